@@ -1,0 +1,18 @@
+// The arena record: a map's name, long name and game types, and the arena file text they make.
+#pragma once
+
+#include <string>
+
+namespace arena {
+
+class Arena {
+public:
+    std::string map;
+    std::string longname;
+    std::string gametype;
+
+    // Five lines between braces, CR LF between them and none after the closing "}".
+    std::string sCompleteString() const;
+};
+
+} // namespace arena

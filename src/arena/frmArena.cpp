@@ -1,0 +1,89 @@
+#include "arena/frmArena.h"
+
+#include "arena/Arena.h"
+#include "shell/Controls.h"
+#include "shell/MessageBox.h"
+#include "shell/SaveDialog.h"
+#include "shell/TextFile.h"
+#include "shell/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace arena {
+
+namespace {
+
+constexpr const char* kGameTypes[] = {
+    "tdm", "dm", "hq", "bel", "sd", "re", "tdm dm", "tdm dm bel", "sd re hq", "tdm dm hq bel sd re",
+};
+
+} // namespace
+
+frmArena::frmArena()
+    : Window(shell::WindowId::Arena, "frmArena", QStringLiteral("Tavrik (COD) Arena CFG"), Border::Sizable, 4680,
+             3195)
+{
+    txtMap = shell::makeTextBox(client(), "txtMap", QString(), 1680, 240, 2535, 285);
+    txtGame = shell::makeTextBox(client(), "txtGame", QString(), 1680, 600, 2535, 285);
+    cboGt = shell::makePickList(client(), "cboGt", QStringLiteral("Gametypes"), 2520, 1080, 1695, 315);
+    Command1 = shell::makeButton(client(), "Command1", "&Save", 3000, 2640, 1215, 495);
+    Command2 = shell::makeButton(client(), "Command2", "< -Show Arena", 3000, 2040, 1215, 495);
+    M = shell::makeLabel(client(), "M", QStringLiteral("Map:"), 360, 240, 1215, 255);
+    Label2 = shell::makeLabel(client(), "Label2", QStringLiteral("Longname:"), 360, 600, 1215, 255);
+    Label3 = shell::makeLabel(client(), "Label3", QStringLiteral("Gametypes:"), 360, 1080, 1215, 255);
+    Frame1 = shell::makeFrame(client(), "Frame1", "Arena Cfg Show", 120, 1680, 2775, 1455);
+    Label1 = shell::makeLabel(Frame1, "Label1", QString(), 120, 240, 2535, 1095);
+    Label1->setWordWrap(true);
+    Label1->setAccessibleName(QStringLiteral("Arena text"));
+
+    txtMap->setAccessibleName(QStringLiteral("Map"));
+    txtGame->setAccessibleName(QStringLiteral("Longname"));
+    M->setBuddy(txtMap);
+    Label2->setBuddy(txtGame);
+    Label3->setBuddy(cboGt);
+    txtMap->setFocus();
+
+    connect(Command2, &QPushButton::clicked, this, &frmArena::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &frmArena::Command1_Click);
+}
+
+void frmArena::Load()
+{
+    for (const char* item : kGameTypes)
+        cboGt->addItem(QString::fromLatin1(item));
+    // Filling the list shows its first item; the game types stay empty until the user picks or types.
+    cboGt->setCurrentIndex(-1);
+    cboGt->setEditText(QString());
+}
+
+void frmArena::Command2_Click()
+{
+    Arena& record = shell::take(shell::WindowRegistry::instance().records().arena);
+    record.map = txtMap->text().toStdString();
+    record.longname = txtGame->text().toStdString();
+    record.gametype = cboGt->currentText().toStdString();
+    Label1->setText(QString::fromStdString(record.sCompleteString()));
+}
+
+void frmArena::Command1_Click()
+{
+    const Arena& record = shell::take(shell::WindowRegistry::instance().records().arena);
+    // An arena file with an empty field does not load in the game: refuse both empty entries and a
+    // record that still holds an empty field, since the record is what gets written.
+    const bool entryEmpty = cboGt->currentText().isEmpty() || txtGame->text().isEmpty() || txtMap->text().isEmpty();
+    const bool recordEmpty = record.map.empty() || record.longname.empty() || record.gametype.empty();
+    if (entryEmpty || recordEmpty) {
+        shell::MessageBox::error(this, QStringLiteral("You must fill in all the fields or it will not compile correctly"));
+        return;
+    }
+    const QString path = shell::SaveDialog::ask(this, QStringLiteral("Arena CFG"), QStringLiteral("Arena Files (*.arena)"));
+    if (path.isEmpty())
+        return;
+    shell::TextFile::save(this, path, record.sCompleteString());
+}
+
+} // namespace arena

@@ -1,0 +1,37 @@
+// The arena window: three entries, the arena text they make, and its save.
+#pragma once
+
+#include "shell/Window.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace arena {
+
+class frmArena : public shell::Window {
+    Q_OBJECT
+public:
+    frmArena();
+
+    void Load() override;
+
+private:
+    void Command2_Click();
+    void Command1_Click();
+
+    QLabel* M;
+    QLineEdit* txtMap;
+    QLabel* Label2;
+    QLineEdit* txtGame;
+    QLabel* Label3;
+    QComboBox* cboGt;
+    QGroupBox* Frame1;
+    QLabel* Label1;
+    QPushButton* Command2;
+    QPushButton* Command1;
+};
+
+} // namespace arena

@@ -1,0 +1,183 @@
+#include "mapscript/frmMapGsc.h"
+
+#include "mapscript/MapGscLayout.h"
+#include "shell/Controls.h"
+#include "shell/SaveDialog.h"
+#include "shell/TextFile.h"
+#include "shell/Twips.h"
+#include "shell/WindowRegistry.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace mapscript {
+
+namespace {
+
+const QColor kGreen(0, 128, 0);
+
+QColor inkColour(layout::Ink ink, const QPalette& palette)
+{
+    switch (ink) {
+    case layout::Ink::White:
+        return Qt::white;
+    case layout::Ink::HighlightText:
+        return palette.color(QPalette::HighlightedText);
+    case layout::Ink::Default:
+        break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+} // namespace
+
+frmMapGsc::frmMapGsc()
+    : Window(shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
+             Border::FixedDialog, 14700, 8400)
+{
+    const QPalette standard = palette();
+    shell::setColours(client(), kGreen, standard.color(QPalette::WindowText));
+
+    Frame1 = shell::makeFrame(client(), "Frame1", "CoD GSC and FX_GSC Settings", 240, 240, 8175, 7815);
+    shell::setColours(Frame1, kGreen, Qt::white);
+
+    for (const layout::Label& l : layout::kLabels) {
+        QLabel* label = shell::makeLabel(Frame1, l.name, QString::fromUtf8(l.caption), l.left, l.top, l.width,
+                                         l.height);
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        shell::setColours(label, kGreen, inkColour(l.ink, standard));
+    }
+    for (const layout::Caption& c : layout::kCaptions) {
+        QLabel* label = shell::makeLabel(Frame1, "", QString::fromUtf8(c.text), c.left, c.top, c.width, c.height);
+        label->setObjectName(QString());
+        shell::setColours(label, kGreen, inkColour(c.ink, standard));
+    }
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        QLineEdit* box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(t.text), t.left, t.top, t.width,
+                                            t.height);
+        box->setHidden(t.hidden);
+    }
+    QWidget* previous = Frame1->findChild<QLineEdit*>(QStringLiteral("Text11"));
+    for (const layout::PickList& p : layout::kPickLists) {
+        QComboBox* list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.name), p.left, p.top, p.width,
+                                              p.height);
+        setTabOrder(previous, list);
+        previous = list;
+    }
+    setTabOrder(previous, Frame1->findChild<QLineEdit*>(QStringLiteral("txtLayoutImage")));
+
+    auto* line = new QFrame(Frame1);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setGeometry(shell::twipsRect(3960 - 15, 4920, 45, 8400 - 4920));
+    shell::setColours(line, kGreen, Qt::black);
+
+    Label2 = shell::makeLabel(client(), "Label2", QString(), 12600, 360, 855, 495);
+    Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label2->setAccessibleName(QStringLiteral("Composed script"));
+    shell::setColours(Label2, kGreen, standard.color(QPalette::WindowText));
+    Text12 = shell::makeTextArea(client(), "Text12", QStringLiteral("Map script"), 8760, 360, 5175, 6135);
+    Text12->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Label2->lower();
+    Command1 = shell::makeButton(client(), "Command1", "<< Check Work >>", 9840, 6600, 2775, 375);
+
+    QMenuBar* bar = menuBar();
+    QMenu* mnuFile = shell::makeMenu(bar, "mnuFile", "&File");
+    mnuSave = shell::makeMenuEntry(mnuFile, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuSave->setCheckable(true);
+    mnuSave->setChecked(true);
+    QAction* mnuExit = shell::makeMenuEntry(mnuFile, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E));
+    QMenu* mnuConfig = shell::makeMenu(bar, "mnuConfig", "Config");
+    QAction* mnuArena = shell::makeMenuEntry(mnuConfig, "mnuArena", "Cod &Arena Cfg", {});
+    QAction* mnuCod2 = shell::makeMenuEntry(mnuConfig, "mnuCod2", "CoD 2 Config", QKeySequence(Qt::CTRL | Qt::Key_F2));
+    QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "Options");
+    QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions", QKeySequence(Qt::CTRL | Qt::Key_O));
+    shell::makeMenuEntry(bar, "mnuHelp", "&Help");
+
+    connect(Command1, &QPushButton::clicked, this, &frmMapGsc::Command1_Click);
+    connect(mnuSave, &QAction::triggered, this, &frmMapGsc::mnuSave_Click);
+    connect(mnuExit, &QAction::triggered, this, &frmMapGsc::mnuExit_Click);
+    connect(mnuArena, &QAction::triggered, this, &frmMapGsc::mnuArena_Click);
+    connect(mnuCod2, &QAction::triggered, this, &frmMapGsc::mnuCod2_Click);
+    connect(mnuCod_Options, &QAction::triggered, this, &frmMapGsc::mnuCod_Options_Click);
+}
+
+void frmMapGsc::Load()
+{
+    for (const layout::PickList& p : layout::kPickLists) {
+        auto* list = Frame1->findChild<QComboBox*>(QString::fromLatin1(p.name));
+        for (const char* item : p.items)
+            list->addItem(QString::fromUtf8(item));
+        // Filling a list shows its first item; the field stays empty until the user picks or types.
+        list->setCurrentIndex(-1);
+        list->setEditText(QString());
+    }
+    Frame1->findChild<QLineEdit*>(QStringLiteral("txtLayoutImage"))->setText(QString());
+}
+
+void frmMapGsc::Unload()
+{
+    mnuExit_Click();
+}
+
+QString frmMapGsc::controlText(const char* name) const
+{
+    QWidget* control = Frame1->findChild<QWidget*>(QString::fromLatin1(name));
+    if (auto* box = qobject_cast<QLineEdit*>(control))
+        return box->text();
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        return list->currentText();
+    return qobject_cast<QLabel*>(control)->text();
+}
+
+void frmMapGsc::Command1_Click()
+{
+    mymapgsc& record = shell::take(shell::WindowRegistry::instance().records().mapScript);
+    for (const layout::Field& f : layout::kFields)
+        record.*f.field = controlText(f.control).toStdString();
+    record.game.clear();
+    record.layoutimage = "layoutimage";
+
+    const QString script = QString::fromStdString(record.sHead());
+    Label2->setText(script);
+    Text12->setPlainText(script);
+}
+
+void frmMapGsc::mnuSave_Click()
+{
+    mnuSave->setChecked(true);
+    const QString path = shell::SaveDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"));
+    if (path.isEmpty())
+        return;
+    const mymapgsc& record = shell::take(shell::WindowRegistry::instance().records().mapScript);
+    shell::TextFile::save(this, path, record.sHead());
+}
+
+void frmMapGsc::mnuExit_Click()
+{
+    shell::WindowRegistry::instance().end();
+}
+
+void frmMapGsc::mnuArena_Click()
+{
+    shell::WindowRegistry::instance().show(shell::WindowId::Arena);
+}
+
+void frmMapGsc::mnuCod2_Click()
+{
+    shell::WindowRegistry::instance().show(shell::WindowId::Cod2Efx);
+}
+
+void frmMapGsc::mnuCod_Options_Click()
+{
+    shell::WindowRegistry::instance().show(shell::WindowId::Options);
+}
+
+} // namespace mapscript

@@ -1,0 +1,89 @@
+#include "mapscript/frmOptions.h"
+
+#include "shell/Controls.h"
+#include "shell/WindowRegistry.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace mapscript {
+
+namespace {
+
+// The main window's fields that the MapGsc toggles switch, in the order they are switched.
+constexpr const char* kSwitchedFields[] = {
+    "cboAmbient", "cboSoldier", "cboSoldierV", "cboWeather", "cboDivision", "cboG_Weather",
+    "cboG_Sold_Var", "cboG_Division", "cboGerman", "CboAllies", "txtLayoutImage",
+};
+
+// A toggle in button style: stays pressed while selected; selecting one releases the other of its frame.
+QPushButton* makeToggle(QGroupBox* frame, QButtonGroup* group, const char* name, const char* caption, int left,
+                        int top)
+{
+    QPushButton* toggle = shell::makeButton(frame, name, caption, left, top, 1815, 255);
+    toggle->setCheckable(true);
+    group->addButton(toggle);
+    return toggle;
+}
+
+} // namespace
+
+frmOptions::frmOptions()
+    : Window(shell::WindowId::Options, "frmOptions", QStringLiteral("CoD Options"), Border::FixedTool, 2550, 2865)
+{
+    Frame1 = shell::makeFrame(client(), "Frame1", "Cod MAP Options", 240, 120, 2055, 1215);
+    auto* mapGroup = new QButtonGroup(Frame1);
+    Option2 = makeToggle(Frame1, mapGroup, "Option2", "Enabled MapGsc", 120, 360);
+    Option1 = makeToggle(Frame1, mapGroup, "Option1", "Disabled MapGsc", 120, 720);
+
+    Frame2 = shell::makeFrame(client(), "Frame2", "CoD FX Options", 240, 1560, 2055, 1095);
+    auto* fxGroup = new QButtonGroup(Frame2);
+    Option3 = makeToggle(Frame2, fxGroup, "Option3", "Enabled FX", 120, 240);
+    Option4 = makeToggle(Frame2, fxGroup, "Option4", "Disabled FX", 120, 600);
+
+    setTabOrder(Option2, Option3);
+    setTabOrder(Option3, Option1);
+    setTabOrder(Option1, Option4);
+
+    QAction* mnuMain_Map_Config = shell::makeMenuEntry(menuBar(), "mnuMain_Map_Config", "Main Map Config");
+
+    connect(Option2, &QPushButton::clicked, this, &frmOptions::Option2_Click);
+    connect(Option1, &QPushButton::clicked, this, &frmOptions::Option1_Click);
+    connect(mnuMain_Map_Config, &QAction::triggered, this, &frmOptions::mnuMain_Map_Config_Click);
+}
+
+void frmOptions::Load()
+{
+    shell::WindowRegistry::instance().show(shell::WindowId::MapGsc);
+}
+
+void frmOptions::Option2_Click()
+{
+    setSwitchedFieldsEnabled(true);
+}
+
+void frmOptions::Option1_Click()
+{
+    setSwitchedFieldsEnabled(false);
+}
+
+void frmOptions::mnuMain_Map_Config_Click()
+{
+    shell::WindowRegistry::instance().show(shell::WindowId::MapGsc);
+    shell::WindowRegistry::instance().hide(shell::WindowId::Options);
+}
+
+void frmOptions::setSwitchedFieldsEnabled(bool enabled)
+{
+    QWidget* main = shell::WindowRegistry::instance().find(shell::WindowId::MapGsc);
+    if (!main)
+        return;
+    for (const char* name : kSwitchedFields) {
+        if (QWidget* field = main->findChild<QWidget*>(QString::fromLatin1(name)))
+            field->setEnabled(enabled);
+    }
+}
+
+} // namespace mapscript

@@ -1,0 +1,33 @@
+// The options window: toggles that switch the main window's pick lists and layout image field on and off.
+#pragma once
+
+#include "shell/Window.h"
+
+class QGroupBox;
+class QPushButton;
+
+namespace mapscript {
+
+class frmOptions : public shell::Window {
+    Q_OBJECT
+public:
+    frmOptions();
+
+    void Load() override;
+
+private:
+    void Option2_Click();
+    void Option1_Click();
+    void mnuMain_Map_Config_Click();
+
+    void setSwitchedFieldsEnabled(bool enabled);
+
+    QGroupBox* Frame1;
+    QGroupBox* Frame2;
+    QPushButton* Option2;
+    QPushButton* Option1;
+    QPushButton* Option3;
+    QPushButton* Option4;
+};
+
+} // namespace mapscript

@@ -1,0 +1,144 @@
+#include "shell/Controls.h"
+
+#include "shell/Twips.h"
+
+#include <QColor>
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+
+template <class T>
+T* place(T* control, const char* name, const QString& accessibleName, int left, int top, int width, int height)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setAccessibleName(accessibleName);
+    control->setGeometry(twipsRect(left, top, width, height));
+    return control;
+}
+
+class CaselessItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    // Folding to lower case puts "_" (95) before every letter (97 to 122).
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        return text().toLower() < other.text().toLower();
+    }
+};
+
+QString withoutAccessKey(const char* caption)
+{
+    QString text = QString::fromUtf8(caption);
+    return text.remove(QLatin1Char('&'));
+}
+
+} // namespace
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                        int height)
+{
+    auto* button = new QPushButton(QString::fromUtf8(caption), parent);
+    button->setAutoDefault(false);
+    return place(button, name, withoutAccessKey(caption), left, top, width, height);
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
+                  int height)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return place(label, name, caption, left, top, width, height);
+}
+
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                       int height)
+{
+    auto* box = new QLineEdit(text, parent);
+    return place(box, name, QString::fromLatin1(name), left, top, width, height);
+}
+
+QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
+                             int width, int height)
+{
+    auto* area = new QPlainTextEdit(parent);
+    return place(area, name, accessibleName, left, top, width, height);
+}
+
+QComboBox* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
+                        int width, int height)
+{
+    auto* list = new QComboBox(parent);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setDuplicatesEnabled(true);
+    // Typed text is taken as typed: no completion from the items.
+    list->setCompleter(nullptr);
+    return place(list, name, accessibleName, left, top, width, height);
+}
+
+QListWidget* makeSortedList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
+                            int width, int height)
+{
+    auto* list = new QListWidget(parent);
+    list->setSortingEnabled(true);
+    return place(list, name, accessibleName, left, top, width, height);
+}
+
+void addSorted(QListWidget* list, const QString& entry)
+{
+    list->addItem(new CaselessItem(entry));
+}
+
+QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
+                     int height)
+{
+    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    return place(frame, name, frame->title(), left, top, width, height);
+}
+
+QMenu* makeMenu(QMenuBar* bar, const char* name, const char* caption)
+{
+    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* makeMenuEntry(QMenu* menu, const char* name, const char* caption, const QKeySequence& shortcut)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+QAction* makeMenuEntry(QMenuBar* bar, const char* name, const char* caption)
+{
+    QAction* action = bar->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void setColours(QWidget* widget, const QColor& background, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace shell

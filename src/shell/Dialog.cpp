@@ -1,0 +1,50 @@
+#include "shell/Dialog.h"
+
+#include "shell/Controls.h"
+#include "shell/WindowRegistry.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+
+const char* const kWelcome =
+    "Welcome to Tavrik Gaming Tools - When you click Ok => you will find out how simple i made it for you to "
+    "make your GSC files and Arena Files, also with an addition i have added in CoD2 Tools, NOW that is great "
+    "all in one place.  Hope you will enjoy the application that i have designed for you Mappers.";
+
+} // namespace
+
+Dialog::Dialog()
+    : Window(WindowId::Dialog, "Dialog", QStringLiteral("Tavrik Gaming Tools"), Border::FixedTool, 6030, 3195)
+{
+    OKButton = makeButton(client(), "OKButton", "OK", 4680, 120, 1215, 375);
+    CancelButton = makeButton(client(), "CancelButton", "Cancel", 4680, 600, 1215, 375);
+    Label1 = makeLabel(client(), "Label1", kWelcome, 120, 240, 4455, 2775);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setMargin(2);
+
+    setTabOrder(OKButton, CancelButton);
+    OKButton->setDefault(true);
+    OKButton->setFocus();
+
+    connect(OKButton, &QPushButton::clicked, this, &Dialog::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &Dialog::CancelButton_Click);
+}
+
+void Dialog::OKButton_Click()
+{
+    WindowRegistry::instance().show(WindowId::MapGsc);
+    WindowRegistry::instance().hide(WindowId::Dialog);
+}
+
+void Dialog::CancelButton_Click()
+{
+    WindowRegistry::instance().end();
+}
+
+} // namespace shell

@@ -1,0 +1,19 @@
+// An editable drop-down list that tells its window each time its list is about to open.
+#pragma once
+
+#include <QComboBox>
+
+namespace shell {
+
+class DropDownCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit DropDownCombo(QWidget* parent);
+
+    void showPopup() override;
+
+signals:
+    void dropDown();
+};
+
+} // namespace shell

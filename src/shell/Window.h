@@ -1,0 +1,38 @@
+// A window of the application: a fixed client area of absolutely placed controls, with Load and Unload handlers.
+#pragma once
+
+#include "shell/WindowId.h"
+
+#include <QMainWindow>
+
+namespace shell {
+
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class Border { Sizable, FixedDialog, FixedTool };
+
+    // The client area is given in twips; controls are placed on client().
+    Window(WindowId id, const char* name, const QString& caption, Border border, int clientWidth, int clientHeight);
+
+    WindowId id() const { return id_; }
+    QWidget* client() const { return client_; }
+
+    // Runs once per creation, before the window is first displayed.
+    virtual void Load() {}
+    // Runs when the close box discards the window.
+    virtual void Unload() {}
+
+    // Sizes the frame around the client area and the menu bar; called once the controls are in place.
+    void fitFrame();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    WindowId id_;
+    Border border_;
+    QWidget* client_;
+};
+
+} // namespace shell

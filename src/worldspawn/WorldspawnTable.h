@@ -1,0 +1,36 @@
+// The worldspawn settings table of the stock maps and their display texts.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "worldspawn/SettingsClass.h"
+
+namespace worldspawn {
+
+struct MapRow {
+    std::string name;
+    SettingsClass settings;
+    // The lead line shows `leadField` under the row's own label; an empty
+    // label means the row has no lead line.
+    std::string leadLabel;
+    std::string SettingsClass::*leadField = nullptr;
+    bool contrastgainLine = false;
+    bool spawnflagsLine = false;
+    bool originLine = false;
+};
+
+class WorldspawnTable {
+public:
+    // The 40 rows, MP maps then SP maps, in lookup order.
+    static std::span<const MapRow> Rows();
+
+    // The first row named exactly `map`, or nullptr.
+    static const MapRow* FindMap(std::string_view map);
+
+    // The row's lines, each a label followed by its value, joined by CR LF.
+    static std::string sDisplay(const MapRow& row);
+};
+
+} // namespace worldspawn

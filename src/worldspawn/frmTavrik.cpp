@@ -1,0 +1,108 @@
+#include "worldspawn/frmTavrik.h"
+
+#include "shell/Controls.h"
+#include "shell/DropDownCombo.h"
+#include "shell/Twips.h"
+#include "shell/WindowRegistry.h"
+#include "worldspawn/WorldspawnTable.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace worldspawn {
+
+namespace {
+
+// The list offered on every opening: the MP maps, a separator, the SP maps but sp_hill400_assault,
+// which the user reaches by typing its name.
+constexpr const char* kLevels[] = {
+    "mp_breakout", "mp_brecourt", "mp_burgundy", "mp_carentan", "mp_dawnville", "mp_decoy", "mp_downtown",
+    "mp_farmhouse", "mp_leningrad", "mp_matmata", "mp_railyard", "mp_toujane", "mp_trainstation",
+    "", "--SP_LEVELS--", "",
+    "sp_88ridge", "sp_beltot", "sp_bergstein", "sp_breakout", "sp_cityhall", "sp_crossroads", "sp_decoytown",
+    "sp_decoytrenches", "sp_demolition", "sp_downtown_assault", "sp_downtown_sniper", "sp_duhoc_assault",
+    "sp_duhoc_defend", "sp_elalamein", "sp_eldaba", "sp_hill400_defend", "sp_libya", "sp_matmana", "sp_moscow",
+    "sp_newvillers", "sp_rhine", "sp_silotown_assault", "sp_tankhunt", "sp_toujane", "sp_toujane_ride",
+    "sp_trainyard",
+};
+
+} // namespace
+
+frmTavrik::frmTavrik()
+    : Window(shell::WindowId::Tavrik, "frmTavrik", QStringLiteral("Tavrik CoD2 WorldSpawn Settings"),
+             Border::FixedTool, 3495, 3750)
+{
+    const QColor ground = palette().color(QPalette::WindowText);
+    QPixmap background(client()->size());
+    background.fill(ground);
+    QPainter(&background).drawPixmap(0, 0, QPixmap(QStringLiteral(":/worldspawn/background.png")));
+    QPalette colours = client()->palette();
+    colours.setBrush(QPalette::Window, QBrush(background));
+    client()->setPalette(colours);
+    client()->setAutoFillBackground(true);
+
+    Command1 = shell::makeButton(client(), "Command1", "MP/SPSettings", 1800, 120, 1335, 375);
+    Combo1 = new shell::DropDownCombo(client());
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setAccessibleName(QStringLiteral("Map name"));
+    Combo1->setGeometry(shell::twipsRect(120, 120, 1455, 315));
+    Combo1->setEditText(QStringLiteral("MP/SP_LEVELS"));
+    Label1 = shell::makeLabel(client(), "Label1", QStringLiteral("Freezed Window"), 1080, 3000, 1185, 615);
+    Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1->setAccessibleName(QStringLiteral("Display text"));
+    Text1 = shell::makeTextArea(client(), "Text1", QStringLiteral("Display Settings"), 120, 720, 3255, 2895);
+    Text1->setPlainText(QStringLiteral("Copy Window\r\n"));
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label3 = shell::makeLabel(client(), "Label3", QStringLiteral("Display Settings:"), 120, 480, 1455, 255);
+    shell::setColours(Label3, ground, QColor(255, 0, 0));
+    Label3->setBuddy(Text1);
+    Label1->lower();
+    setTabOrder(Command1, Combo1);
+    setTabOrder(Combo1, Text1);
+    Command1->setFocus();
+
+    QAction* mnuEffects = shell::makeMenuEntry(menuBar(), "mnuEffects", "&Effects List");
+
+    connect(Combo1, &shell::DropDownCombo::dropDown, this, &frmTavrik::Combo1_DropDown);
+    connect(Command1, &QPushButton::clicked, this, &frmTavrik::Command1_Click);
+    connect(mnuEffects, &QAction::triggered, this, &frmTavrik::mnuEffects_Click);
+}
+
+void frmTavrik::Load()
+{
+    Label1->setText(QString());
+    Text1->setPlainText(QString());
+}
+
+void frmTavrik::Combo1_DropDown()
+{
+    // Refilling the list would show its first entry; the text stays what was typed or picked.
+    const QString text = Combo1->currentText();
+    Combo1->clear();
+    for (const char* level : kLevels)
+        Combo1->addItem(QString::fromLatin1(level));
+    Combo1->setCurrentIndex(-1);
+    Combo1->setEditText(text);
+}
+
+void frmTavrik::Command1_Click()
+{
+    const MapRow* row = WorldspawnTable::FindMap(Combo1->currentText().toStdString());
+    if (!row)
+        return;
+    shell::WindowRegistry::instance().records().settings = row->settings;
+    Label1->setText(QString::fromStdString(WorldspawnTable::sDisplay(*row)));
+    Text1->setPlainText(Label1->text());
+}
+
+void frmTavrik::mnuEffects_Click()
+{
+    shell::WindowRegistry::instance().show(shell::WindowId::Cod2Efx);
+    shell::WindowRegistry::instance().hide(shell::WindowId::Tavrik);
+}
+
+} // namespace worldspawn

@@ -1,0 +1,55 @@
+#include "arena/Arena.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using arena::Arena;
+
+Arena make(std::string map, std::string longname, std::string gametype)
+{
+    Arena a;
+    a.map = std::move(map);
+    a.longname = std::move(longname);
+    a.gametype = std::move(gametype);
+    return a;
+}
+
+TEST(ArenaText, WorkedExample)
+{
+    const std::string text = make("mp_toujane", "Toujane", "tdm dm").sCompleteString();
+    EXPECT_EQ(text, "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm dm\"\r\n}");
+    EXPECT_EQ(text.size(), 61u);
+}
+
+TEST(ArenaText, EmptyRecord)
+{
+    const std::string text = Arena{}.sCompleteString();
+    EXPECT_EQ(text, "{\r\nmap \"\"\r\nlongname \"\"\r\ngametype \"\"\r\n}");
+    EXPECT_EQ(text.size(), 38u);
+}
+
+TEST(ArenaText, FieldsGoInUnchanged)
+{
+    struct Case {
+        Arena record;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {make("a\"b", "", ""), "{\r\nmap \"a\"b\"\r\nlongname \"\"\r\ngametype \"\"\r\n}"},
+        {make("", "two\r\nlines", ""), "{\r\nmap \"\"\r\nlongname \"two\r\nlines\"\r\ngametype \"\"\r\n}"},
+        {make(" mp_x ", "", "  "), "{\r\nmap \" mp_x \"\r\nlongname \"\"\r\ngametype \"  \"\r\n}"},
+        {make("", "Caf\xC3\xA9\\", ""), "{\r\nmap \"\"\r\nlongname \"Caf\xC3\xA9\\\"\r\ngametype \"\"\r\n}"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.record.sCompleteString();
+        EXPECT_EQ(text, c.expected);
+        EXPECT_EQ(text.size(), 38 + c.record.map.size() + c.record.longname.size() + c.record.gametype.size());
+        EXPECT_EQ(text.back(), '}');
+        EXPECT_EQ(text, c.record.sCompleteString());
+    }
+}
+
+} // namespace
