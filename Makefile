@@ -19,5 +19,10 @@ test: build
 run: build
 	@$(BUILD)/tavrik-gaming-tools
 
+# Renders every window to docs/screenshots/ (SCALE=2 for a high-DPI rendering).
+SCALE ?= 1
+screenshots: build
+	@QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=$(SCALE) $(BUILD)/tavrik-screenshots docs/screenshots$(if $(filter-out 1,$(SCALE)),/$(SCALE)x)
+
 clean:
 	rm -rf $(BUILD)

@@ -3,7 +3,6 @@
 #include "shell/Controls.h"
 #include "shell/WindowRegistry.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
@@ -18,14 +17,9 @@ constexpr const char* kSwitchedFields[] = {
     "cboG_Sold_Var", "cboG_Division", "cboGerman", "CboAllies", "txtLayoutImage",
 };
 
-// A toggle in button style: stays pressed while selected; selecting one releases the other of its frame.
-QPushButton* makeToggle(QGroupBox* frame, QButtonGroup* group, const char* name, const char* caption, int left,
-                        int top)
+QPushButton* makeToggle(QGroupBox* frame, const char* name, const char* caption, int left, int top)
 {
-    QPushButton* toggle = shell::makeButton(frame, name, caption, left, top, 1815, 255);
-    toggle->setCheckable(true);
-    group->addButton(toggle);
-    return toggle;
+    return shell::makeButton(frame, name, caption, left, top, 1815, 255);
 }
 
 } // namespace
@@ -34,14 +28,14 @@ frmOptions::frmOptions()
     : Window(shell::WindowId::Options, "frmOptions", QStringLiteral("CoD Options"), Border::FixedTool, 2550, 2865)
 {
     Frame1 = shell::makeFrame(client(), "Frame1", "Cod MAP Options", 240, 120, 2055, 1215);
-    auto* mapGroup = new QButtonGroup(Frame1);
-    Option2 = makeToggle(Frame1, mapGroup, "Option2", "Enabled MapGsc", 120, 360);
-    Option1 = makeToggle(Frame1, mapGroup, "Option1", "Disabled MapGsc", 120, 720);
+    Option2 = makeToggle(Frame1, "Option2", "Enabled MapGsc", 120, 360);
+    Option1 = makeToggle(Frame1, "Option1", "Disabled MapGsc", 120, 720);
+    shell::makeOptionGroup({Option2, Option1});
 
     Frame2 = shell::makeFrame(client(), "Frame2", "CoD FX Options", 240, 1560, 2055, 1095);
-    auto* fxGroup = new QButtonGroup(Frame2);
-    Option3 = makeToggle(Frame2, fxGroup, "Option3", "Enabled FX", 120, 240);
-    Option4 = makeToggle(Frame2, fxGroup, "Option4", "Disabled FX", 120, 600);
+    Option3 = makeToggle(Frame2, "Option3", "Enabled FX", 120, 240);
+    Option4 = makeToggle(Frame2, "Option4", "Disabled FX", 120, 600);
+    shell::makeOptionGroup({Option3, Option4});
 
     setTabOrder(Option2, Option3);
     setTabOrder(Option3, Option1);

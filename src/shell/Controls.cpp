@@ -60,6 +60,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A bordered label would otherwise indent by half an "x", which the narrow layouts cannot spare.
+    label->setIndent(1);
     return place(label, name, caption, left, top, width, height);
 }
 
@@ -100,6 +102,18 @@ QListWidget* makeSortedList(QWidget* parent, const char* name, const QString& ac
 void addSorted(QListWidget* list, const QString& entry)
 {
     list->addItem(new CaselessItem(entry));
+}
+
+void makeOptionGroup(std::initializer_list<QPushButton*> options)
+{
+    const QList<QPushButton*> group(options);
+    for (QPushButton* option : group) {
+        option->setCheckable(true);
+        QObject::connect(option, &QPushButton::clicked, option, [option, group] {
+            for (QPushButton* other : group)
+                other->setChecked(other == option);
+        });
+    }
 }
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QColor;
 class QAction;
 class QComboBox;
@@ -36,6 +38,10 @@ QComboBox* makePickList(QWidget* parent, const char* name, const QString& access
 QListWidget* makeSortedList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                             int width, int height);
 void addSorted(QListWidget* list, const QString& entry);
+
+// Option buttons in button style: each stays pressed while selected, and selecting one releases the others.
+// Unlike Qt's exclusive groups, each keeps its own place in the tab order.
+void makeOptionGroup(std::initializer_list<QPushButton*> options);
 
 QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                      int height);

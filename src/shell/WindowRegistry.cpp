@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 
 #include <algorithm>
 
@@ -100,7 +101,9 @@ void WindowRegistry::end()
         if (window)
             window->hide();
     }
-    QCoreApplication::exit(0);
+    // Leaves the application's event loop; outside one (while starting, or under test) there is none to leave.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 void WindowRegistry::closed(Window* window)

@@ -1,0 +1,1 @@
+#include "WindowTest.h"

@@ -1,0 +1,173 @@
+#include "WindowTest.h"
+
+#include "shell/MessageBox.h"
+#include "shell/SaveDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+// The script of a main window nobody has touched: 546 characters.
+const QByteArray kUntouched =
+    "main()\r\n{\r\n \r\n"
+    " level._effect[\"fire\"]= loadfx(\"fx/fire/tinybon.efx\");\r\n"
+    " maps\\mp\\_fx::loopfx(\"fire\", (16, 24, 0),0.6);\r\n"
+    " level._effect[\"smoke\"]= loadfx(\"fx/smoke/ash_smoke.efx\");\r\n"
+    " maps\\mp\\_fx::loopfx(\"smoke\", (16, 24, 32),0.7);\r\n\r\n\r\n"
+    " setCullFog(0, 6000, .32, .33, .40, 0);\r\n"
+    " ambientPlay (\"\");\r\n\r\n\r\n"
+    " maps\\mp\\_load::main();\r\n\r\n\r\n"
+    " game[\"allies\"] = \"\";\r\n"
+    " game[\"axis\"] = \"german\";\r\n"
+    " game[\"attackers\"] = \"allies\";\r\n"
+    " game[\"defenders\"] = \"axis\";\r\n\r\n\r\n"
+    " game[\"\"] = \"\";\r\n game[\"\"] = \"\";\r\n game[\"\"] = \"\";\r\n game[\"\"] = \"\";\r\n\r\n"
+    " game[\"layoutimage\"] = \"\";\r\n\r\n\r\n }";
+
+class MainWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        windows().show(WindowId::MapGsc);
+    }
+
+    static QComboBox* pickList(const char* name) { return control<QComboBox>(WindowId::MapGsc, name); }
+    static QLineEdit* box(const char* name) { return control<QLineEdit>(WindowId::MapGsc, name); }
+    static QPlainTextEdit* script() { return control<QPlainTextEdit>(WindowId::MapGsc, "Text12"); }
+    static QString composed() { return control<QLabel>(WindowId::MapGsc, "Label2")->text(); }
+    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+
+    QByteArray saveAs(const char* name)
+    {
+        const QString path = scratch.filePath(QString::fromLatin1(name));
+        shell::SaveDialog::setNextFileName(path);
+        trigger(WindowId::MapGsc, "mnuSave");
+        return readFile(path);
+    }
+};
+
+TEST_F(MainWindow, CheckWorkRightAfterStartShowsTheUntouchedScript)
+{
+    checkWork();
+    EXPECT_EQ(composed().toUtf8(), kUntouched) << "the hidden label holds the text byte for byte";
+    EXPECT_EQ(script()->toPlainText(), QString::fromUtf8(kUntouched).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    checkWork();
+    EXPECT_EQ(composed().toUtf8(), kUntouched);
+}
+
+TEST_F(MainWindow, SaveWritesTheLastCheckWorkPlusOneLineBreak)
+{
+    EXPECT_EQ(saveAs("before.gsc").size(), 238) << "an empty record before any Check Work";
+
+    checkWork();
+    box("txtMain")->setText(QStringLiteral("changed()"));
+    script()->setPlainText(QStringLiteral("typed over the script box"));
+    const QByteArray saved = saveAs("mp_test.gsc");
+    EXPECT_EQ(saved, kUntouched + "\r\n");
+    EXPECT_EQ(saved.size(), 548);
+
+    checkWork();
+    EXPECT_TRUE(script()->toPlainText().startsWith(QStringLiteral("changed()\n{")));
+    EXPECT_TRUE(saveAs("mp_test.gsc").startsWith("changed()\r\n{"));
+}
+
+TEST_F(MainWindow, PickListsOfferTheGamesKeysAndTakeTypedText)
+{
+    struct Case {
+        const char* list;
+        QStringList items;
+    };
+    const Case cases[] = {
+        {"cboSoldier", {"american_soldiertype", "british_soldiertype", "russian_soldiertype"}},
+        {"cboSoldierV", {"american_soldiervariation", "british_soldiervariation", "russian_soldiervariation"}},
+        {"CboAllies", {"american", "british", "russian"}},
+        {"cboG_Division", {"waffen", "fallschirmjagercamo", "wehrmacht", "kriegsmarine"}},
+        {"cboWeather", {"normal", "winter"}},
+    };
+    for (const Case& c : cases) {
+        QComboBox* list = pickList(c.list);
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        EXPECT_EQ(items, c.items) << c.list;
+        EXPECT_EQ(list->currentText(), QString()) << c.list << " starts empty";
+    }
+    EXPECT_EQ(pickList("cboAmbient")->count(), 16);
+    EXPECT_EQ(pickList("cboAmbient")->itemText(6), QStringLiteral("ambient_mp_harbor"));
+
+    pickList("cboSoldier")->setCurrentIndex(0);
+    pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_harbor \"custom\""));
+    box("txtLayoutImage")->setText(QStringLiteral("layout_mp_x"));
+    checkWork();
+    EXPECT_TRUE(composed().contains(QStringLiteral(" game[\"american_soldiertype\"] = \"\";\r\n")));
+    EXPECT_TRUE(composed().contains(QStringLiteral(" ambientPlay (\"ambient_mp_harbor \"custom\"\");\r\n")));
+    EXPECT_TRUE(composed().contains(QStringLiteral(" game[\"layoutimage\"] = \"layout_mp_x\";\r\n")));
+    EXPECT_EQ(pickList("cboSoldier")->count(), 3) << "typed text is not added to a list";
+}
+
+TEST_F(MainWindow, LoadRunsOncePerCreation)
+{
+    trigger(WindowId::MapGsc, "mnuArena");
+    windows().show(WindowId::MapGsc);
+    EXPECT_EQ(pickList("cboAmbient")->count(), 16);
+}
+
+TEST_F(MainWindow, CancelWritesNothingAndSaysNothing)
+{
+    checkWork();
+    shell::SaveDialog::setNextFileName(QString());
+    trigger(WindowId::MapGsc, "mnuSave");
+    EXPECT_TRUE(entries(scratch.path()).isEmpty());
+    EXPECT_TRUE(shell::MessageBox::takeLastText().isEmpty());
+}
+
+TEST_F(MainWindow, FailedSaveIsReportedAndKeepsTheOldFile)
+{
+    checkWork();
+    const QString target = scratch.filePath(QStringLiteral("maps"));
+    ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("maps")));
+    const QByteArray old = writeFile(scratch.filePath(QStringLiteral("mp_old.gsc")), "old\r\n");
+
+    shell::SaveDialog::setNextFileName(target);
+    shell::MessageBox::setNextAnswer();
+    trigger(WindowId::MapGsc, "mnuSave");
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QDir::toNativeSeparators(target)));
+    EXPECT_EQ(readFile(scratch.filePath(QStringLiteral("mp_old.gsc"))), old);
+    EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_old.gsc")});
+}
+
+TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
+{
+    struct Case {
+        const char* action;
+        const char* text;
+        QKeySequence shortcut;
+    };
+    const Case cases[] = {
+        {"mnuSave", "&Save", QKeySequence(QStringLiteral("Ctrl+S"))},
+        {"mnuExit", "&Exit", QKeySequence(QStringLiteral("Ctrl+E"))},
+        {"mnuArena", "Cod &Arena Cfg", QKeySequence()},
+        {"mnuCod2", "CoD 2 Config", QKeySequence(QStringLiteral("Ctrl+F2"))},
+        {"mnuCod_Options", "CodOptions", QKeySequence(QStringLiteral("Ctrl+O"))},
+        {"mnuFile", "&File", QKeySequence()},
+        {"mnuConfig", "Config", QKeySequence()},
+        {"mnuOptions", "Options", QKeySequence()},
+        {"mnuHelp", "&Help", QKeySequence()},
+    };
+    for (const Case& c : cases) {
+        QAction* action = control<QAction>(WindowId::MapGsc, c.action);
+        EXPECT_EQ(action->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(action->shortcut(), c.shortcut) << c.action;
+    }
+    QAction* save = control<QAction>(WindowId::MapGsc, "mnuSave");
+    shell::SaveDialog::setNextFileName(QString());
+    save->trigger();
+    EXPECT_TRUE(save->isChecked());
+}
+
+} // namespace

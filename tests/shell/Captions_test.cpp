@@ -1,0 +1,86 @@
+#include "WindowTest.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+// Every fixed caption of every window, measured with its control's own font, fits its control.
+class Captions : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        for (WindowId id : {WindowId::Dialog, WindowId::MapGsc, WindowId::Arena, WindowId::Cod2Efx, WindowId::Tavrik,
+                            WindowId::Options})
+            all.push_back(windows().show(id));
+    }
+
+    std::vector<shell::Window*> all;
+};
+
+QString shownText(QString caption)
+{
+    return caption.remove(QLatin1Char('&'));
+}
+
+TEST_F(Captions, LabelsFit)
+{
+    int measured = 0;
+    for (shell::Window* window : all) {
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(window))
+                continue;
+            const QFontMetrics metrics(label->font());
+            const QRect room = label->contentsRect().marginsRemoved(
+                QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+            SCOPED_TRACE(window->objectName().toStdString() + " " + label->text().left(30).toStdString());
+            if (label->wordWrap()) {
+                const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, label->text());
+                EXPECT_LE(needed.height(), room.height());
+            } else {
+                EXPECT_LE(metrics.horizontalAdvance(label->text()) + std::max(label->indent(), 0), room.width());
+                EXPECT_LE(metrics.height(), room.height());
+            }
+            ++measured;
+        }
+    }
+    EXPECT_GE(measured, 30) << "the windows' captions were not found";
+}
+
+TEST_F(Captions, ButtonsAndFramesFit)
+{
+    for (shell::Window* window : all) {
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (!button->isVisibleTo(window) || button->text().isEmpty())
+                continue;
+            SCOPED_TRACE(window->objectName().toStdString() + " " + button->text().toStdString());
+            const QFontMetrics metrics(button->font());
+            EXPECT_LE(metrics.horizontalAdvance(shownText(button->text())) + 8, button->width());
+            EXPECT_LE(metrics.height() + 2, button->height());
+        }
+        for (QGroupBox* frame : window->findChildren<QGroupBox*>()) {
+            SCOPED_TRACE(window->objectName().toStdString() + " " + frame->title().toStdString());
+            EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()) + 16, frame->width());
+        }
+    }
+}
+
+TEST_F(Captions, MenuEntriesFitTheMenuBar)
+{
+    for (shell::Window* window : all) {
+        if (!window->menuWidget())
+            continue;
+        QMenuBar* bar = window->menuBar();
+        for (QAction* action : bar->actions()) {
+            SCOPED_TRACE(window->objectName().toStdString() + " " + action->text().toStdString());
+            const QRect place = bar->actionGeometry(action);
+            EXPECT_FALSE(place.isEmpty());
+            EXPECT_LE(place.right(), bar->width());
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "WindowTest.h"
+
+#include <QPushButton>
+
+namespace {
+
+class Routes : public WindowTest {
+protected:
+    // Start-up as the application does it, then OK.
+    static void startAndOk()
+    {
+        windows().show(WindowId::Dialog);
+        control<QPushButton>(WindowId::Dialog, "OKButton")->click();
+    }
+
+    // Which of the six windows are shown, in WindowId order.
+    static std::vector<bool> shownSet()
+    {
+        std::vector<bool> set;
+        for (int i = 0; i < shell::kWindowCount; ++i)
+            set.push_back(shown(static_cast<WindowId>(i)));
+        return set;
+    }
+};
+
+TEST_F(Routes, StartShowsOnlyTheWelcomeWindowThenOkSwapsItForTheMainWindow)
+{
+    windows().show(WindowId::Dialog);
+    EXPECT_EQ(shownSet(), std::vector<bool>({true, false, false, false, false, false}));
+    EXPECT_EQ(windows().find(WindowId::MapGsc), nullptr);
+    EXPECT_EQ(windows().find(WindowId::Dialog)->focusWidget(), control<QPushButton>(WindowId::Dialog, "OKButton"));
+
+    control<QPushButton>(WindowId::Dialog, "OKButton")->click();
+    EXPECT_EQ(shownSet(), std::vector<bool>({false, true, false, false, false, false}));
+    EXPECT_NE(windows().find(WindowId::Dialog), nullptr) << "the welcome window stays loaded, hidden";
+    EXPECT_FALSE(windows().ended());
+}
+
+TEST_F(Routes, EveryWayTheApplicationEnds)
+{
+    struct Case {
+        const char* how;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Cancel", [] {
+             windows().show(WindowId::Dialog);
+             control<QPushButton>(WindowId::Dialog, "CancelButton")->click();
+         }},
+        {"welcome close box", [] {
+             windows().show(WindowId::Dialog);
+             closeBox(WindowId::Dialog);
+         }},
+        {"Exit with every window open", [] {
+             startAndOk();
+             trigger(WindowId::MapGsc, "mnuArena");
+             trigger(WindowId::MapGsc, "mnuCod2");
+             trigger(WindowId::Cod2Efx, "mnuWs");
+             trigger(WindowId::MapGsc, "mnuCod_Options");
+             trigger(WindowId::MapGsc, "mnuExit");
+         }},
+        {"main close box", [] {
+             startAndOk();
+             trigger(WindowId::MapGsc, "mnuArena");
+             closeBox(WindowId::MapGsc);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        windows().reset();
+        c.act();
+        EXPECT_TRUE(windows().ended());
+        EXPECT_EQ(shownSet(), std::vector<bool>(shell::kWindowCount, false));
+    }
+}
+
+TEST_F(Routes, ClosingAnyOtherWindowNeverEnds)
+{
+    startAndOk();
+    trigger(WindowId::MapGsc, "mnuArena");
+    trigger(WindowId::MapGsc, "mnuCod2");
+    trigger(WindowId::Cod2Efx, "mnuWs");
+    trigger(WindowId::MapGsc, "mnuCod_Options");
+    for (WindowId id : {WindowId::Arena, WindowId::Cod2Efx, WindowId::Tavrik, WindowId::Options}) {
+        closeBox(id);
+        EXPECT_EQ(windows().find(id), nullptr);
+    }
+    EXPECT_FALSE(windows().ended());
+    EXPECT_TRUE(shown(WindowId::MapGsc));
+}
+
+TEST_F(Routes, MenuRoutesShowHideAndReturn)
+{
+    startAndOk();
+    trigger(WindowId::MapGsc, "mnuHelp");
+    EXPECT_EQ(shownSet(), std::vector<bool>({false, true, false, false, false, false}));
+
+    trigger(WindowId::MapGsc, "mnuCod2");
+    trigger(WindowId::Cod2Efx, "mnuWs");
+    EXPECT_TRUE(shown(WindowId::Cod2Efx)) << "the effects window stays beside the worldspawn window";
+    EXPECT_TRUE(shown(WindowId::Tavrik));
+
+    trigger(WindowId::Tavrik, "mnuEffects");
+    EXPECT_FALSE(shown(WindowId::Tavrik));
+    EXPECT_NE(windows().find(WindowId::Tavrik), nullptr) << "hidden, not closed";
+
+    trigger(WindowId::Cod2Efx, "mnuAbout");
+    EXPECT_TRUE(shown(WindowId::Cod2Efx));
+    trigger(WindowId::Cod2Efx, "mnuExit");
+    EXPECT_FALSE(shown(WindowId::Cod2Efx));
+    EXPECT_NE(windows().find(WindowId::Cod2Efx), nullptr);
+
+    trigger(WindowId::MapGsc, "mnuCod_Options");
+    trigger(WindowId::Options, "mnuMain_Map_Config");
+    EXPECT_FALSE(shown(WindowId::Options));
+    EXPECT_TRUE(shown(WindowId::MapGsc));
+    EXPECT_FALSE(windows().ended());
+}
+
+// A show of a loaded window brings back the same instance with its contents; after its close box,
+// the next show makes a new one.
+TEST_F(Routes, ShowKeepsTheInstanceAndCloseDiscardsIt)
+{
+    startAndOk();
+    trigger(WindowId::MapGsc, "mnuArena");
+    QPointer<shell::Window> arena = windows().find(WindowId::Arena);
+    trigger(WindowId::MapGsc, "mnuArena");
+    EXPECT_EQ(windows().find(WindowId::Arena), arena.data());
+
+    trigger(WindowId::MapGsc, "mnuCod2");
+    trigger(WindowId::Cod2Efx, "mnuWs");
+    closeBox(WindowId::Cod2Efx);
+    EXPECT_TRUE(shown(WindowId::Tavrik));
+    trigger(WindowId::Tavrik, "mnuEffects");
+    EXPECT_TRUE(shown(WindowId::Cod2Efx)) << "opened afresh from the worldspawn window";
+
+    closeBox(WindowId::Arena);
+    EXPECT_TRUE(arena.isNull()) << "the close box discards the window";
+    trigger(WindowId::MapGsc, "mnuArena");
+    EXPECT_NE(windows().find(WindowId::Arena), nullptr);
+}
+
+TEST_F(Routes, OptionsLoadBringsTheMainWindowForwardOnlyWhenCreated)
+{
+    startAndOk();
+    windows().hide(WindowId::MapGsc);
+    trigger(WindowId::MapGsc, "mnuCod_Options");
+    EXPECT_TRUE(shown(WindowId::MapGsc)) << "the options window's Load shows the main window";
+    EXPECT_TRUE(shown(WindowId::Options));
+
+    QPointer<shell::Window> options = windows().find(WindowId::Options);
+    trigger(WindowId::Options, "mnuMain_Map_Config");
+    windows().hide(WindowId::MapGsc);
+    trigger(WindowId::MapGsc, "mnuCod_Options");
+    EXPECT_EQ(windows().find(WindowId::Options), options.data());
+    EXPECT_FALSE(shown(WindowId::MapGsc)) << "Load does not run again for a hidden window";
+}
+
+} // namespace

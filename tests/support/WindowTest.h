@@ -1,0 +1,75 @@
+// A fixture for window tests: a fresh set of windows and records for every test, and ways to reach their controls.
+#pragma once
+
+#include "shell/Window.h"
+#include "shell/WindowRegistry.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+class WindowTest : public testing::Test {
+protected:
+    using WindowId = shell::WindowId;
+
+    void SetUp() override { windows().reset(); }
+    void TearDown() override
+    {
+        windows().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static shell::WindowRegistry& windows() { return shell::WindowRegistry::instance(); }
+
+    // The control of a loaded window by its name; fails the test if there is none.
+    template <class T>
+    static T* control(WindowId id, const char* name)
+    {
+        shell::Window* window = windows().find(id);
+        EXPECT_NE(window, nullptr) << "window not loaded";
+        T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static void trigger(WindowId id, const char* action) { control<QAction>(id, action)->trigger(); }
+
+    // The close box: the window's close event, then the deferred delete.
+    static void closeBox(WindowId id)
+    {
+        windows().find(id)->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static bool shown(WindowId id)
+    {
+        const shell::Window* window = windows().find(id);
+        return window && window->isVisible();
+    }
+
+    static QByteArray readFile(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QByteArray writeFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return bytes;
+    }
+
+    // The file names left in a folder, to see that a save leaves no temporary file behind.
+    static QStringList entries(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir scratch;
+};
