@@ -16,6 +16,12 @@ public:
 
     // Writes the file; on failure returns false with the system's reason in *error.
     static bool write(const QString& path, const std::string& text, QString* error);
+
+    // Test seam: the next write takes only this many bytes and then fails as a full disk does.
+    static void failNextWriteAfter(qint64 bytes);
+
+private:
+    static qint64& writeLimit();
 };
 
 } // namespace shell

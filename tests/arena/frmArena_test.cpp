@@ -1,1 +1,260 @@
 #include "WindowTest.h"
+
+#include "shell/MessageBox.h"
+#include "shell/SaveDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString kRefusal = QStringLiteral("You must fill in all the fields or it will not compile correctly");
+
+// The worked example: five lines, CR LF between them, 61 characters.
+const QByteArray kToujane = "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm dm\"\r\n}";
+
+class ArenaWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        shell::MessageBox::takeLastText();
+        open();
+    }
+
+    // The user's way in: the main window's "Cod &Arena Cfg".
+    static void open()
+    {
+        windows().show(WindowId::MapGsc);
+        trigger(WindowId::MapGsc, "mnuArena");
+    }
+
+    static QLineEdit* txtMap() { return control<QLineEdit>(WindowId::Arena, "txtMap"); }
+    static QLineEdit* txtGame() { return control<QLineEdit>(WindowId::Arena, "txtGame"); }
+    static QComboBox* cboGt() { return control<QComboBox>(WindowId::Arena, "cboGt"); }
+    static QLabel* shownText() { return control<QLabel>(WindowId::Arena, "Label1"); }
+
+    static void fill(const QString& map, const QString& longname, const QString& gametype)
+    {
+        txtMap()->setText(map);
+        txtGame()->setText(longname);
+        cboGt()->setEditText(gametype);
+    }
+
+    static void showArena() { control<QPushButton>(WindowId::Arena, "Command2")->click(); }
+
+    // Save answered with `path`; any message box is answered with OK.
+    static void save(const QString& path)
+    {
+        shell::SaveDialog::setNextFileName(path);
+        shell::MessageBox::setNextAnswer();
+        control<QPushButton>(WindowId::Arena, "Command1")->click();
+    }
+
+    QString path(const char* name) const { return scratch.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(ArenaWindow, OpensEmptyWithTheTenGameTypesAndTheFocusInTheMap)
+{
+    shell::Window* window = windows().find(WindowId::Arena);
+    EXPECT_EQ(window->windowType(), Qt::Window) << "a frame of its own, shown in the task bar";
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_NE(window->minimumSize(), window->maximumSize()) << "sizable";
+
+    EXPECT_EQ(txtMap()->text(), QString());
+    EXPECT_EQ(txtGame()->text(), QString());
+    EXPECT_EQ(cboGt()->currentText(), QString()) << "filling the list must not show its first item";
+    EXPECT_EQ(shownText()->text(), QString());
+    QStringList items;
+    for (int i = 0; i < cboGt()->count(); ++i)
+        items << cboGt()->itemText(i);
+    EXPECT_EQ(items, QStringList({"tdm", "dm", "hq", "bel", "sd", "re", "tdm dm", "tdm dm bel", "sd re hq",
+                                  "tdm dm hq bel sd re"}));
+
+    // "&Save" comes before "< -Show Arena" in the tab order although it stands below it.
+    QWidget* focus = window->focusWidget();
+    EXPECT_EQ(focus, txtMap());
+    QStringList order;
+    for (int i = 0; i < 5 && focus; ++i) {
+        order << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = window->focusWidget();
+    }
+    EXPECT_EQ(order, QStringList({"txtMap", "txtGame", "cboGt", "Command1", "Command2"}));
+
+    const QRect mapPlace = txtMap()->geometry();
+    window->resize(window->size() + QSize(200, 150));
+    EXPECT_EQ(txtMap()->geometry(), mapPlace) << "resizing moves no control";
+}
+
+TEST_F(ArenaWindow, SaveWritesTheLastShowArenaPlusOneLineBreak)
+{
+    fill("mp_toujane", "Toujane", "tdm dm");
+    showArena();
+    EXPECT_EQ(shownText()->text().toUtf8(), kToujane) << "the frame shows the text line by line";
+
+    fill("mp_changed", "Changed", "sd");
+    save(path("mp_toujane.arena"));
+    const QByteArray saved = readFile(path("mp_toujane.arena"));
+    EXPECT_EQ(saved, kToujane + "\r\n") << "the values shown, not the entries changed since";
+    EXPECT_EQ(saved.size(), 63);
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    EXPECT_EQ(shownText()->text().toUtf8(), kToujane) << "Save does not show the entries";
+
+    showArena();
+    save(path("mp_toujane.arena"));
+    EXPECT_EQ(readFile(path("mp_toujane.arena")),
+              "{\r\nmap \"mp_changed\"\r\nlongname \"Changed\"\r\ngametype \"sd\"\r\n}\r\n")
+        << "an existing file is replaced whole";
+}
+
+TEST_F(ArenaWindow, ShowArenaWithEmptyEntriesShowsTheEmptyRecord)
+{
+    showArena();
+    EXPECT_EQ(shownText()->text().toUtf8(), "{\r\nmap \"\"\r\nlongname \"\"\r\ngametype \"\"\r\n}");
+}
+
+TEST_F(ArenaWindow, SaveRefusesAnEmptyEntryOrAnEmptyFieldOfTheRecord)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+    };
+    const Case cases[] = {
+        {"nothing filled", [] {}},
+        {"map empty", [] { fill("", "Toujane", "tdm"); }},
+        {"long name empty", [] { fill("mp_toujane", "", "tdm"); }},
+        {"game types empty", [] { fill("mp_toujane", "Toujane", ""); }},
+        {"entries filled but never shown", [] { fill("mp_toujane", "Toujane", "tdm"); }},
+        {"shown with an empty map, then filled", [] {
+             fill("", "Toujane", "tdm");
+             showArena();
+             txtMap()->setText(QStringLiteral("mp_toujane"));
+         }},
+        {"shown complete, then a game type cleared", [] {
+             fill("mp_toujane", "Toujane", "tdm");
+             showArena();
+             cboGt()->setEditText(QString());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        windows().reset();
+        open();
+        c.before();
+        const QStringList entriesBefore = {txtMap()->text(), txtGame()->text(), cboGt()->currentText()};
+        const QString labelBefore = shownText()->text();
+
+        save(path("refused.arena"));
+        EXPECT_EQ(shell::MessageBox::takeLastText(), kRefusal);
+        ASSERT_TRUE(entries(scratch.path()).isEmpty()) << "saved despite the refusal";
+        EXPECT_EQ(shell::SaveDialog::ask(nullptr, QString()), path("refused.arena"))
+            << "the save dialog was not asked";
+        EXPECT_EQ(QStringList({txtMap()->text(), txtGame()->text(), cboGt()->currentText()}), entriesBefore);
+        EXPECT_EQ(shownText()->text(), labelBefore);
+    }
+}
+
+TEST_F(ArenaWindow, BlanksAndTypedGameTypesPass)
+{
+    fill(" ", "  ", " ");
+    showArena();
+    save(path("blanks.arena"));
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    EXPECT_EQ(readFile(path("blanks.arena")), "{\r\nmap \" \"\r\nlongname \"  \"\r\ngametype \" \"\r\n}\r\n");
+
+    cboGt()->setEditText(QString());
+    QTest::keyClicks(cboGt()->lineEdit(), QStringLiteral("ctf dom"));
+    showArena();
+    save(path("typed.arena"));
+    EXPECT_TRUE(readFile(path("typed.arena")).contains("gametype \"ctf dom\"\r\n"));
+    EXPECT_EQ(cboGt()->count(), 10) << "typed text is not added to the list";
+}
+
+TEST_F(ArenaWindow, CancelWritesNothingAndSaysNothing)
+{
+    fill("mp_toujane", "Toujane", "tdm dm");
+    showArena();
+    save(QString());
+    EXPECT_TRUE(entries(scratch.path()).isEmpty());
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+}
+
+TEST_F(ArenaWindow, SaveOffersTheArenaFilter)
+{
+    fill("mp_toujane", "Toujane", "tdm dm");
+    showArena();
+    QString title;
+    QStringList filters;
+    QObject guard;
+    // The real dialog is modal: look at it from inside its own loop, then cancel it.
+    std::function<void()> poll = [&] {
+        QTimer::singleShot(20, &guard, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return poll();
+            title = dialog->windowTitle();
+            filters = dialog->nameFilters();
+            dialog->reject();
+        });
+    };
+    poll();
+    shell::MessageBox::setNextAnswer();
+    control<QPushButton>(WindowId::Arena, "Command1")->click();
+    EXPECT_EQ(title, QStringLiteral("Arena CFG"));
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Arena Files (*.arena)")});
+    EXPECT_TRUE(entries(scratch.path()).isEmpty());
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+}
+
+TEST_F(ArenaWindow, AFailedSaveNamesThePathAndLosesNothing)
+{
+    const QByteArray old = writeFile(path("mp_old.arena"), "{\r\nmap \"mp_old\"\r\n}\r\n");
+    ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("folder.arena")));
+    fill("mp_toujane", "Toujane", "tdm dm");
+    showArena();
+
+    for (const QString& target : {path("missing/mp_toujane.arena"), path("folder.arena")}) {
+        SCOPED_TRACE(target.toStdString());
+        save(target);
+        EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QDir::toNativeSeparators(target)));
+        EXPECT_EQ(readFile(path("mp_old.arena")), old);
+        EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_old.arena")}) << "no temporary file left";
+        EXPECT_TRUE(QFileInfo(path("folder.arena")).isDir());
+        EXPECT_TRUE(entries(path("folder.arena")).isEmpty());
+    }
+
+    save(path("mp_toujane.arena"));
+    EXPECT_EQ(readFile(path("mp_toujane.arena")), kToujane + "\r\n") << "the record survives a failed save";
+}
+
+TEST_F(ArenaWindow, TheRecordOutlivesACloseWhileTheWindowStartsAfresh)
+{
+    fill("mp_toujane", "Toujane", "tdm dm");
+    showArena();
+    closeBox(WindowId::Arena);
+    EXPECT_FALSE(windows().ended());
+    open();
+
+    EXPECT_EQ(cboGt()->count(), 10) << "ten items, not twenty";
+    EXPECT_EQ(cboGt()->currentText(), QString());
+    EXPECT_EQ(txtMap()->text(), QString());
+    EXPECT_EQ(txtGame()->text(), QString());
+    EXPECT_EQ(shownText()->text(), QString());
+
+    fill("mp_other", "Other", "sd");
+    save(path("after_close.arena"));
+    EXPECT_EQ(readFile(path("after_close.arena")), kToujane + "\r\n");
+}
+
+} // namespace

@@ -1,1 +1,196 @@
 #include "WindowTest.h"
+
+#include "effects/EffectsCatalogue.h"
+#include "shell/Twips.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QMenuBar>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+class EffectsWindow : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        windows().show(WindowId::MapGsc);
+        open();
+    }
+
+    // The user's way in: the main window's "CoD 2 Config".
+    static void open() { trigger(WindowId::MapGsc, "mnuCod2"); }
+
+    static QListWidget* list() { return control<QListWidget>(WindowId::Cod2Efx, "List1"); }
+    static QString listing() { return control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->toPlainText(); }
+    static QString picked()
+    {
+        const QList<QListWidgetItem*> items = list()->selectedItems();
+        return items.isEmpty() ? QString() : items.first()->text();
+    }
+
+    static QStringList names()
+    {
+        QStringList all;
+        for (int i = 0; i < list()->count(); ++i)
+            all << list()->item(i)->text();
+        return all;
+    }
+
+    // A mouse click on the entry, as the user picks it.
+    static void click(const QString& category)
+    {
+        const QList<QListWidgetItem*> found = list()->findItems(category, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << category.toStdString();
+        list()->scrollToItem(found.first());
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(found.first()).center());
+    }
+};
+
+TEST_F(EffectsWindow, OpensWithTheSixtySixCategoriesSortedNoneSelectedAndNoListing)
+{
+    const QStringList shown = names();
+    ASSERT_EQ(shown.size(), 66);
+    EXPECT_EQ(shown.first(), QStringLiteral("American_Effects"));
+    EXPECT_EQ(shown.last(), QStringLiteral("Wine_Effects"));
+    EXPECT_LT(shown.indexOf(QStringLiteral("Weapon_Fire_Effects")), shown.indexOf(QStringLiteral("Weapons_Effects")))
+        << "the underscore orders before every letter";
+    for (qsizetype i = 1; i < shown.size(); ++i)
+        EXPECT_LT(shown[i - 1].compare(shown[i], Qt::CaseInsensitive), 0) << shown[i].toStdString();
+    QStringList catalogue;
+    for (const std::string& name : effects::EffectsCatalogue::CategoryNames())
+        catalogue << QString::fromStdString(name);
+    catalogue.sort(Qt::CaseInsensitive);
+    EXPECT_EQ(shown, catalogue) << "every category, each once";
+
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_EQ(listing(), QString()) << "the laid-out text is never seen";
+    EXPECT_EQ(list()->size(), shell::twipsSize(2655, 2655));
+    EXPECT_EQ(windows().find(WindowId::Cod2Efx)->focusWidget(), list());
+}
+
+TEST_F(EffectsWindow, AClickShowsTheCategorysListingAndKeepsTheSelection)
+{
+    struct Case {
+        const char* category;
+        const char* listing;
+    };
+    const Case cases[] = {
+        {"Ammo_Effects", "ammo_supply_exp.efx"},
+        {"Mm_Effects", "20mm_metalhit.efx\n20 mm_wallexplode.efx"},
+        {"Fire_Effects",
+         "fireheavysmoke.efx\nfire_airplane_emitter.efx\nfire_airplane_trail.efx\nfire_smoke_trail.efx\n"
+         "flame_small_em.efx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        click(QString::fromLatin1(c.category));
+        EXPECT_EQ(listing(), QString::fromLatin1(c.listing));
+        EXPECT_EQ(picked(), QString::fromLatin1(c.category));
+    }
+}
+
+TEST_F(EffectsWindow, TypedTextStaysUntilTheNextClickAndAboutChangesNothing)
+{
+    click(QStringLiteral("Ammo_Effects"));
+    control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->setPlainText(QStringLiteral("my notes"));
+    trigger(WindowId::Cod2Efx, "mnuAbout");
+    EXPECT_EQ(listing(), QStringLiteral("my notes"));
+    EXPECT_EQ(picked(), QStringLiteral("Ammo_Effects"));
+    EXPECT_TRUE(shown(WindowId::Cod2Efx));
+
+    click(QStringLiteral("Mm_Effects"));
+    EXPECT_EQ(listing(), QStringLiteral("20mm_metalhit.efx\n20 mm_wallexplode.efx")) << "replaced whole";
+}
+
+TEST_F(EffectsWindow, ArrowKeysPickWhileFocusAlonePicksNothing)
+{
+    control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->setFocus();
+    list()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list()->hasFocus());
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_EQ(listing(), QString()) << "the focus mark alone is no pick";
+
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(picked(), QStringLiteral("American_Effects")) << "the first arrow picks the first entry";
+    EXPECT_EQ(listing(), QStringLiteral("american_smoke_grenade.efx\namerican_smoke_grenade_night.efx"));
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(picked(), QStringLiteral("Ammo_Effects"));
+    EXPECT_EQ(listing(), QStringLiteral("ammo_supply_exp.efx"));
+    QTest::keyClick(list(), Qt::Key_Up);
+    EXPECT_EQ(picked(), QStringLiteral("American_Effects"));
+    EXPECT_EQ(listing(), QStringLiteral("american_smoke_grenade.efx\namerican_smoke_grenade_night.efx"));
+}
+
+TEST_F(EffectsWindow, ExitKeepsTheSelectionAndListingForEitherWayBack)
+{
+    struct Case {
+        const char* way;
+        std::function<void()> back;
+    };
+    const Case cases[] = {
+        {"CoD 2 Config", [] { open(); }},
+        {"the worldspawn window's Effects List", [] { trigger(WindowId::Tavrik, "mnuEffects"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        windows().reset();
+        windows().show(WindowId::MapGsc);
+        open();
+        trigger(WindowId::Cod2Efx, "mnuWs");
+        EXPECT_TRUE(shown(WindowId::Cod2Efx)) << "stays beside the worldspawn window";
+        click(QStringLiteral("Fire_Effects"));
+        const QString before = listing();
+        const shell::Window* window = windows().find(WindowId::Cod2Efx);
+
+        trigger(WindowId::Cod2Efx, "mnuExit");
+        EXPECT_FALSE(shown(WindowId::Cod2Efx));
+        EXPECT_TRUE(shown(WindowId::MapGsc));
+        c.back();
+
+        EXPECT_TRUE(shown(WindowId::Cod2Efx));
+        EXPECT_EQ(windows().find(WindowId::Cod2Efx), window) << "hidden, not closed";
+        EXPECT_EQ(picked(), QStringLiteral("Fire_Effects"));
+        EXPECT_EQ(listing(), before);
+        EXPECT_EQ(list()->count(), 66);
+    }
+}
+
+TEST_F(EffectsWindow, ACloseStartsItAfresh)
+{
+    click(QStringLiteral("Fire_Effects"));
+    closeBox(WindowId::Cod2Efx);
+    EXPECT_FALSE(windows().ended());
+    open();
+    EXPECT_EQ(list()->count(), 66) << "not 132";
+    EXPECT_TRUE(list()->selectedItems().isEmpty());
+    EXPECT_EQ(listing(), QString());
+}
+
+TEST_F(EffectsWindow, MenusAndTheirShortcuts)
+{
+    shell::Window* window = windows().find(WindowId::Cod2Efx);
+    QStringList bar;
+    for (QAction* action : window->menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, QStringList({"&Settings", "&About"}));
+    QStringList settings;
+    for (QAction* action : control<QMenu>(WindowId::Cod2Efx, "mnuSettings")->actions())
+        settings << action->text() + " " + action->shortcut().toString();
+    EXPECT_EQ(settings, QStringList({"Worldspawn Settings Ctrl+W", "&Exit Ctrl+X"}));
+    EXPECT_TRUE(control<QAction>(WindowId::Cod2Efx, "mnuAbout")->menu() == nullptr) << "no entries under About";
+
+    QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(shown(WindowId::Tavrik));
+    EXPECT_TRUE(shown(WindowId::Cod2Efx));
+    window->activateWindow();
+    QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(shown(WindowId::Cod2Efx));
+    EXPECT_TRUE(shown(WindowId::MapGsc));
+}
+
+} // namespace
