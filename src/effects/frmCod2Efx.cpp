@@ -5,6 +5,7 @@
 #include "shell/Twips.h"
 #include "shell/WindowRegistry.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -35,6 +36,7 @@ frmCod2Efx::frmCod2Efx()
     QAction* mnuExit = shell::makeMenuEntry(mnuSettings, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
     shell::makeMenuEntry(menuBar(), "mnuAbout", "&About");
 
+    List1->installEventFilter(this);
     // A pick by mouse or arrow keys, and a click on the entry already picked, all show its listing.
     connect(List1, &QListWidget::itemSelectionChanged, this, &frmCod2Efx::List1_Click);
     connect(List1, &QListWidget::itemClicked, this, &frmCod2Efx::List1_Click);
@@ -59,6 +61,21 @@ void frmCod2Efx::List1_Click()
         return;
     if (std::optional<std::string> listing = EffectsCatalogue::sListing(picked.first()->text().toStdString()))
         Text1->setPlainText(QString::fromStdString(*listing));
+}
+
+bool frmCod2Efx::eventFilter(QObject* watched, QEvent* event)
+{
+    // Focusing the list marks its first entry without picking it; the first arrow key then picks the
+    // marked entry instead of moving past it, so it does not skip the first category.
+    if (watched == List1 && event->type() == QEvent::KeyPress && List1->selectedItems().isEmpty()
+        && List1->currentItem()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            List1->currentItem()->setSelected(true);
+            return true;
+        }
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void frmCod2Efx::mnuWs_Click()

@@ -16,6 +16,9 @@ public:
 
     void Load() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void List1_Click();
     void mnuWs_Click();

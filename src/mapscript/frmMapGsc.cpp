@@ -85,6 +85,8 @@ frmMapGsc::frmMapGsc()
     shell::setColours(Label2, kGreen, standard.color(QPalette::WindowText));
     Text12 = shell::makeTextArea(client(), "Text12", QStringLiteral("Map script"), 8760, 360, 5175, 6135);
     Text12->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Its frame is drawn see-through; the label beneath must not show along its top edge.
+    Text12->setAutoFillBackground(true);
     Label2->lower();
     Command1 = shell::makeButton(client(), "Command1", "<< Check Work >>", 9840, 6600, 2775, 375);
 

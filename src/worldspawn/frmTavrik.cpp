@@ -12,6 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+// The picture is built into this library; a program links the library's resources only when asked to.
+static void loadPictures()
+{
+    Q_INIT_RESOURCE(frmTavrik);
+}
+
 namespace worldspawn {
 
 namespace {
@@ -35,6 +41,7 @@ frmTavrik::frmTavrik()
     : Window(shell::WindowId::Tavrik, "frmTavrik", QStringLiteral("Tavrik CoD2 WorldSpawn Settings"),
              Border::FixedTool, 3495, 3750)
 {
+    loadPictures();
     const QColor ground = palette().color(QPalette::WindowText);
     QPixmap background(client()->size());
     background.fill(ground);

@@ -5,8 +5,8 @@
 
 #include <QListWidget>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <functional>
@@ -109,8 +109,9 @@ TEST_F(EffectsWindow, TypedTextStaysUntilTheNextClickAndAboutChangesNothing)
 
 TEST_F(EffectsWindow, ArrowKeysPickWhileFocusAlonePicksNothing)
 {
-    control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->setFocus();
-    list()->setFocus(Qt::TabFocusReason);
+    shell::Window* window = windows().find(WindowId::Cod2Efx);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     ASSERT_TRUE(list()->hasFocus());
     EXPECT_TRUE(list()->selectedItems().isEmpty());
     EXPECT_EQ(listing(), QString()) << "the focus mark alone is no pick";
@@ -184,10 +185,13 @@ TEST_F(EffectsWindow, MenusAndTheirShortcuts)
     EXPECT_EQ(settings, QStringList({"Worldspawn Settings Ctrl+W", "&Exit Ctrl+X"}));
     EXPECT_TRUE(control<QAction>(WindowId::Cod2Efx, "mnuAbout")->menu() == nullptr) << "no entries under About";
 
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(shown(WindowId::Tavrik));
     EXPECT_TRUE(shown(WindowId::Cod2Efx));
     window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(shown(WindowId::Cod2Efx));
     EXPECT_TRUE(shown(WindowId::MapGsc));

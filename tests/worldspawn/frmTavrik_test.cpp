@@ -1,7 +1,6 @@
 #include "WindowTest.h"
 
 #include "shell/MessageBox.h"
-#include "shell/Window.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -191,7 +190,8 @@ TEST_F(WorldspawnWindow, AMissChangesNothing)
     settings();
     EXPECT_EQ(text()->toPlainText(), QString()) << "\"MP/SP_LEVELS\" names no map";
     EXPECT_EQ(display(), QString());
-    EXPECT_FALSE(windows().records().settings.has_value() && !windows().records().settings->oChar.empty());
+    const std::optional<worldspawn::SettingsClass>& untouched = windows().records().settings;
+    EXPECT_TRUE(!untouched || untouched->oChar.empty()) << "no row's values copied";
 
     show(QStringLiteral("mp_brecourt"));
     text()->setPlainText(QStringLiteral("edited by hand"));

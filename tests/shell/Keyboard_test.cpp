@@ -1,0 +1,193 @@
+#include "WindowTest.h"
+
+#include "shell/SaveDialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Every route and every button driven by keys alone, as a mapper without a mouse works.
+class Keyboard : public WindowTest {
+protected:
+    // Shows a window through the registry and waits until it takes the keyboard.
+    static shell::Window* active(WindowId id)
+    {
+        shell::Window* window = windows().find(id);
+        EXPECT_NE(window, nullptr);
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+
+    static QWidget* focus() { return QApplication::focusWidget(); }
+
+    // An access key presses its button the way a click looks: briefly down, then released.
+    static bool waitForFile(const QString& path, qint64 size)
+    {
+        return QTest::qWaitFor([&] { return QFileInfo(path).size() == size; }, 2000);
+    }
+
+    static void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* target = QApplication::activePopupWidget();
+        if (!target)
+            target = focus() ? focus() : QApplication::activeWindow();
+        ASSERT_NE(target, nullptr) << "no window has the keyboard";
+        QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
+    }
+
+    // Opens a menu of the active window's menu bar by keys: Alt and the menu's access key, or
+    // Alt alone then arrows along the bar for a menu without one.
+    static void openMenu(int rightSteps)
+    {
+        QMenuBar* bar = static_cast<QMainWindow*>(QApplication::activeWindow())->menuBar();
+        QTest::keyClick(bar, Qt::Key_Alt);
+        for (int i = 0; i < rightSteps; ++i)
+            QTest::keyClick(bar, Qt::Key_Right);
+        QTest::keyClick(bar, Qt::Key_Down);
+    }
+
+    static void start()
+    {
+        windows().show(WindowId::Dialog);
+        active(WindowId::Dialog);
+        ASSERT_EQ(focus(), control<QPushButton>(WindowId::Dialog, "OKButton"));
+        key(Qt::Key_Space);
+        active(WindowId::MapGsc);
+    }
+};
+
+TEST_F(Keyboard, WelcomeWindowCancelsByTabAndSpace)
+{
+    windows().show(WindowId::Dialog);
+    active(WindowId::Dialog);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), control<QPushButton>(WindowId::Dialog, "CancelButton"));
+    key(Qt::Key_Space);
+    EXPECT_TRUE(windows().ended());
+}
+
+TEST_F(Keyboard, MainWindowShortcutsAndMenus)
+{
+    start();
+    EXPECT_TRUE(shown(WindowId::MapGsc));
+    EXPECT_FALSE(shown(WindowId::Dialog));
+
+    control<QPushButton>(WindowId::MapGsc, "Command1")->setFocus();
+    key(Qt::Key_Space);
+    EXPECT_TRUE(control<QLabel>(WindowId::MapGsc, "Label2")->text().startsWith(QStringLiteral("main()\r\n{")));
+
+    const QString path = scratch.filePath(QStringLiteral("mp_keys.gsc"));
+    shell::SaveDialog::setNextFileName(path);
+    key(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(readFile(path).size(), 548);
+
+    const QString again = scratch.filePath(QStringLiteral("mp_menu.gsc"));
+    shell::SaveDialog::setNextFileName(again);
+    key(Qt::Key_F, Qt::AltModifier);
+    key(Qt::Key_S);
+    EXPECT_EQ(readFile(again).size(), 548) << "File > Save by its access keys";
+
+    openMenu(1);
+    key(Qt::Key_A);
+    EXPECT_TRUE(shown(WindowId::Arena)) << "Config > Cod Arena Cfg by its access key";
+
+    active(WindowId::MapGsc);
+    key(Qt::Key_F2, Qt::ControlModifier);
+    EXPECT_TRUE(shown(WindowId::Cod2Efx));
+
+    active(WindowId::MapGsc);
+    key(Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(shown(WindowId::Options));
+
+    active(WindowId::MapGsc);
+    key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(windows().ended());
+}
+
+TEST_F(Keyboard, ArenaWindowFromFirstEntryToSave)
+{
+    start();
+    trigger(WindowId::MapGsc, "mnuArena");
+    active(WindowId::Arena);
+    ASSERT_EQ(focus(), control<QLineEdit>(WindowId::Arena, "txtMap"));
+    QTest::keyClicks(focus(), QStringLiteral("mp_toujane"));
+    key(Qt::Key_Tab);
+    QTest::keyClicks(focus(), QStringLiteral("Toujane"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focus(), control<QComboBox>(WindowId::Arena, "cboGt"));
+    QTest::keyClicks(focus(), QStringLiteral("tdm dm"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(focus(), control<QPushButton>(WindowId::Arena, "Command1")) << "Save comes before Show Arena";
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focus(), control<QPushButton>(WindowId::Arena, "Command2"));
+    key(Qt::Key_Space);
+    EXPECT_TRUE(control<QLabel>(WindowId::Arena, "Label1")->text().contains(QStringLiteral("longname \"Toujane\"")));
+
+    const QString path = scratch.filePath(QStringLiteral("mp_toujane.arena"));
+    shell::SaveDialog::setNextFileName(path);
+    key(Qt::Key_S, Qt::AltModifier);
+    EXPECT_TRUE(waitForFile(path, 63)) << "Save by its access key";
+}
+
+TEST_F(Keyboard, EffectsAndWorldspawnWindows)
+{
+    start();
+    key(Qt::Key_F2, Qt::ControlModifier);
+    active(WindowId::Cod2Efx);
+    auto* list = control<QListWidget>(WindowId::Cod2Efx, "List1");
+    ASSERT_EQ(focus(), list);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    ASSERT_FALSE(list->selectedItems().isEmpty());
+    EXPECT_FALSE(control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->toPlainText().isEmpty());
+
+    key(Qt::Key_W, Qt::ControlModifier);
+    active(WindowId::Tavrik);
+    ASSERT_EQ(focus(), control<QPushButton>(WindowId::Tavrik, "Command1"));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focus(), control<QComboBox>(WindowId::Tavrik, "Combo1"));
+    focus()->findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(focus(), QStringLiteral("mp_brecourt"));
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    key(Qt::Key_Space);
+    EXPECT_TRUE(control<QPlainTextEdit>(WindowId::Tavrik, "Text1")->toPlainText().startsWith(QStringLiteral("{\nNorthyaw -> 90")));
+
+    key(Qt::Key_E, Qt::AltModifier);
+    EXPECT_FALSE(shown(WindowId::Tavrik)) << "Effects List by its access key";
+    active(WindowId::Cod2Efx);
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(shown(WindowId::Cod2Efx));
+    EXPECT_TRUE(shown(WindowId::MapGsc));
+}
+
+TEST_F(Keyboard, OptionsWindowTogglesAndReturn)
+{
+    start();
+    key(Qt::Key_O, Qt::ControlModifier);
+    active(WindowId::Options);
+    ASSERT_EQ(focus(), control<QPushButton>(WindowId::Options, "Option2"));
+    key(Qt::Key_Tab);
+    key(Qt::Key_Tab);
+    ASSERT_EQ(focus(), control<QPushButton>(WindowId::Options, "Option1"));
+    key(Qt::Key_Space);
+    EXPECT_FALSE(control<QComboBox>(WindowId::MapGsc, "cboAmbient")->isEnabled());
+
+    QMenuBar* bar = windows().find(WindowId::Options)->menuBar();
+    QTest::keyClick(bar, Qt::Key_Alt);
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_FALSE(shown(WindowId::Options)) << "Main Map Config from the menu bar by keys";
+    EXPECT_TRUE(shown(WindowId::MapGsc));
+}
+
+} // namespace
