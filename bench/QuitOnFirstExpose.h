@@ -1,0 +1,36 @@
+// Ends a start-up probe when a chosen window is first exposed, once that expose has painted it.
+#pragma once
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
+
+// Installed on the application, so it also sees an expose that arrives while the window is still being shown.
+class QuitOnFirstExpose : public QObject {
+public:
+    // `target` is asked at each expose, since the window may not exist when the filter is installed.
+    explicit QuitOnFirstExpose(std::function<const QWidget*()> target) : target_(std::move(target)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!quitting_ && event->type() == QEvent::Expose) {
+            const auto* window = qobject_cast<QWindow*>(watched);
+            const QWidget* widget = target_();
+            if (window && window->isExposed() && widget && widget->windowHandle() == window) {
+                quitting_ = true;
+                // Queued: the window still paints for this expose, and a loop not yet started still ends.
+                QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<const QWidget*()> target_;
+    bool quitting_ = false;
+};

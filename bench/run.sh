@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Prints the text makers' times beside their floors, then start-up beside a bare Qt window, for one build.
+set -euo pipefail
+
+build=${1:?usage: bench/run.sh BUILD_DIR}
+rounds=${ROUNDS:-21}
+bin="$build/bench"
+
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)
+[ -n "$cpu" ] || cpu=$(lscpu 2>/dev/null | sed -n 's/^Model name:[[:space:]]*//p' | head -n 1)
+echo "date: $(date '+%Y-%m-%d %H:%M %Z')"
+echo "cpu: $(nproc) x ${cpu:-unknown}"
+echo
+
+status=0
+# Repetitions interleave at random, so a maker and its floor share whatever else the machine is doing.
+"$bin/text-makers-bench" --benchmark_min_time=0.1 --benchmark_repetitions=9 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true || status=$?
+echo
+
+if [ -x "$bin/probe-bare-window" ]; then
+  # Headless unless the caller picks a platform; every probe runs on the same one.
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
+    "$bin/startup-runner" "$rounds" "$bin/probe-bare-window" "$bin/probe-welcome-window" \
+    "$bin/probe-all-windows" || status=$?
+else
+  echo "start-up probes not built (the windows are off in this build)"
+fi
+exit "$status"
