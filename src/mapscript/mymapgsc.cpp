@@ -1,87 +1,43 @@
 #include "mapscript/mymapgsc.h"
 
-#include <array>
 #include <initializer_list>
 #include <string_view>
 
 namespace mapscript {
 
-namespace {
-
-constexpr std::string_view kBreak = "\r\n";
-
-// A setting line: its key and value fields, framed as  game["<game><key>"] = "<value>";
-struct Setting {
-    const std::string* key;
-    const std::string* value;
-};
-
-} // namespace
-
 std::string mymapgsc::sHead() const
 {
-    // Lines 1 to 16 piece by piece; fixed text and field texts alike go in unchanged.
-    const std::initializer_list<std::string_view> head = {
-        sMain, kBreak,
-        "{", kBreak,
-        " ", kBreak,
-        " ", effect, alias, loadfx, pathfx, kBreak,
-        " ", maps, "(", alias1, " (", x, " ", y, " ", z, ")", waitT, ");", kBreak,
-        " ", effect1, alias2, loadfx1, pathfx1, kBreak,
-        " ", maps1, "(", alias3, " (", x1, " ", y2, " ", z3, ")", waitV, ");", kBreak,
-        kBreak,
-        kBreak,
-        " ", sCF, "(", a, " ", b, " ", c, " ", d, " ", e, " ", f, ");", kBreak,
-        " ", mp, " (\"", Ambient, "\");", kBreak,
-        kBreak,
-        kBreak,
-        " ", mMP, kBreak,
-        kBreak,
-        kBreak,
-    };
-    const std::array<Setting, 4> teams = {{
-        {&attackers, &allies}, {&defenders, &axis}, {&attackers1, &allies1}, {&defender1, &axis1},
-    }};
-    const std::array<Setting, 4> soldiers = {{
-        {&soldierT, &division}, {&soldierV, &weather}, {&germanT, &germanD}, {&germanV, &germanW},
-    }};
-    const Setting layout = {&layoutimage, &layout1};
-    constexpr std::string_view kSettingOpen = " game[\"";
-    constexpr std::string_view kSettingMiddle = "\"] = \"";
-    constexpr std::string_view kSettingClose = "\";";
-    constexpr std::string_view kTail = "\r\n\r\n }";
-
-    const auto settingSize = [&](const Setting& s) {
-        return kSettingOpen.size() + game.size() + s.key->size() + kSettingMiddle.size() + s.value->size()
-             + kSettingClose.size() + kBreak.size();
+    // The whole script piece by piece; neighbouring fixed characters are merged into one piece, and
+    // every field goes in unchanged. Each setting line reads  game["<game><key>"] = "<value>";
+    const std::initializer_list<std::string_view> pieces = {
+        sMain, "\r\n{\r\n \r\n ",
+        effect, alias, loadfx, pathfx, "\r\n ",
+        maps, "(", alias1, " (", x, " ", y, " ", z, ")", waitT, ");\r\n ",
+        effect1, alias2, loadfx1, pathfx1, "\r\n ",
+        maps1, "(", alias3, " (", x1, " ", y2, " ", z3, ")", waitV, ");\r\n\r\n\r\n ",
+        sCF, "(", a, " ", b, " ", c, " ", d, " ", e, " ", f, ");\r\n ",
+        mp, " (\"", Ambient, "\");\r\n\r\n\r\n ",
+        mMP, "\r\n\r\n\r\n game[\"",
+        game, attackers,   "\"] = \"", allies,   "\";\r\n game[\"",
+        game, defenders,   "\"] = \"", axis,     "\";\r\n game[\"",
+        game, attackers1,  "\"] = \"", allies1,  "\";\r\n game[\"",
+        game, defender1,   "\"] = \"", axis1,    "\";\r\n\r\n\r\n game[\"",
+        game, soldierT,    "\"] = \"", division, "\";\r\n game[\"",
+        game, soldierV,    "\"] = \"", weather,  "\";\r\n game[\"",
+        game, germanT,     "\"] = \"", germanD,  "\";\r\n game[\"",
+        game, germanV,     "\"] = \"", germanW,  "\";\r\n\r\n game[\"",
+        game, layoutimage, "\"] = \"", layout1,  "\";\r\n\r\n\r\n }",
     };
 
-    std::size_t size = kTail.size() + 3 * kBreak.size();
-    for (std::string_view p : head)
-        size += p.size();
-    for (const Setting& s : teams)
-        size += settingSize(s);
-    for (const Setting& s : soldiers)
-        size += settingSize(s);
-    size += settingSize(layout);
-
-    std::string text;
-    text.reserve(size);
-    const auto appendSetting = [&](const Setting& s) {
-        text.append(kSettingOpen).append(game).append(*s.key).append(kSettingMiddle)
-            .append(*s.value).append(kSettingClose).append(kBreak);
-    };
-
-    for (std::string_view p : head)
-        text.append(p);
-    for (const Setting& s : teams)
-        appendSetting(s);
-    text.append(kBreak).append(kBreak);
-    for (const Setting& s : soldiers)
-        appendSetting(s);
-    text.append(kBreak);
-    appendSetting(layout);
-    text.append(kTail);
+    std::size_t size = 0;
+    for (std::string_view piece : pieces)
+        size += piece.size();
+    std::string text(size, '\0');
+    char* out = text.data();
+    // Most pieces are a few characters long: a plain loop beats a library call per piece.
+    for (std::string_view piece : pieces)
+        for (char c : piece)
+            *out++ = c;
     return text;
 }
 

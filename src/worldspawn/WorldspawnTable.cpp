@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <unordered_map>
 
 #include "worldspawn/WorldspawnData.h"
 
@@ -14,20 +15,32 @@ using RowArray = std::array<MapRow, kMapValues.size()>;
 
 MapRow BuildRow(const MapValues& values)
 {
+    // Every row opens with "{", closes with "}" and is of class worldspawn; the extra lines' fields
+    // start empty and are filled from the extra lines' table.
     MapRow row;
-    row.name = values.map;
-    SettingsClass& s = row.settings;
-    s.oChar = "{";
-    s.oChar2 = "}";
-    s.classname = "worldspawn";
-    s.northyaw = values.northyaw;
-    s.color = values.color;
-    s.Ambient = values.Ambient;
-    s.sundiffusecolor = values.sundiffusecolor;
-    s.diffusefraction = values.diffusefraction;
-    s.sundirection = values.sundirection;
-    s.suncolor = values.suncolor;
-    s.sunlight = values.sunlight;
+    row.name = std::string(values.map);
+    row.settings = SettingsClass{
+        .oChar = "{",
+        .oChar2 = "}",
+        .northyaw = std::string(values.northyaw),
+        .color = std::string(values.color),
+        .Ambient = std::string(values.Ambient),
+        .sundiffusecolor = std::string(values.sundiffusecolor),
+        .diffusefraction = std::string(values.diffusefraction),
+        .classname = "worldspawn",
+        .sundirection = std::string(values.sundirection),
+        .suncolor = std::string(values.suncolor),
+        .sunlight = std::string(values.sunlight),
+        .spawnflags = {},
+        .origin = {},
+        .contrastgain = {},
+        .model = {},
+        .script_dronelag = {},
+        .script_noteworthy = {},
+        .script_wait = {},
+        .script_delay = {},
+        .bouncefraction = {},
+    };
     row.contrastgainLine = (values.extraLines & extra::contrastgain) != 0;
     row.spawnflagsLine = (values.extraLines & extra::spawnflags) != 0;
     row.originLine = (values.extraLines & extra::origin) != 0;
@@ -49,27 +62,36 @@ RowArray BuildRows()
     return rows;
 }
 
+std::string compose(const MapRow& row);
+
+// The table never changes, so each row's display text and the name index are made once.
+struct Table {
+    RowArray rows = BuildRows();
+    std::array<std::string, kMapValues.size()> displays;
+    std::unordered_map<std::string_view, const MapRow*> byName;
+
+    Table()
+    {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            displays[i] = compose(rows[i]);
+            byName.try_emplace(rows[i].name, &rows[i]);
+        }
+    }
+};
+
+const Table& TheTable()
+{
+    static const Table table;
+    return table;
+}
+
 struct Line {
     std::string_view label;
     std::string_view value;
 };
 
-} // namespace
 
-std::span<const MapRow> WorldspawnTable::Rows()
-{
-    static const auto rows = BuildRows();
-    return rows;
-}
-
-const MapRow* WorldspawnTable::FindMap(std::string_view map)
-{
-    const auto rows = Rows();
-    const auto found = std::ranges::find(rows, map, &MapRow::name);
-    return found == rows.end() ? nullptr : &*found;
-}
-
-std::string WorldspawnTable::sDisplay(const MapRow& row)
+std::string compose(const MapRow& row)
 {
     const SettingsClass& s = row.settings;
     std::array<Line, 15> lines{};
@@ -106,16 +128,38 @@ std::string WorldspawnTable::sDisplay(const MapRow& row)
     for (std::size_t i = 0; i < count; ++i) {
         length += lines[i].label.size() + lines[i].value.size();
     }
-    std::string text;
-    text.reserve(length);
+    std::string text(length, '\0');
+    char* out = text.data();
     for (std::size_t i = 0; i < count; ++i) {
         if (i != 0) {
-            text += kLineBreak;
+            out = std::copy(kLineBreak.begin(), kLineBreak.end(), out);
         }
-        text += lines[i].label;
-        text += lines[i].value;
+        out = std::copy(lines[i].label.begin(), lines[i].label.end(), out);
+        out = std::copy(lines[i].value.begin(), lines[i].value.end(), out);
     }
     return text;
+}
+
+} // namespace
+
+std::span<const MapRow> WorldspawnTable::Rows()
+{
+    return TheTable().rows;
+}
+
+const MapRow* WorldspawnTable::FindMap(std::string_view map)
+{
+    const auto& index = TheTable().byName;
+    const auto found = index.find(map);
+    return found == index.end() ? nullptr : found->second;
+}
+
+std::string WorldspawnTable::sDisplay(const MapRow& row)
+{
+    const Table& table = TheTable();
+    if (&row >= table.rows.data() && &row < table.rows.data() + table.rows.size())
+        return table.displays[static_cast<std::size_t>(&row - table.rows.data())];
+    return compose(row);
 }
 
 } // namespace worldspawn
