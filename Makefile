@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run screenshots test-asan bench fuzz clean
+.PHONY: deps configure build test run screenshots test-asan bench fuzz package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -44,5 +44,15 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS)
 	@bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
+# The Debian package, from a Release build of its own; the .deb's path is the last line printed.
+# Only the program goes into the package, so only the program is built.
+PACKAGE_BUILD ?= build-package
+package: deps
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tavrik-gaming-tools
+	@rm -f $(PACKAGE_BUILD)/deb/*.deb
+	@cpack --config $(PACKAGE_BUILD)/CPackConfig.cmake -B $(abspath $(PACKAGE_BUILD))/deb >/dev/null
+	@ls $(abspath $(PACKAGE_BUILD))/deb/*.deb
+
 clean:
-	rm -rf $(BUILD) build-asan build-bench build-fuzz
+	rm -rf $(BUILD) build-asan build-bench build-fuzz build-package

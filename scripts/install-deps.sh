@@ -9,6 +9,7 @@ packages=(
   fonts-liberation2
   clang libclang-rt-dev
   desktop-file-utils appstream dpkg-dev file
+  xvfb xauth x11-utils
 )
 
 missing=()
