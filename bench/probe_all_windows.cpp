@@ -15,8 +15,8 @@ int main(int argc, char* argv[])
     auto& windows = shell::WindowRegistry::instance();
     QuitOnFirstExpose quit([&windows] { return windows.find(WindowId::Options); });
     app.installEventFilter(&quit);
-    for (WindowId id : {WindowId::Dialog, WindowId::MapGsc, WindowId::Arena, WindowId::Cod2Efx, WindowId::Tavrik,
-                        WindowId::Options})
+    shell::Application::start(app);
+    for (WindowId id : {WindowId::MapGsc, WindowId::Arena, WindowId::Cod2Efx, WindowId::Tavrik, WindowId::Options})
         windows.show(id);
     const int code = app.exec();
     windows.reset();

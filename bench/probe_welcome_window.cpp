@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     auto& windows = shell::WindowRegistry::instance();
     QuitOnFirstExpose quit([&windows] { return windows.find(shell::WindowId::Dialog); });
     app.installEventFilter(&quit);
-    windows.show(shell::WindowId::Dialog);
+    shell::Application::start(app);
     const int code = app.exec();
     windows.reset();
     return code;
