@@ -3,7 +3,6 @@
 
 #include <initializer_list>
 #include <string_view>
-#include <utility>
 
 namespace bench {
 
@@ -23,93 +22,6 @@ std::string joinLines(std::initializer_list<std::string_view> lines)
 }
 
 } // namespace
-
-mapscript::mymapgsc untouchedWindowRecord()
-{
-    // The pick lists and the layout image box open empty, so only the boxes and labels with defaults count.
-    using R = mapscript::mymapgsc;
-    const std::pair<std::string R::*, std::string_view> fields[] = {
-        {&R::sMain, "main()"},
-        {&R::attackers, "allies"},
-        {&R::defenders, "axis"},
-        {&R::attackers1, "attackers"},
-        {&R::defender1, "defenders"},
-        {&R::axis, "german"},
-        {&R::allies1, "allies"},
-        {&R::axis1, "axis"},
-        {&R::layoutimage, "layoutimage"},
-        {&R::effect, "level._effect"},
-        {&R::effect1, "level._effect"},
-        {&R::loadfx, "= loadfx"},
-        {&R::loadfx1, "= loadfx"},
-        {&R::maps, "maps\\mp\\_fx::loopfx"},
-        {&R::maps1, "maps\\mp\\_fx::loopfx"},
-        {&R::alias, "[\"fire\"]"},
-        {&R::alias1, "\"fire\","},
-        {&R::alias2, "[\"smoke\"]"},
-        {&R::alias3, "\"smoke\","},
-        {&R::pathfx, "(\"fx/fire/tinybon.efx\");"},
-        {&R::pathfx1, "(\"fx/smoke/ash_smoke.efx\");"},
-        {&R::x, "16,"},
-        {&R::x1, "16,"},
-        {&R::y, "24,"},
-        {&R::y2, "24,"},
-        {&R::z, "0"},
-        {&R::z3, "32"},
-        {&R::waitT, ",0.6"},
-        {&R::waitV, ",0.7"},
-        {&R::sCF, "setCullFog"},
-        {&R::a, "0,"},
-        {&R::b, "6000,"},
-        {&R::c, ".32,"},
-        {&R::d, ".33,"},
-        {&R::e, ".40,"},
-        {&R::f, "0"},
-        {&R::mp, "ambientPlay"},
-        {&R::mMP, "maps\\mp\\_load::main();"},
-    };
-    R r;
-    for (const auto& [field, text] : fields)
-        r.*field = text;
-    return r;
-}
-
-std::string untouchedWindowScript()
-{
-    return joinLines({
-        "main()",
-        "{",
-        " ",
-        " level._effect[\"fire\"]= loadfx(\"fx/fire/tinybon.efx\");",
-        " maps\\mp\\_fx::loopfx(\"fire\", (16, 24, 0),0.6);",
-        " level._effect[\"smoke\"]= loadfx(\"fx/smoke/ash_smoke.efx\");",
-        " maps\\mp\\_fx::loopfx(\"smoke\", (16, 24, 32),0.7);",
-        "",
-        "",
-        " setCullFog(0, 6000, .32, .33, .40, 0);",
-        " ambientPlay (\"\");",
-        "",
-        "",
-        " maps\\mp\\_load::main();",
-        "",
-        "",
-        " game[\"allies\"] = \"\";",
-        " game[\"axis\"] = \"german\";",
-        " game[\"attackers\"] = \"allies\";",
-        " game[\"defenders\"] = \"axis\";",
-        "",
-        "",
-        " game[\"\"] = \"\";",
-        " game[\"\"] = \"\";",
-        " game[\"\"] = \"\";",
-        " game[\"\"] = \"\";",
-        "",
-        " game[\"layoutimage\"] = \"\";",
-        "",
-        "",
-        " }",
-    });
-}
 
 arena::Arena toujaneArena()
 {

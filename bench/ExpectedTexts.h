@@ -2,16 +2,11 @@
 #pragma once
 
 #include "arena/Arena.h"
-#include "mapscript/mymapgsc.h"
 #include "worldspawn/WorldspawnTable.h"
 
 #include <string>
 
 namespace bench {
-
-// The record of a main window opened and left untouched, and the 546-character script it composes.
-mapscript::mymapgsc untouchedWindowRecord();
-std::string untouchedWindowScript();
 
 // The mp_toujane arena and its 61-character file text.
 arena::Arena toujaneArena();

@@ -1,6 +1,7 @@
 // Each text maker beside its floor: copying a ready-made string equal to the maker's result.
 #include "ExpectedTexts.h"
 #include "FloorTable.h"
+#include "MapScriptExample.h"
 
 #include "effects/EffectsCatalogue.h"
 
@@ -28,13 +29,13 @@ void copyTexts(benchmark::State& state, const std::vector<std::string>& texts)
 
 void floorSHead(benchmark::State& state)
 {
-    copyTexts(state, {bench::untouchedWindowScript()});
+    copyTexts(state, {examples::untouchedWindowScript()});
 }
 
 void makerSHead(benchmark::State& state)
 {
-    const mapscript::mymapgsc record = bench::untouchedWindowRecord();
-    if (record.sHead() != bench::untouchedWindowScript()) {
+    const mapscript::mymapgsc record = examples::untouchedWindowRecord();
+    if (record.sHead() != examples::untouchedWindowScript()) {
         state.SkipWithError("sHead differs from the untouched window's script");
         return;
     }

@@ -1,3 +1,4 @@
+#include "MapScriptExample.h"
 #include "WindowTest.h"
 
 #include "shell/MessageBox.h"
@@ -12,21 +13,7 @@
 namespace {
 
 // The script of a main window nobody has touched: 546 characters.
-const QByteArray kUntouched =
-    "main()\r\n{\r\n \r\n"
-    " level._effect[\"fire\"]= loadfx(\"fx/fire/tinybon.efx\");\r\n"
-    " maps\\mp\\_fx::loopfx(\"fire\", (16, 24, 0),0.6);\r\n"
-    " level._effect[\"smoke\"]= loadfx(\"fx/smoke/ash_smoke.efx\");\r\n"
-    " maps\\mp\\_fx::loopfx(\"smoke\", (16, 24, 32),0.7);\r\n\r\n\r\n"
-    " setCullFog(0, 6000, .32, .33, .40, 0);\r\n"
-    " ambientPlay (\"\");\r\n\r\n\r\n"
-    " maps\\mp\\_load::main();\r\n\r\n\r\n"
-    " game[\"allies\"] = \"\";\r\n"
-    " game[\"axis\"] = \"german\";\r\n"
-    " game[\"attackers\"] = \"allies\";\r\n"
-    " game[\"defenders\"] = \"axis\";\r\n\r\n\r\n"
-    " game[\"\"] = \"\";\r\n game[\"\"] = \"\";\r\n game[\"\"] = \"\";\r\n game[\"\"] = \"\";\r\n\r\n"
-    " game[\"layoutimage\"] = \"\";\r\n\r\n\r\n }";
+const QByteArray kUntouched = QByteArray::fromStdString(examples::untouchedWindowScript());
 
 class MainWindow : public WindowTest {
 protected:

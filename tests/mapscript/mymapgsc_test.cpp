@@ -1,3 +1,4 @@
+#include "MapScriptExample.h"
 #include "mapscript/mymapgsc.h"
 
 #include <gtest/gtest.h>
@@ -9,17 +10,6 @@ namespace {
 
 using mapscript::mymapgsc;
 
-std::string joinLines(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i > 0)
-            text += "\r\n";
-        text += lines[i];
-    }
-    return text;
-}
-
 std::vector<std::string> splitLines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -29,82 +19,6 @@ std::vector<std::string> splitLines(const std::string& text)
     lines.push_back(text.substr(start));
     return lines;
 }
-
-// Every field but game, pathfx2 and pathgx3 as the main window fills them when nothing was changed.
-mymapgsc windowDefaults()
-{
-    mymapgsc r;
-    r.sMain = "main()";
-    r.attackers = "allies";
-    r.defenders = "axis";
-    r.attackers1 = "attackers";
-    r.defender1 = "defenders";
-    r.axis = "german";
-    r.allies1 = "allies";
-    r.axis1 = "axis";
-    r.layoutimage = "layoutimage";
-    r.effect = r.effect1 = "level._effect";
-    r.loadfx = r.loadfx1 = "= loadfx";
-    r.maps = r.maps1 = "maps\\mp\\_fx::loopfx";
-    r.alias = "[\"fire\"]";
-    r.alias1 = "\"fire\",";
-    r.alias2 = "[\"smoke\"]";
-    r.alias3 = "\"smoke\",";
-    r.pathfx = "(\"fx/fire/tinybon.efx\");";
-    r.pathfx1 = "(\"fx/smoke/ash_smoke.efx\");";
-    r.x = "16,";
-    r.y = "24,";
-    r.z = "0";
-    r.waitT = ",0.6";
-    r.x1 = "16,";
-    r.y2 = "24,";
-    r.z3 = "32";
-    r.waitV = ",0.7";
-    r.sCF = "setCullFog";
-    r.a = "0,";
-    r.b = "6000,";
-    r.c = ".32,";
-    r.d = ".33,";
-    r.e = ".40,";
-    r.f = "0";
-    r.mp = "ambientPlay";
-    r.mMP = "maps\\mp\\_load::main();";
-    return r;
-}
-
-const std::vector<std::string> kWorkedExample = {
-    "main()",
-    "{",
-    " ",
-    " level._effect[\"fire\"]= loadfx(\"fx/fire/tinybon.efx\");",
-    " maps\\mp\\_fx::loopfx(\"fire\", (16, 24, 0),0.6);",
-    " level._effect[\"smoke\"]= loadfx(\"fx/smoke/ash_smoke.efx\");",
-    " maps\\mp\\_fx::loopfx(\"smoke\", (16, 24, 32),0.7);",
-    "",
-    "",
-    " setCullFog(0, 6000, .32, .33, .40, 0);",
-    " ambientPlay (\"\");",
-    "",
-    "",
-    " maps\\mp\\_load::main();",
-    "",
-    "",
-    " game[\"allies\"] = \"\";",
-    " game[\"axis\"] = \"german\";",
-    " game[\"attackers\"] = \"allies\";",
-    " game[\"defenders\"] = \"axis\";",
-    "",
-    "",
-    " game[\"\"] = \"\";",
-    " game[\"\"] = \"\";",
-    " game[\"\"] = \"\";",
-    " game[\"\"] = \"\";",
-    "",
-    " game[\"layoutimage\"] = \"\";",
-    "",
-    "",
-    " }",
-};
 
 // The 49 fields that stand in the text once each, game aside.
 std::vector<std::string mymapgsc::*> onceFields()
@@ -125,14 +39,14 @@ std::vector<std::string mymapgsc::*> onceFields()
 
 TEST(MapScript, WorkedExampleIsTheScriptOfAnUntouchedWindow)
 {
-    const std::string text = windowDefaults().sHead();
-    EXPECT_EQ(text, joinLines(kWorkedExample));
+    const std::string text = examples::untouchedWindowRecord().sHead();
+    EXPECT_EQ(text, examples::untouchedWindowScript());
     EXPECT_EQ(text.size(), 546u);
 }
 
 TEST(MapScript, PickListValuesChangeOnlyTheirLines)
 {
-    mymapgsc r = windowDefaults();
+    mymapgsc r = examples::untouchedWindowRecord();
     r.allies = "american";
     r.soldierT = "american_soldier";
     r.division = "airborne";
@@ -144,14 +58,14 @@ TEST(MapScript, PickListValuesChangeOnlyTheirLines)
     r.germanW = "normal";
     r.Ambient = "ambient_mp_harbor";
 
-    std::vector<std::string> expected = kWorkedExample;
+    std::vector<std::string> expected = examples::untouchedWindowLines();
     expected[10] = " ambientPlay (\"ambient_mp_harbor\");";
     expected[16] = " game[\"allies\"] = \"american\";";
     expected[22] = " game[\"american_soldier\"] = \"airborne\";";
     expected[23] = " game[\"american_soldiervariation\"] = \"normal\";";
     expected[24] = " game[\"german_soldiertype\"] = \"wehrmacht\";";
     expected[25] = " game[\"german_soldiervariation\"] = \"normal\";";
-    EXPECT_EQ(r.sHead(), joinLines(expected));
+    EXPECT_EQ(r.sHead(), examples::joinLines(expected));
 }
 
 TEST(MapScript, EmptyRecordComposesTheBareFrame)
@@ -163,7 +77,7 @@ TEST(MapScript, EmptyRecordComposesTheBareFrame)
         " game[\"\"] = \"\";", "", "", " }",
     };
     const std::string text = mymapgsc{}.sHead();
-    EXPECT_EQ(text, joinLines(expected));
+    EXPECT_EQ(text, examples::joinLines(expected));
     EXPECT_EQ(text.size(), 236u);
 }
 
@@ -188,7 +102,7 @@ TEST(MapScript, EveryFieldGoesInUnchangedAndCountsOnce)
 
 TEST(MapScript, GameStandsInAllNineSettingKeys)
 {
-    mymapgsc r = windowDefaults();
+    mymapgsc r = examples::untouchedWindowRecord();
     r.game = "mp_";
     const std::string text = r.sHead();
     EXPECT_EQ(text.size(), 546u + 9 * 3);
@@ -200,7 +114,7 @@ TEST(MapScript, GameStandsInAllNineSettingKeys)
 
 TEST(MapScript, LineBreakInAFieldAddsALine)
 {
-    mymapgsc r = windowDefaults();
+    mymapgsc r = examples::untouchedWindowRecord();
     r.Ambient = "a\r\nb";
     const std::vector<std::string> lines = splitLines(r.sHead());
     ASSERT_EQ(lines.size(), 32u);
@@ -211,7 +125,7 @@ TEST(MapScript, LineBreakInAFieldAddsALine)
 
 TEST(MapScript, UnusedPathsAndRepeatedReadsChangeNothing)
 {
-    mymapgsc r = windowDefaults();
+    mymapgsc r = examples::untouchedWindowRecord();
     const std::string before = r.sHead();
     r.pathfx2 = "(\"fx/unused.efx\");";
     r.pathgx3 = "anything at all\r\n";
