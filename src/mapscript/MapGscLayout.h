@@ -16,6 +16,7 @@ struct TextBox {
     int left, top, width, height;
     const char* text;
     bool hidden;
+    const char* accessibleName;
 };
 
 struct Label {
@@ -33,6 +34,7 @@ struct Caption {
 
 struct PickList {
     const char* name;
+    const char* accessibleName;
     int left, top, width, height;
     std::initializer_list<const char*> items;
 };
@@ -47,34 +49,34 @@ constexpr int kBox = 615;
 constexpr int kBoxHeight = 285;
 
 inline constexpr TextBox kTextBoxes[] = {
-    //  name             left   top   width   height      text at start                    hidden
-    {"txtMain",          240,  480,  kBox,   kBoxHeight, "main()",                         false},
-    {"txtAlias",        2040,  960,  1455,   kBoxHeight, "[\"fire\"]",                     false},
-    {"txtPath",         4920,  960,  2175,   kBoxHeight, "(\"fx/fire/tinybon.efx\");",     false},
-    {"txtAliasOne",     2640, 1320,   855,   kBoxHeight, "\"fire\",",                      false},
-    {"txtX",            3840, 1320,  kBox,   kBoxHeight, "16,",                            false},
-    {"txtY",            4800, 1320,  kBox,   kBoxHeight, "24,",                            false},
-    {"txtZ",            5760, 1320,  kBox,   kBoxHeight, "0",                              false},
-    {"txtWait",         6480, 1320,  kBox,   kBoxHeight, ",0.6",                           false},
-    {"txtAliasTwo",     2040, 1680,  1455,   kBoxHeight, "[\"smoke\"]",                    false},
-    {"txtPathFx",       4920, 1680,  2175,   kBoxHeight, "(\"fx/smoke/ash_smoke.efx\");",  false},
-    {"txtAliasThree",   2640, 2040,   855,   kBoxHeight, "\"smoke\",",                     false},
-    {"txtXone",         3840, 2040,  kBox,   kBoxHeight, "16,",                            false},
-    {"txtYtwo",         4800, 2040,  kBox,   kBoxHeight, "24,",                            false},
-    {"txtZthree",       5760, 2040,  kBox,   kBoxHeight, "32",                             false},
-    {"txtWaitFx",       6480, 2040,  kBox,   kBoxHeight, ",0.7",                           false},
-    {"Text5",           1920, 2640,  kBox,   kBoxHeight, "0,",                             false},
-    {"Text7",           2640, 2640,  kBox,   kBoxHeight, "6000,",                          false},
-    {"Text8",           3360, 2640,  kBox,   kBoxHeight, ".32,",                           false},
-    {"Text9",           4080, 2640,  kBox,   kBoxHeight, ".33,",                           false},
-    {"Text10",          4800, 2640,  kBox,   kBoxHeight, ".40,",                           false},
-    {"Text11",          5520, 2640,  kBox,   kBoxHeight, "0",                              false},
-    {"Text2",           7320,  240,   375,   kBoxHeight, "allies",                         true},
-    {"Text3",           7800,  240,   255,   kBoxHeight, "defenders",                      true},
-    {"Text1",           7440,  600,   255,   kBoxHeight, "attackers",                      true},
-    {"Text4",           7800,  600,   270,   kBoxHeight, "axis",                           true},
-    {"Text6",           7800,  960,   255,   kBoxHeight, "german",                         true},
-    {"txtLayoutImage",  6000, 7320,  1815,   kBoxHeight, "",                               false},
+    //  name             left   top   width   height      text at start                    hidden  accessible name
+    {"txtMain",          240,  480,  kBox,   kBoxHeight, "main()",                         false, "Main function head"},
+    {"txtAlias",        2040,  960,  1455,   kBoxHeight, "[\"fire\"]",                     false, "First effect index"},
+    {"txtPath",         4920,  960,  2175,   kBoxHeight, "(\"fx/fire/tinybon.efx\");",     false, "First effect file"},
+    {"txtAliasOne",     2640, 1320,   855,   kBoxHeight, "\"fire\",",                      false, "First looping effect name"},
+    {"txtX",            3840, 1320,  kBox,   kBoxHeight, "16,",                            false, "First effect origin x"},
+    {"txtY",            4800, 1320,  kBox,   kBoxHeight, "24,",                            false, "First effect origin y"},
+    {"txtZ",            5760, 1320,  kBox,   kBoxHeight, "0",                              false, "First effect origin z"},
+    {"txtWait",         6480, 1320,  kBox,   kBoxHeight, ",0.6",                           false, "First effect wait time"},
+    {"txtAliasTwo",     2040, 1680,  1455,   kBoxHeight, "[\"smoke\"]",                    false, "Second effect index"},
+    {"txtPathFx",       4920, 1680,  2175,   kBoxHeight, "(\"fx/smoke/ash_smoke.efx\");",  false, "Second effect file"},
+    {"txtAliasThree",   2640, 2040,   855,   kBoxHeight, "\"smoke\",",                     false, "Second looping effect name"},
+    {"txtXone",         3840, 2040,  kBox,   kBoxHeight, "16,",                            false, "Second effect origin x"},
+    {"txtYtwo",         4800, 2040,  kBox,   kBoxHeight, "24,",                            false, "Second effect origin y"},
+    {"txtZthree",       5760, 2040,  kBox,   kBoxHeight, "32",                             false, "Second effect origin z"},
+    {"txtWaitFx",       6480, 2040,  kBox,   kBoxHeight, ",0.7",                           false, "Second effect wait time"},
+    {"Text5",           1920, 2640,  kBox,   kBoxHeight, "0,",                             false, "Cull fog argument 1"},
+    {"Text7",           2640, 2640,  kBox,   kBoxHeight, "6000,",                          false, "Cull fog argument 2"},
+    {"Text8",           3360, 2640,  kBox,   kBoxHeight, ".32,",                           false, "Cull fog argument 3"},
+    {"Text9",           4080, 2640,  kBox,   kBoxHeight, ".33,",                           false, "Cull fog argument 4"},
+    {"Text10",          4800, 2640,  kBox,   kBoxHeight, ".40,",                           false, "Cull fog argument 5"},
+    {"Text11",          5520, 2640,  kBox,   kBoxHeight, "0",                              false, "Cull fog argument 6"},
+    {"Text2",           7320,  240,   375,   kBoxHeight, "allies",                         true, "Allies key"},
+    {"Text3",           7800,  240,   255,   kBoxHeight, "defenders",                      true, "Defenders key"},
+    {"Text1",           7440,  600,   255,   kBoxHeight, "attackers",                      true, "Attackers key"},
+    {"Text4",           7800,  600,   270,   kBoxHeight, "axis",                           true, "Axis key"},
+    {"Text6",           7800,  960,   255,   kBoxHeight, "german",                         true, "Axis team"},
+    {"txtLayoutImage",  6000, 7320,  1815,   kBoxHeight, "",                               false, "Layout image"},
 };
 
 inline constexpr Label kLabels[] = {
@@ -114,23 +116,28 @@ inline constexpr Caption kCaptions[] = {
 };
 
 inline const PickList kPickLists[] = {
-    //  name            left   top   width  height  items
-    {"cboAmbient",     2040, 3120,  1695,  315,  {"ambient_mp_berlin", "ambient_mp_brecourt", "ambient_mp_burnville",
-                                                  "ambient_mp_chateau", "ambient_mp_dam", "ambient_mp_factory",
-                                                  "ambient_mp_harbor", "ambient_mp_night", "ambient_mp_ocean",
-                                                  "ambient_mp_pegasusnight", "ambient_mp_powcamp", "ambient_mp_sewer",
-                                                  "ambient_mp_ship", "ambient_mp_snowy", "ambient_mp_staligrad",
-                                                  "ambient_mp_training"}},
-    {"CboAllies",      1800, 5400,  1695,  315,  {"american", "british", "russian"}},
-    {"cboSoldier",     1800, 5880,  1695,  315,  {"american_soldiertype", "british_soldiertype", "russian_soldiertype"}},
-    {"cboSoldierV",    1800, 6360,  1695,  315,  {"american_soldiervariation", "british_soldiervariation",
-                                                  "russian_soldiervariation"}},
-    {"cboDivision",    1800, 6840,  1695,  315,  {"commando", "veteran", "airborne", "conscript"}},
-    {"cboWeather",     1800, 7320,  1695,  315,  {"normal", "winter"}},
-    {"cboGerman",      6000, 5400,  1815,  315,  {"german_soldiertype"}},
-    {"cboG_Sold_Var",  6000, 5880,  1815,  315,  {"german_soldiervariation"}},
-    {"cboG_Division",  6000, 6360,  1815,  315,  {"waffen", "fallschirmjagercamo", "wehrmacht", "kriegsmarine"}},
-    {"cboG_Weather",   6000, 6840,  1815,  315,  {"normal", "winter"}},
+    //  name            accessible name       left   top   width  height  items
+    {"cboAmbient",     "Ambient sound",      2040, 3120,  1695,  315,  {"ambient_mp_berlin", "ambient_mp_brecourt",
+                                                                         "ambient_mp_burnville", "ambient_mp_chateau",
+                                                                         "ambient_mp_dam", "ambient_mp_factory",
+                                                                         "ambient_mp_harbor", "ambient_mp_night",
+                                                                         "ambient_mp_ocean", "ambient_mp_pegasusnight",
+                                                                         "ambient_mp_powcamp", "ambient_mp_sewer",
+                                                                         "ambient_mp_ship", "ambient_mp_snowy",
+                                                                         "ambient_mp_staligrad", "ambient_mp_training"}},
+    {"CboAllies",      "Allies",             1800, 5400,  1695,  315,  {"american", "british", "russian"}},
+    {"cboSoldier",     "Soldier types",      1800, 5880,  1695,  315,  {"american_soldiertype", "british_soldiertype",
+                                                                         "russian_soldiertype"}},
+    {"cboSoldierV",    "Soldier variation",  1800, 6360,  1695,  315,  {"american_soldiervariation",
+                                                                         "british_soldiervariation",
+                                                                         "russian_soldiervariation"}},
+    {"cboDivision",    "Soldier division",   1800, 6840,  1695,  315,  {"commando", "veteran", "airborne", "conscript"}},
+    {"cboWeather",     "Weather",            1800, 7320,  1695,  315,  {"normal", "winter"}},
+    {"cboGerman",      "German soldier",     6000, 5400,  1815,  315,  {"german_soldiertype"}},
+    {"cboG_Sold_Var",  "German variation",   6000, 5880,  1815,  315,  {"german_soldiervariation"}},
+    {"cboG_Division",  "German division",    6000, 6360,  1815,  315,  {"waffen", "fallschirmjagercamo", "wehrmacht",
+                                                                         "kriegsmarine"}},
+    {"cboG_Weather",   "German weather",     6000, 6840,  1815,  315,  {"normal", "winter"}},
 };
 
 // Check Work copies each control's text into its field, in this order.

@@ -63,11 +63,12 @@ frmMapGsc::frmMapGsc()
         QLineEdit* box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(t.text), t.left, t.top, t.width,
                                             t.height);
         box->setHidden(t.hidden);
+        box->setAccessibleName(QString::fromLatin1(t.accessibleName));
     }
     QWidget* previous = Frame1->findChild<QLineEdit*>(QStringLiteral("Text11"));
     for (const layout::PickList& p : layout::kPickLists) {
-        QComboBox* list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.name), p.left, p.top, p.width,
-                                              p.height);
+        QComboBox* list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.accessibleName), p.left, p.top,
+                                              p.width, p.height);
         setTabOrder(previous, list);
         previous = list;
     }

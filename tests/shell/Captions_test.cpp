@@ -1,9 +1,17 @@
 #include "WindowTest.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+
+#include <set>
 
 namespace {
 
@@ -81,6 +89,30 @@ TEST_F(Captions, MenuEntriesFitTheMenuBar)
             EXPECT_LE(place.right(), bar->width());
         }
     }
+}
+
+// Accessibility tools and outside checks find controls by name and read them by accessible name.
+TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
+{
+    int controls = 0;
+    for (shell::Window* window : all) {
+        std::set<QString> names;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
+                              || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
+                              || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QGroupBox*>(w);
+            // Parts of Qt's own controls (a list's drop-down, a box's scroll bars) are not the window's controls.
+            if (!control || w->window() != window || w->objectName().startsWith(QLatin1String("qt_"))
+                || qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+                continue;
+            SCOPED_TRACE(window->objectName().toStdString() + " " + w->metaObject()->className());
+            EXPECT_FALSE(w->objectName().isEmpty());
+            EXPECT_TRUE(names.insert(w->objectName()).second) << w->objectName().toStdString() << " twice";
+            EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+            ++controls;
+        }
+    }
+    EXPECT_EQ(controls, 59) << "the six windows hold 59 controls in all";
 }
 
 } // namespace
