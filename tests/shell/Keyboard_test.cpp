@@ -176,12 +176,15 @@ TEST_F(Keyboard, OptionsWindowTogglesAndReturn)
     start();
     key(Qt::Key_O, Qt::ControlModifier);
     active(WindowId::Options);
-    ASSERT_EQ(focus(), control<QPushButton>(WindowId::Options, "Option2"));
-    key(Qt::Key_Tab);
-    key(Qt::Key_Tab);
-    ASSERT_EQ(focus(), control<QPushButton>(WindowId::Options, "Option1"));
-    key(Qt::Key_Space);
-    EXPECT_FALSE(control<QComboBox>(WindowId::MapGsc, "cboAmbient")->isEnabled());
+    // Each toggle in tab order, pressed with Space.
+    for (const char* toggle : {"Option2", "Option3", "Option1", "Option4"}) {
+        ASSERT_EQ(focus(), control<QPushButton>(WindowId::Options, toggle));
+        key(Qt::Key_Space);
+        EXPECT_TRUE(control<QPushButton>(WindowId::Options, toggle)->isChecked()) << toggle;
+        key(Qt::Key_Tab);
+    }
+    EXPECT_FALSE(control<QComboBox>(WindowId::MapGsc, "cboAmbient")->isEnabled()) << "Disabled MapGsc came last";
+    EXPECT_FALSE(control<QPushButton>(WindowId::Options, "Option3")->isChecked());
 
     QMenuBar* bar = windows().find(WindowId::Options)->menuBar();
     QTest::keyClick(bar, Qt::Key_Alt);
