@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 
+#include "shell/MenuShortcutsFirst.h"
 #include "shell/Window.h"
 #include "shell/WindowRegistry.h"
 
@@ -40,6 +41,7 @@ void Application::setUp(QApplication& app)
     app.setFont(font);
     // The windows end the application themselves, as the routes say.
     app.setQuitOnLastWindowClosed(false);
+    app.installEventFilter(new MenuShortcutsFirst(&app));
 }
 
 namespace {

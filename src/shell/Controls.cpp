@@ -50,7 +50,8 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
                         int height)
 {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);
-    button->setAutoDefault(false);
+    // Enter presses the button that has the focus, as Space does.
+    button->setAutoDefault(true);
     return place(button, name, withoutAccessKey(caption), left, top, width, height);
 }
 
@@ -141,6 +142,8 @@ QAction* makeMenuEntry(QMenu* menu, const char* name, const char* caption, const
 
 QAction* makeMenuEntry(QMenuBar* bar, const char* name, const char* caption)
 {
+    // A desktop-wide menu bar would drop an entry with no menu under it, and with it a route between windows.
+    bar->setNativeMenuBar(false);
     QAction* action = bar->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));
     return action;

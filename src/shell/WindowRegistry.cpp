@@ -75,7 +75,11 @@ Window* WindowRegistry::show(WindowId id)
             return nullptr;
         centre(window);
     }
-    window->show();
+    // A minimised window comes back too: that is what bringing it to the front means.
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
     window->raise();
     window->activateWindow();
     return window;

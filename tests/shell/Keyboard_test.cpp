@@ -115,6 +115,34 @@ TEST_F(Keyboard, MainWindowShortcutsAndMenus)
     EXPECT_TRUE(windows().ended());
 }
 
+// A field's own keys (Ctrl+X cuts, Ctrl+E ends the line on X11) must not swallow the menus' keys.
+TEST_F(Keyboard, MenuKeysWorkWhileAFieldHasTheFocus)
+{
+    start();
+    key(Qt::Key_F2, Qt::ControlModifier);
+    active(WindowId::Cod2Efx);
+    auto* listing = control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1");
+    listing->setPlainText(QStringLiteral("typed"));
+    listing->setFocus();
+    listing->selectAll();
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(shown(WindowId::Cod2Efx)) << "Ctrl+X leaves the effects window";
+    EXPECT_EQ(listing->toPlainText(), QStringLiteral("typed")) << "and cuts nothing";
+
+    active(WindowId::MapGsc);
+    control<QLineEdit>(WindowId::MapGsc, "txtMain")->setFocus();
+    key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(windows().ended()) << "Ctrl+E ends the tool from a text box";
+}
+
+TEST_F(Keyboard, EnterPressesTheFocusedButton)
+{
+    start();
+    control<QPushButton>(WindowId::MapGsc, "Command1")->setFocus();
+    key(Qt::Key_Return);
+    EXPECT_FALSE(control<QLabel>(WindowId::MapGsc, "Label2")->text().isEmpty());
+}
+
 TEST_F(Keyboard, ArenaWindowFromFirstEntryToSave)
 {
     start();

@@ -134,6 +134,10 @@ TEST_F(Routes, ShowKeepsTheInstanceAndCloseDiscardsIt)
     trigger(WindowId::Tavrik, "mnuEffects");
     EXPECT_TRUE(shown(WindowId::Cod2Efx)) << "opened afresh from the worldspawn window";
 
+    arena->showMinimized();
+    trigger(WindowId::MapGsc, "mnuArena");
+    EXPECT_FALSE(arena->isMinimized()) << "a minimised window comes back to the front";
+
     closeBox(WindowId::Arena);
     EXPECT_TRUE(arena.isNull()) << "the close box discards the window";
     trigger(WindowId::MapGsc, "mnuArena");
