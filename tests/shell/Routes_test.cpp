@@ -1,6 +1,10 @@
 #include "WindowTest.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTimer>
+
+#include <string_view>
 
 namespace {
 
@@ -71,6 +75,28 @@ TEST_F(Routes, EveryWayTheApplicationEnds)
         c.act();
         EXPECT_TRUE(windows().ended());
         EXPECT_EQ(shownSet(), std::vector<bool>(shell::kWindowCount, false));
+    }
+}
+
+// In a real run the end leaves the application's event loop at once, whichever way it comes.
+TEST_F(Routes, EndingLeavesTheRunningEventLoop)
+{
+    for (const char* way : {"CancelButton", "mnuExit"}) {
+        SCOPED_TRACE(way);
+        windows().reset();
+        windows().show(WindowId::Dialog);
+        QTimer::singleShot(0, [way] {
+            if (std::string_view(way) == "CancelButton") {
+                control<QPushButton>(WindowId::Dialog, way)->click();
+            } else {
+                control<QPushButton>(WindowId::Dialog, "OKButton")->click();
+                trigger(WindowId::MapGsc, way);
+            }
+        });
+        QObject guard;  // takes the safety timer with it when this round is over
+        QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(1); });
+        EXPECT_EQ(QApplication::exec(), 0) << "the loop ran until the safety timer instead";
+        EXPECT_TRUE(windows().ended());
     }
 }
 
