@@ -27,6 +27,20 @@ void copyTexts(benchmark::State& state, const std::vector<std::string>& texts)
     }
 }
 
+// Times one maker, once it has been seen to give the expected text: a wrong result is never timed.
+template <class Make>
+void timeMaker(benchmark::State& state, const std::string& expected, const char* wrong, Make make)
+{
+    if (make() != expected) {
+        state.SkipWithError(wrong);
+        return;
+    }
+    for (auto _ : state) {
+        auto text = make();
+        benchmark::DoNotOptimize(text);
+    }
+}
+
 void floorSHead(benchmark::State& state)
 {
     copyTexts(state, {examples::untouchedWindowScript()});
@@ -35,14 +49,8 @@ void floorSHead(benchmark::State& state)
 void makerSHead(benchmark::State& state)
 {
     const mapscript::mymapgsc record = examples::untouchedWindowRecord();
-    if (record.sHead() != examples::untouchedWindowScript()) {
-        state.SkipWithError("sHead differs from the untouched window's script");
-        return;
-    }
-    for (auto _ : state) {
-        std::string text = record.sHead();
-        benchmark::DoNotOptimize(text);
-    }
+    timeMaker(state, examples::untouchedWindowScript(), "sHead differs from the untouched window's script",
+              [&record] { return record.sHead(); });
 }
 
 void floorSCompleteString(benchmark::State& state)
@@ -53,14 +61,8 @@ void floorSCompleteString(benchmark::State& state)
 void makerSCompleteString(benchmark::State& state)
 {
     const arena::Arena record = bench::toujaneArena();
-    if (record.sCompleteString() != bench::toujaneArenaText()) {
-        state.SkipWithError("sCompleteString differs from the mp_toujane arena text");
-        return;
-    }
-    for (auto _ : state) {
-        std::string text = record.sCompleteString();
-        benchmark::DoNotOptimize(text);
-    }
+    timeMaker(state, bench::toujaneArenaText(), "sCompleteString differs from the mp_toujane arena text",
+              [&record] { return record.sCompleteString(); });
 }
 
 void floorSListing(benchmark::State& state)
@@ -71,14 +73,8 @@ void floorSListing(benchmark::State& state)
 void makerSListing(benchmark::State& state)
 {
     const std::string category = "Misc_Effects";
-    if (effects::EffectsCatalogue::sListing(category) != bench::miscEffectsListing()) {
-        state.SkipWithError("sListing(\"Misc_Effects\") differs from its 30 names");
-        return;
-    }
-    for (auto _ : state) {
-        std::optional<std::string> listing = effects::EffectsCatalogue::sListing(category);
-        benchmark::DoNotOptimize(listing);
-    }
+    timeMaker(state, bench::miscEffectsListing(), "sListing(\"Misc_Effects\") differs from its 30 names",
+              [&category] { return effects::EffectsCatalogue::sListing(category); });
 }
 
 std::vector<std::string> allDisplays()
