@@ -48,7 +48,7 @@ fuzz: deps
 # Only the program goes into the package, so only the program is built.
 PACKAGE_BUILD ?= build-package
 package: deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tavrik-gaming-tools
 	@rm -f $(PACKAGE_BUILD)/deb/*.deb
 	@cpack --config $(PACKAGE_BUILD)/CPackConfig.cmake -B $(abspath $(PACKAGE_BUILD))/deb >/dev/null

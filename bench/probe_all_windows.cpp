@@ -1,9 +1,7 @@
 // Every window opened once, each filled by its Load, in route order; ends at the last one's first expose.
 #include "QuitOnFirstExpose.h"
 
-#include "shell/Application.h"
-#include "shell/Window.h"
-#include "shell/WindowRegistry.h"
+#include "app/TavrikApplication.h"
 
 #include <QApplication>
 
@@ -11,14 +9,12 @@ int main(int argc, char* argv[])
 {
     using shell::WindowId;
     QApplication app(argc, argv);
-    shell::Application::setUp(app);
-    auto& windows = shell::WindowRegistry::instance();
+    app::TavrikApplication tavrik(app);
+    auto& windows = tavrik.windows();
     QuitOnFirstExpose quit([&windows] { return windows.find(WindowId::Options); });
     app.installEventFilter(&quit);
-    shell::Application::start(app);
+    tavrik.start();
     for (WindowId id : {WindowId::MapGsc, WindowId::Arena, WindowId::Cod2Efx, WindowId::Tavrik, WindowId::Options})
         windows.show(id);
-    const int code = app.exec();
-    windows.reset();
-    return code;
+    return app.exec();
 }

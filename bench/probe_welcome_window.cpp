@@ -1,21 +1,17 @@
 // The application's own start-up: set up and show the welcome window as a real run does, end at its first expose.
 #include "QuitOnFirstExpose.h"
 
-#include "shell/Application.h"
-#include "shell/Window.h"
-#include "shell/WindowRegistry.h"
+#include "app/TavrikApplication.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    shell::Application::setUp(app);
-    auto& windows = shell::WindowRegistry::instance();
+    app::TavrikApplication tavrik(app);
+    auto& windows = tavrik.windows();
     QuitOnFirstExpose quit([&windows] { return windows.find(shell::WindowId::Dialog); });
     app.installEventFilter(&quit);
-    shell::Application::start(app);
-    const int code = app.exec();
-    windows.reset();
-    return code;
+    tavrik.start();
+    return app.exec();
 }

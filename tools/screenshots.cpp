@@ -1,7 +1,5 @@
 // Renders every window of the application to a PNG, each as a mapper would see it in use.
-#include "shell/Application.h"
-#include "shell/Window.h"
-#include "shell/WindowRegistry.h"
+#include "app/TavrikApplication.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,12 +36,12 @@ bool save(QWidget* window, const QDir& folder, const char* file)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    shell::Application::setUp(app);
+    app::TavrikApplication tavrik(app);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
     if (!folder.mkpath(QStringLiteral(".")))
         return 1;
 
-    auto& windows = shell::WindowRegistry::instance();
+    auto& windows = tavrik.windows();
     bool ok = save(windows.show(WindowId::Dialog), folder, "welcome.png");
 
     QWidget* main = windows.show(WindowId::MapGsc);
@@ -71,6 +69,5 @@ int main(int argc, char* argv[])
 
     ok = save(windows.show(WindowId::Options), folder, "options.png") && ok;
 
-    windows.reset();
     return ok ? 0 : 1;
 }

@@ -1,11 +1,9 @@
 #include "arena/frmArena.h"
 
-#include "arena/Arena.h"
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
 #include "shell/SaveDialog.h"
 #include "shell/TextFile.h"
-#include "shell/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,9 +21,10 @@ constexpr const char* kGameTypes[] = {
 
 } // namespace
 
-frmArena::frmArena()
-    : Window(shell::WindowId::Arena, "frmArena", QStringLiteral("Tavrik (COD) Arena CFG"), Border::Sizable, 4680,
-             3195)
+frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
+    : Window(routes, shell::WindowId::Arena, "frmArena", QStringLiteral("Tavrik (COD) Arena CFG"), Border::Sizable,
+             4680, 3195),
+      record_(record)
 {
     txtMap = shell::makeTextBox(client(), "txtMap", QString(), 1680, 240, 2535, 285);
     txtGame = shell::makeTextBox(client(), "txtGame", QString(), 1680, 600, 2535, 285);
@@ -62,7 +61,7 @@ void frmArena::Load()
 
 void frmArena::Command2_Click()
 {
-    Arena& record = shell::take(shell::WindowRegistry::instance().records().arena);
+    Arena& record = record_.take();
     record.map = txtMap->text().toStdString();
     record.longname = txtGame->text().toStdString();
     record.gametype = cboGt->currentText().toStdString();
@@ -71,7 +70,7 @@ void frmArena::Command2_Click()
 
 void frmArena::Command1_Click()
 {
-    const Arena& record = shell::take(shell::WindowRegistry::instance().records().arena);
+    const Arena& record = record_.take();
     // An arena file with an empty field does not load in the game: refuse both empty entries and a
     // record that still holds an empty field, since the record is what gets written.
     const bool entryEmpty = cboGt->currentText().isEmpty() || txtGame->text().isEmpty() || txtMap->text().isEmpty();

@@ -1,6 +1,8 @@
 // The arena window: three entries, the arena text they make, and its save.
 #pragma once
 
+#include "arena/Arena.h"
+#include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
 class QComboBox;
@@ -14,13 +16,15 @@ namespace arena {
 class frmArena : public shell::Window {
     Q_OBJECT
 public:
-    frmArena();
+    frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record);
 
     void Load() override;
 
 private:
     void Command2_Click();
     void Command1_Click();
+
+    shell::RecordSlot<Arena>& record_;
 
     QLabel* M;
     QLineEdit* txtMap;

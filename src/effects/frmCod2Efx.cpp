@@ -3,7 +3,7 @@
 #include "effects/EffectsCatalogue.h"
 #include "shell/Controls.h"
 #include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
+#include "shell/Routes.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,8 +13,8 @@
 
 namespace effects {
 
-frmCod2Efx::frmCod2Efx()
-    : Window(shell::WindowId::Cod2Efx, "frmCod2Efx", QStringLiteral("Tavrik CoD 2 Effects List"), Border::FixedTool,
+frmCod2Efx::frmCod2Efx(shell::Routes& routes)
+    : Window(routes, shell::WindowId::Cod2Efx, "frmCod2Efx", QStringLiteral("Tavrik CoD 2 Effects List"), Border::FixedTool,
              6570, 3120)
 {
     shell::setColours(client(), Qt::black, Qt::white);
@@ -80,13 +80,13 @@ bool frmCod2Efx::eventFilter(QObject* watched, QEvent* event)
 
 void frmCod2Efx::mnuWs_Click()
 {
-    shell::WindowRegistry::instance().show(shell::WindowId::Tavrik);
+    routes().show(shell::WindowId::Tavrik);
 }
 
 void frmCod2Efx::mnuExit_Click()
 {
-    shell::WindowRegistry::instance().show(shell::WindowId::MapGsc);
-    shell::WindowRegistry::instance().hide(shell::WindowId::Cod2Efx);
+    routes().show(shell::WindowId::MapGsc);
+    routes().hide(shell::WindowId::Cod2Efx);
 }
 
 } // namespace effects

@@ -12,7 +12,7 @@ namespace effects {
 class frmCod2Efx : public shell::Window {
     Q_OBJECT
 public:
-    frmCod2Efx();
+    explicit frmCod2Efx(shell::Routes& routes);
 
     void Load() override;
 

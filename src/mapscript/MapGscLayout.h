@@ -1,29 +1,43 @@
-// The main window's layout: every setting field, caption and pick list with its place in twips.
+// The main window's layout: every setting field, caption and pick list with its place in twips and
+// the record fields that Check Work fills from it.
 #pragma once
 
+#include "mapscript/MapGscFields.h"
 #include "mapscript/mymapgsc.h"
 
 #include <initializer_list>
-#include <string_view>
+#include <string>
 
 namespace mapscript::layout {
+
+using F = MapGscFields;
 
 // Text colour of a label on the green form.
 enum class Ink { White, HighlightText, Default };
 
+// The record fields a control fills on Check Work: one, or two for a hidden key box that serves two lines.
+struct Fills {
+    std::string mymapgsc::*first;
+    std::string mymapgsc::*second = nullptr;
+};
+
 struct TextBox {
+    QLineEdit* F::*control;
     const char* name;
     int left, top, width, height;
     const char* text;
     bool hidden;
     const char* accessibleName;
+    Fills fills;
 };
 
 struct Label {
+    QLabel* F::*control;
     const char* name;
     int left, top, width, height;
     const char* caption;
     Ink ink;
+    Fills fills;
 };
 
 struct Caption {
@@ -33,63 +47,63 @@ struct Caption {
 };
 
 struct PickList {
+    QComboBox* F::*control;
     const char* name;
     const char* accessibleName;
     int left, top, width, height;
-    std::initializer_list<const char*> items;
+    Fills fills;
 };
 
-// The record field each control fills on Check Work.
-struct Field {
-    const char* control;
-    std::string mymapgsc::*field;
+struct PickListItems {
+    QComboBox* F::*control;
+    std::initializer_list<const char*> items;
 };
 
 constexpr int kBox = 615;
 constexpr int kBoxHeight = 285;
 
 inline constexpr TextBox kTextBoxes[] = {
-    //  name             left   top   width   height      text at start                    hidden  accessible name
-    {"txtMain",          240,  480,  kBox,   kBoxHeight, "main()",                         false, "Main function head"},
-    {"txtAlias",        2040,  960,  1455,   kBoxHeight, "[\"fire\"]",                     false, "First effect index"},
-    {"txtPath",         4920,  960,  2175,   kBoxHeight, "(\"fx/fire/tinybon.efx\");",     false, "First effect file"},
-    {"txtAliasOne",     2640, 1320,   855,   kBoxHeight, "\"fire\",",                      false, "First looping effect name"},
-    {"txtX",            3840, 1320,  kBox,   kBoxHeight, "16,",                            false, "First effect origin x"},
-    {"txtY",            4800, 1320,  kBox,   kBoxHeight, "24,",                            false, "First effect origin y"},
-    {"txtZ",            5760, 1320,  kBox,   kBoxHeight, "0",                              false, "First effect origin z"},
-    {"txtWait",         6480, 1320,  kBox,   kBoxHeight, ",0.6",                           false, "First effect wait time"},
-    {"txtAliasTwo",     2040, 1680,  1455,   kBoxHeight, "[\"smoke\"]",                    false, "Second effect index"},
-    {"txtPathFx",       4920, 1680,  2175,   kBoxHeight, "(\"fx/smoke/ash_smoke.efx\");",  false, "Second effect file"},
-    {"txtAliasThree",   2640, 2040,   855,   kBoxHeight, "\"smoke\",",                     false, "Second looping effect name"},
-    {"txtXone",         3840, 2040,  kBox,   kBoxHeight, "16,",                            false, "Second effect origin x"},
-    {"txtYtwo",         4800, 2040,  kBox,   kBoxHeight, "24,",                            false, "Second effect origin y"},
-    {"txtZthree",       5760, 2040,  kBox,   kBoxHeight, "32",                             false, "Second effect origin z"},
-    {"txtWaitFx",       6480, 2040,  kBox,   kBoxHeight, ",0.7",                           false, "Second effect wait time"},
-    {"Text5",           1920, 2640,  kBox,   kBoxHeight, "0,",                             false, "Cull fog argument 1"},
-    {"Text7",           2640, 2640,  kBox,   kBoxHeight, "6000,",                          false, "Cull fog argument 2"},
-    {"Text8",           3360, 2640,  kBox,   kBoxHeight, ".32,",                           false, "Cull fog argument 3"},
-    {"Text9",           4080, 2640,  kBox,   kBoxHeight, ".33,",                           false, "Cull fog argument 4"},
-    {"Text10",          4800, 2640,  kBox,   kBoxHeight, ".40,",                           false, "Cull fog argument 5"},
-    {"Text11",          5520, 2640,  kBox,   kBoxHeight, "0",                              false, "Cull fog argument 6"},
-    {"Text2",           7320,  240,   375,   kBoxHeight, "allies",                         true, "Allies key"},
-    {"Text3",           7800,  240,   255,   kBoxHeight, "defenders",                      true, "Defenders key"},
-    {"Text1",           7440,  600,   255,   kBoxHeight, "attackers",                      true, "Attackers key"},
-    {"Text4",           7800,  600,   270,   kBoxHeight, "axis",                           true, "Axis key"},
-    {"Text6",           7800,  960,   255,   kBoxHeight, "german",                         true, "Axis team"},
-    {"txtLayoutImage",  6000, 7320,  1815,   kBoxHeight, "",                               false, "Layout image"},
+    //  control          name              left   top   width height      text at start                    hidden  accessible name                fills
+    {&F::txtMain,        "txtMain",          240,  480,  kBox, kBoxHeight, "main()",                        false, "Main function head",          {&mymapgsc::sMain}},
+    {&F::txtAlias,       "txtAlias",        2040,  960,  1455, kBoxHeight, "[\"fire\"]",                    false, "First effect index",          {&mymapgsc::alias}},
+    {&F::txtPath,        "txtPath",         4920,  960,  2175, kBoxHeight, "(\"fx/fire/tinybon.efx\");",    false, "First effect file",           {&mymapgsc::pathfx}},
+    {&F::txtAliasOne,    "txtAliasOne",     2640, 1320,  855,  kBoxHeight, "\"fire\",",                     false, "First looping effect name",   {&mymapgsc::alias1}},
+    {&F::txtX,           "txtX",            3840, 1320,  kBox, kBoxHeight, "16,",                           false, "First effect origin x",       {&mymapgsc::x}},
+    {&F::txtY,           "txtY",            4800, 1320,  kBox, kBoxHeight, "24,",                           false, "First effect origin y",       {&mymapgsc::y}},
+    {&F::txtZ,           "txtZ",            5760, 1320,  kBox, kBoxHeight, "0",                             false, "First effect origin z",       {&mymapgsc::z}},
+    {&F::txtWait,        "txtWait",         6480, 1320,  kBox, kBoxHeight, ",0.6",                          false, "First effect wait time",      {&mymapgsc::waitT}},
+    {&F::txtAliasTwo,    "txtAliasTwo",     2040, 1680,  1455, kBoxHeight, "[\"smoke\"]",                   false, "Second effect index",         {&mymapgsc::alias2}},
+    {&F::txtPathFx,      "txtPathFx",       4920, 1680,  2175, kBoxHeight, "(\"fx/smoke/ash_smoke.efx\");", false, "Second effect file",          {&mymapgsc::pathfx1}},
+    {&F::txtAliasThree,  "txtAliasThree",   2640, 2040,  855,  kBoxHeight, "\"smoke\",",                    false, "Second looping effect name",  {&mymapgsc::alias3}},
+    {&F::txtXone,        "txtXone",         3840, 2040,  kBox, kBoxHeight, "16,",                           false, "Second effect origin x",      {&mymapgsc::x1}},
+    {&F::txtYtwo,        "txtYtwo",         4800, 2040,  kBox, kBoxHeight, "24,",                           false, "Second effect origin y",      {&mymapgsc::y2}},
+    {&F::txtZthree,      "txtZthree",       5760, 2040,  kBox, kBoxHeight, "32",                            false, "Second effect origin z",      {&mymapgsc::z3}},
+    {&F::txtWaitFx,      "txtWaitFx",       6480, 2040,  kBox, kBoxHeight, ",0.7",                          false, "Second effect wait time",     {&mymapgsc::waitV}},
+    {&F::Text5,          "Text5",           1920, 2640,  kBox, kBoxHeight, "0,",                            false, "Cull fog argument 1",         {&mymapgsc::a}},
+    {&F::Text7,          "Text7",           2640, 2640,  kBox, kBoxHeight, "6000,",                         false, "Cull fog argument 2",         {&mymapgsc::b}},
+    {&F::Text8,          "Text8",           3360, 2640,  kBox, kBoxHeight, ".32,",                          false, "Cull fog argument 3",         {&mymapgsc::c}},
+    {&F::Text9,          "Text9",           4080, 2640,  kBox, kBoxHeight, ".33,",                          false, "Cull fog argument 4",         {&mymapgsc::d}},
+    {&F::Text10,         "Text10",          4800, 2640,  kBox, kBoxHeight, ".40,",                          false, "Cull fog argument 5",         {&mymapgsc::e}},
+    {&F::Text11,         "Text11",          5520, 2640,  kBox, kBoxHeight, "0",                             false, "Cull fog argument 6",         {&mymapgsc::f}},
+    {&F::Text2,          "Text2",           7320,  240,  375,  kBoxHeight, "allies",                        true,  "Allies key",                  {&mymapgsc::attackers, &mymapgsc::allies1}},
+    {&F::Text3,          "Text3",           7800,  240,  255,  kBoxHeight, "defenders",                     true,  "Defenders key",               {&mymapgsc::defender1}},
+    {&F::Text1,          "Text1",           7440,  600,  255,  kBoxHeight, "attackers",                     true,  "Attackers key",               {&mymapgsc::attackers1}},
+    {&F::Text4,          "Text4",           7800,  600,  270,  kBoxHeight, "axis",                          true,  "Axis key",                    {&mymapgsc::defenders, &mymapgsc::axis1}},
+    {&F::Text6,          "Text6",           7800,  960,  255,  kBoxHeight, "german",                        true,  "Axis team",                   {&mymapgsc::axis}},
+    {&F::txtLayoutImage, "txtLayoutImage",  6000, 7320,  1815, kBoxHeight, "",                              false, "Layout image",                {&mymapgsc::layout1}},
 };
 
 inline constexpr Label kLabels[] = {
-    //  name          left   top   width  height  caption                       ink
-    {"lblEffect",     960,  960,   975,  255,   "level._effect",              Ink::White},
-    {"lblLoadfx",    3600,  960,  1215,  255,   "= loadfx",                   Ink::White},
-    {"lblMaps",       960, 1320,  1575,  255,   "maps\\mp\\_fx::loopfx",       Ink::HighlightText},
-    {"lblEffect1",    960, 1680,   975,  255,   "level._effect",              Ink::HighlightText},
-    {"lblLoadfx1",   3600, 1680,  1215,  255,   "= loadfx",                   Ink::HighlightText},
-    {"lblMaps1",      960, 2040,  1575,  255,   "maps\\mp\\_fx::loopfx",       Ink::HighlightText},
-    {"lblScf",        960, 2640,   855,  255,   "setCullFog",                 Ink::HighlightText},
-    {"Label3",        960, 3120,   975,  255,   "ambientPlay",                Ink::HighlightText},
-    {"Label15",       960, 3600,  1815,  255,   "maps\\mp\\_load::main();",    Ink::HighlightText},
+    //  control      name           left   top width height caption                      ink                  fills
+    {&F::lblEffect,  "lblEffect",    960,  960,  975, 255,  "level._effect",              Ink::White,          {&mymapgsc::effect}},
+    {&F::lblLoadfx,  "lblLoadfx",   3600,  960, 1215, 255,  "= loadfx",                   Ink::White,          {&mymapgsc::loadfx}},
+    {&F::lblMaps,    "lblMaps",      960, 1320, 1575, 255,  "maps\\mp\\_fx::loopfx",      Ink::HighlightText,  {&mymapgsc::maps}},
+    {&F::lblEffect1, "lblEffect1",   960, 1680,  975, 255,  "level._effect",              Ink::HighlightText,  {&mymapgsc::effect1}},
+    {&F::lblLoadfx1, "lblLoadfx1",  3600, 1680, 1215, 255,  "= loadfx",                   Ink::HighlightText,  {&mymapgsc::loadfx1}},
+    {&F::lblMaps1,   "lblMaps1",     960, 2040, 1575, 255,  "maps\\mp\\_fx::loopfx",      Ink::HighlightText,  {&mymapgsc::maps1}},
+    {&F::lblScf,     "lblScf",       960, 2640,  855, 255,  "setCullFog",                 Ink::HighlightText,  {&mymapgsc::sCF}},
+    {&F::Label3,     "Label3",       960, 3120,  975, 255,  "ambientPlay",                Ink::HighlightText,  {&mymapgsc::mp}},
+    {&F::Label15,    "Label15",      960, 3600, 1815, 255,  "maps\\mp\\_load::main();",   Ink::HighlightText,  {&mymapgsc::mMP}},
 };
 
 // Captions that feed no field.
@@ -115,81 +129,35 @@ inline constexpr Caption kCaptions[] = {
     {4440, 7320,  1455,  255,   "LayoutImage",        Ink::HighlightText},
 };
 
-inline const PickList kPickLists[] = {
-    //  name            accessible name       left   top   width  height  items
-    {"cboAmbient",     "Ambient sound",      2040, 3120,  1695,  315,  {"ambient_mp_berlin", "ambient_mp_brecourt",
-                                                                         "ambient_mp_burnville", "ambient_mp_chateau",
-                                                                         "ambient_mp_dam", "ambient_mp_factory",
-                                                                         "ambient_mp_harbor", "ambient_mp_night",
-                                                                         "ambient_mp_ocean", "ambient_mp_pegasusnight",
-                                                                         "ambient_mp_powcamp", "ambient_mp_sewer",
-                                                                         "ambient_mp_ship", "ambient_mp_snowy",
-                                                                         "ambient_mp_staligrad", "ambient_mp_training"}},
-    {"CboAllies",      "Allies",             1800, 5400,  1695,  315,  {"american", "british", "russian"}},
-    {"cboSoldier",     "Soldier types",      1800, 5880,  1695,  315,  {"american_soldiertype", "british_soldiertype",
-                                                                         "russian_soldiertype"}},
-    {"cboSoldierV",    "Soldier variation",  1800, 6360,  1695,  315,  {"american_soldiervariation",
-                                                                         "british_soldiervariation",
-                                                                         "russian_soldiervariation"}},
-    {"cboDivision",    "Soldier division",   1800, 6840,  1695,  315,  {"commando", "veteran", "airborne", "conscript"}},
-    {"cboWeather",     "Weather",            1800, 7320,  1695,  315,  {"normal", "winter"}},
-    {"cboGerman",      "German soldier",     6000, 5400,  1815,  315,  {"german_soldiertype"}},
-    {"cboG_Sold_Var",  "German variation",   6000, 5880,  1815,  315,  {"german_soldiervariation"}},
-    {"cboG_Division",  "German division",    6000, 6360,  1815,  315,  {"waffen", "fallschirmjagercamo", "wehrmacht",
-                                                                         "kriegsmarine"}},
-    {"cboG_Weather",   "German weather",     6000, 6840,  1815,  315,  {"normal", "winter"}},
+inline constexpr PickList kPickLists[] = {
+    //  control         name             accessible name       left   top  width height  fills
+    {&F::cboAmbient,    "cboAmbient",    "Ambient sound",      2040, 3120, 1695, 315,   {&mymapgsc::Ambient}},
+    {&F::CboAllies,     "CboAllies",     "Allies",             1800, 5400, 1695, 315,   {&mymapgsc::allies}},
+    {&F::cboSoldier,    "cboSoldier",    "Soldier types",      1800, 5880, 1695, 315,   {&mymapgsc::soldierT}},
+    {&F::cboSoldierV,   "cboSoldierV",   "Soldier variation",  1800, 6360, 1695, 315,   {&mymapgsc::soldierV}},
+    {&F::cboDivision,   "cboDivision",   "Soldier division",   1800, 6840, 1695, 315,   {&mymapgsc::division}},
+    {&F::cboWeather,    "cboWeather",    "Weather",            1800, 7320, 1695, 315,   {&mymapgsc::weather}},
+    {&F::cboGerman,     "cboGerman",     "German soldier",     6000, 5400, 1815, 315,   {&mymapgsc::germanT}},
+    {&F::cboG_Sold_Var, "cboG_Sold_Var", "German variation",   6000, 5880, 1815, 315,   {&mymapgsc::germanV}},
+    {&F::cboG_Division, "cboG_Division", "German division",    6000, 6360, 1815, 315,   {&mymapgsc::germanD}},
+    {&F::cboG_Weather,  "cboG_Weather",  "German weather",     6000, 6840, 1815, 315,   {&mymapgsc::germanW}},
 };
 
-// Check Work copies each control's text into its field, in this order.
-inline constexpr Field kFields[] = {
-    {"txtMain",         &mymapgsc::sMain},
-    {"cboSoldier",      &mymapgsc::soldierT},
-    {"cboSoldierV",     &mymapgsc::soldierV},
-    {"cboWeather",      &mymapgsc::weather},
-    {"cboDivision",     &mymapgsc::division},
-    {"CboAllies",       &mymapgsc::allies},
-    {"Text6",           &mymapgsc::axis},
-    {"Text2",           &mymapgsc::attackers},
-    {"Text4",           &mymapgsc::defenders},
-    {"Text1",           &mymapgsc::attackers1},
-    {"Text3",           &mymapgsc::defender1},
-    {"Text4",           &mymapgsc::axis1},
-    {"Text2",           &mymapgsc::allies1},
-    {"cboAmbient",      &mymapgsc::Ambient},
-    {"cboGerman",       &mymapgsc::germanT},
-    {"cboG_Sold_Var",   &mymapgsc::germanV},
-    {"cboG_Weather",    &mymapgsc::germanW},
-    {"cboG_Division",   &mymapgsc::germanD},
-    {"txtLayoutImage",  &mymapgsc::layout1},
-    {"txtPath",         &mymapgsc::pathfx},
-    {"txtPathFx",       &mymapgsc::pathfx1},
-    {"txtAlias",        &mymapgsc::alias},
-    {"txtAliasOne",     &mymapgsc::alias1},
-    {"txtAliasTwo",     &mymapgsc::alias2},
-    {"txtAliasThree",   &mymapgsc::alias3},
-    {"lblEffect",       &mymapgsc::effect},
-    {"lblEffect1",      &mymapgsc::effect1},
-    {"lblLoadfx",       &mymapgsc::loadfx},
-    {"lblLoadfx1",      &mymapgsc::loadfx1},
-    {"lblMaps",         &mymapgsc::maps},
-    {"lblMaps1",        &mymapgsc::maps1},
-    {"txtWait",         &mymapgsc::waitT},
-    {"txtWaitFx",       &mymapgsc::waitV},
-    {"txtX",            &mymapgsc::x},
-    {"txtXone",         &mymapgsc::x1},
-    {"txtY",            &mymapgsc::y},
-    {"txtYtwo",         &mymapgsc::y2},
-    {"txtZ",            &mymapgsc::z},
-    {"txtZthree",       &mymapgsc::z3},
-    {"lblScf",          &mymapgsc::sCF},
-    {"Label3",          &mymapgsc::mp},
-    {"Label15",         &mymapgsc::mMP},
-    {"Text5",           &mymapgsc::a},
-    {"Text7",           &mymapgsc::b},
-    {"Text8",           &mymapgsc::c},
-    {"Text9",           &mymapgsc::d},
-    {"Text10",          &mymapgsc::e},
-    {"Text11",          &mymapgsc::f},
+// The items Load gives each pick list, in order.
+inline const PickListItems kPickListItems[] = {
+    {&F::cboAmbient,    {"ambient_mp_berlin", "ambient_mp_brecourt", "ambient_mp_burnville", "ambient_mp_chateau",
+                         "ambient_mp_dam", "ambient_mp_factory", "ambient_mp_harbor", "ambient_mp_night",
+                         "ambient_mp_ocean", "ambient_mp_pegasusnight", "ambient_mp_powcamp", "ambient_mp_sewer",
+                         "ambient_mp_ship", "ambient_mp_snowy", "ambient_mp_staligrad", "ambient_mp_training"}},
+    {&F::cboSoldier,    {"american_soldiertype", "british_soldiertype", "russian_soldiertype"}},
+    {&F::cboSoldierV,   {"american_soldiervariation", "british_soldiervariation", "russian_soldiervariation"}},
+    {&F::cboDivision,   {"commando", "veteran", "airborne", "conscript"}},
+    {&F::cboWeather,    {"normal", "winter"}},
+    {&F::cboGerman,     {"german_soldiertype"}},
+    {&F::cboG_Sold_Var, {"german_soldiervariation"}},
+    {&F::cboG_Division, {"waffen", "fallschirmjagercamo", "wehrmacht", "kriegsmarine"}},
+    {&F::CboAllies,     {"american", "british", "russian"}},
+    {&F::cboG_Weather,  {"normal", "winter"}},
 };
 
 } // namespace mapscript::layout

@@ -2,10 +2,10 @@
 
 #include "mapscript/MapGscLayout.h"
 #include "shell/Controls.h"
+#include "shell/Routes.h"
 #include "shell/SaveDialog.h"
 #include "shell/TextFile.h"
 #include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -15,6 +15,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <array>
 
 namespace mapscript {
 
@@ -35,11 +37,20 @@ QColor inkColour(layout::Ink ink, const QPalette& palette)
     return palette.color(QPalette::WindowText);
 }
 
+// Copies a control's text, unchanged, into the record fields it fills.
+void fill(mymapgsc& record, const layout::Fills& fills, const QString& text)
+{
+    record.*fills.first = text.toStdString();
+    if (fills.second)
+        record.*fills.second = record.*fills.first;
+}
+
 } // namespace
 
-frmMapGsc::frmMapGsc()
-    : Window(shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
-             Border::FixedDialog, 14700, 8400)
+frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
+    : Window(routes, shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
+             Border::FixedDialog, 14700, 8400),
+      record_(record)
 {
     const QPalette standard = palette();
     shell::setColours(client(), kGreen, standard.color(QPalette::WindowText));
@@ -48,7 +59,8 @@ frmMapGsc::frmMapGsc()
     shell::setColours(Frame1, kGreen, Qt::white);
 
     for (const layout::Label& l : layout::kLabels) {
-        QLabel* label = shell::makeLabel(Frame1, l.name, QString::fromUtf8(l.caption), l.left, l.top, l.width,
+        QLabel*& label = fields_.*l.control;
+        label = shell::makeLabel(Frame1, l.name, QString::fromUtf8(l.caption), l.left, l.top, l.width,
                                          l.height);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -60,19 +72,22 @@ frmMapGsc::frmMapGsc()
         shell::setColours(label, kGreen, inkColour(c.ink, standard));
     }
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        QLineEdit* box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(t.text), t.left, t.top, t.width,
+        QLineEdit*& box = fields_.*t.control;
+        box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(t.text), t.left, t.top, t.width,
                                             t.height);
         box->setHidden(t.hidden);
         box->setAccessibleName(QString::fromLatin1(t.accessibleName));
     }
-    QWidget* previous = Frame1->findChild<QLineEdit*>(QStringLiteral("Text11"));
+    // The pick lists follow the fog arguments in the tab order, and the layout image box follows them.
+    QWidget* previous = fields_.Text11;
     for (const layout::PickList& p : layout::kPickLists) {
-        QComboBox* list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.accessibleName), p.left, p.top,
+        QComboBox*& list = fields_.*p.control;
+        list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.accessibleName), p.left, p.top,
                                               p.width, p.height);
         setTabOrder(previous, list);
         previous = list;
     }
-    setTabOrder(previous, Frame1->findChild<QLineEdit*>(QStringLiteral("txtLayoutImage")));
+    setTabOrder(previous, fields_.txtLayoutImage);
 
     auto* line = new QFrame(Frame1);
     line->setFrameShape(QFrame::VLine);
@@ -114,15 +129,15 @@ frmMapGsc::frmMapGsc()
 
 void frmMapGsc::Load()
 {
-    for (const layout::PickList& p : layout::kPickLists) {
-        auto* list = Frame1->findChild<QComboBox*>(QString::fromLatin1(p.name));
+    for (const layout::PickListItems& p : layout::kPickListItems) {
+        QComboBox* list = fields_.*p.control;
         for (const char* item : p.items)
             list->addItem(QString::fromUtf8(item));
         // Filling a list shows its first item; the field stays empty until the user picks or types.
         list->setCurrentIndex(-1);
         list->setEditText(QString());
     }
-    Frame1->findChild<QLineEdit*>(QStringLiteral("txtLayoutImage"))->setText(QString());
+    fields_.txtLayoutImage->setText(QString());
 }
 
 void frmMapGsc::Unload()
@@ -130,21 +145,26 @@ void frmMapGsc::Unload()
     mnuExit_Click();
 }
 
-QString frmMapGsc::controlText(const char* name) const
+void frmMapGsc::setSwitchedFieldsEnabled(bool enabled)
 {
-    QWidget* control = Frame1->findChild<QWidget*>(QString::fromLatin1(name));
-    if (auto* box = qobject_cast<QLineEdit*>(control))
-        return box->text();
-    if (auto* list = qobject_cast<QComboBox*>(control))
-        return list->currentText();
-    return qobject_cast<QLabel*>(control)->text();
+    const std::array<QWidget*, 11> switched = {
+        fields_.cboAmbient,    fields_.cboSoldier,    fields_.cboSoldierV, fields_.cboWeather,
+        fields_.cboDivision,   fields_.cboG_Weather,  fields_.cboG_Sold_Var, fields_.cboG_Division,
+        fields_.cboGerman,     fields_.CboAllies,     fields_.txtLayoutImage,
+    };
+    for (QWidget* field : switched)
+        field->setEnabled(enabled);
 }
 
 void frmMapGsc::Command1_Click()
 {
-    mymapgsc& record = shell::take(shell::WindowRegistry::instance().records().mapScript);
-    for (const layout::Field& f : layout::kFields)
-        record.*f.field = controlText(f.control).toStdString();
+    mymapgsc& record = record_.take();
+    for (const layout::TextBox& t : layout::kTextBoxes)
+        fill(record, t.fills, (fields_.*t.control)->text());
+    for (const layout::PickList& p : layout::kPickLists)
+        fill(record, p.fills, (fields_.*p.control)->currentText());
+    for (const layout::Label& l : layout::kLabels)
+        fill(record, l.fills, (fields_.*l.control)->text());
     record.game.clear();
     record.layoutimage = "layoutimage";
 
@@ -159,28 +179,27 @@ void frmMapGsc::mnuSave_Click()
     const QString path = shell::SaveDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"));
     if (path.isEmpty())
         return;
-    const mymapgsc& record = shell::take(shell::WindowRegistry::instance().records().mapScript);
-    shell::TextFile::save(this, path, record.sHead());
+    shell::TextFile::save(this, path, record_.take().sHead());
 }
 
 void frmMapGsc::mnuExit_Click()
 {
-    shell::WindowRegistry::instance().end();
+    routes().end();
 }
 
 void frmMapGsc::mnuArena_Click()
 {
-    shell::WindowRegistry::instance().show(shell::WindowId::Arena);
+    routes().show(shell::WindowId::Arena);
 }
 
 void frmMapGsc::mnuCod2_Click()
 {
-    shell::WindowRegistry::instance().show(shell::WindowId::Cod2Efx);
+    routes().show(shell::WindowId::Cod2Efx);
 }
 
 void frmMapGsc::mnuCod_Options_Click()
 {
-    shell::WindowRegistry::instance().show(shell::WindowId::Options);
+    routes().show(shell::WindowId::Options);
 }
 
 } // namespace mapscript

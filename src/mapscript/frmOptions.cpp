@@ -1,21 +1,18 @@
 #include "mapscript/frmOptions.h"
 
+#include "mapscript/frmMapGsc.h"
 #include "shell/Controls.h"
-#include "shell/WindowRegistry.h"
+#include "shell/Routes.h"
 
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
 
+#include <utility>
+
 namespace mapscript {
 
 namespace {
-
-// The main window's fields that the MapGsc toggles switch, in the order they are switched.
-constexpr const char* kSwitchedFields[] = {
-    "cboAmbient", "cboSoldier", "cboSoldierV", "cboWeather", "cboDivision", "cboG_Weather",
-    "cboG_Sold_Var", "cboG_Division", "cboGerman", "CboAllies", "txtLayoutImage",
-};
 
 QPushButton* makeToggle(QGroupBox* frame, const char* name, const char* caption, int left, int top)
 {
@@ -24,8 +21,10 @@ QPushButton* makeToggle(QGroupBox* frame, const char* name, const char* caption,
 
 } // namespace
 
-frmOptions::frmOptions()
-    : Window(shell::WindowId::Options, "frmOptions", QStringLiteral("CoD Options"), Border::FixedTool, 2550, 2865)
+frmOptions::frmOptions(shell::Routes& routes, std::function<frmMapGsc*()> mainWindow)
+    : Window(routes, shell::WindowId::Options, "frmOptions", QStringLiteral("CoD Options"), Border::FixedTool, 2550,
+             2865),
+      mainWindow_(std::move(mainWindow))
 {
     Frame1 = shell::makeFrame(client(), "Frame1", "Cod MAP Options", 240, 120, 2055, 1215);
     Option2 = makeToggle(Frame1, "Option2", "Enabled MapGsc", 120, 360);
@@ -50,34 +49,25 @@ frmOptions::frmOptions()
 
 void frmOptions::Load()
 {
-    shell::WindowRegistry::instance().show(shell::WindowId::MapGsc);
+    routes().show(shell::WindowId::MapGsc);
 }
 
 void frmOptions::Option2_Click()
 {
-    setSwitchedFieldsEnabled(true);
+    if (frmMapGsc* main = mainWindow_())
+        main->setSwitchedFieldsEnabled(true);
 }
 
 void frmOptions::Option1_Click()
 {
-    setSwitchedFieldsEnabled(false);
+    if (frmMapGsc* main = mainWindow_())
+        main->setSwitchedFieldsEnabled(false);
 }
 
 void frmOptions::mnuMain_Map_Config_Click()
 {
-    shell::WindowRegistry::instance().show(shell::WindowId::MapGsc);
-    shell::WindowRegistry::instance().hide(shell::WindowId::Options);
-}
-
-void frmOptions::setSwitchedFieldsEnabled(bool enabled)
-{
-    QWidget* main = shell::WindowRegistry::instance().find(shell::WindowId::MapGsc);
-    if (!main)
-        return;
-    for (const char* name : kSwitchedFields) {
-        if (QWidget* field = main->findChild<QWidget*>(QString::fromLatin1(name)))
-            field->setEnabled(enabled);
-    }
+    routes().show(shell::WindowId::MapGsc);
+    routes().hide(shell::WindowId::Options);
 }
 
 } // namespace mapscript

@@ -3,15 +3,20 @@
 
 #include "shell/Window.h"
 
+#include <functional>
+
 class QGroupBox;
 class QPushButton;
 
 namespace mapscript {
 
+class frmMapGsc;
+
 class frmOptions : public shell::Window {
     Q_OBJECT
 public:
-    frmOptions();
+    // `mainWindow` gives the loaded main window, whose fields the MapGsc toggles switch.
+    frmOptions(shell::Routes& routes, std::function<frmMapGsc*()> mainWindow);
 
     void Load() override;
 
@@ -20,7 +25,7 @@ private:
     void Option1_Click();
     void mnuMain_Map_Config_Click();
 
-    void setSwitchedFieldsEnabled(bool enabled);
+    std::function<frmMapGsc*()> mainWindow_;
 
     QGroupBox* Frame1;
     QGroupBox* Frame2;

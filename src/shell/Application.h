@@ -1,4 +1,4 @@
-// The application's settings: its title, its font and its start.
+// The application's settings: its title, its names and the font the window layouts were drawn for.
 #pragma once
 
 #include <QString>
@@ -10,12 +10,8 @@ namespace shell {
 class Application {
 public:
     static QString title();
-    // Sets names and the font the window layouts were made for.
+    // Sets names, the font and the key handling every window relies on.
     static void setUp(QApplication& app);
-    // Shows the welcome window, as the application opens.
-    static void start(QApplication& app);
-    // Starts, runs until the application ends, then discards every window.
-    static int run(QApplication& app);
 };
 
 } // namespace shell

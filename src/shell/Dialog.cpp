@@ -1,7 +1,7 @@
 #include "shell/Dialog.h"
 
 #include "shell/Controls.h"
-#include "shell/WindowRegistry.h"
+#include "shell/Routes.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,8 +17,8 @@ const char* const kWelcome =
 
 } // namespace
 
-Dialog::Dialog()
-    : Window(WindowId::Dialog, "Dialog", QStringLiteral("Tavrik Gaming Tools"), Border::FixedTool, 6030, 3195)
+Dialog::Dialog(Routes& routes)
+    : Window(routes, WindowId::Dialog, "Dialog", QStringLiteral("Tavrik Gaming Tools"), Border::FixedTool, 6030, 3195)
 {
     OKButton = makeButton(client(), "OKButton", "OK", 4680, 120, 1215, 375);
     CancelButton = makeButton(client(), "CancelButton", "Cancel", 4680, 600, 1215, 375);
@@ -38,13 +38,13 @@ Dialog::Dialog()
 
 void Dialog::OKButton_Click()
 {
-    WindowRegistry::instance().show(WindowId::MapGsc);
-    WindowRegistry::instance().hide(WindowId::Dialog);
+    routes().show(WindowId::MapGsc);
+    routes().hide(WindowId::Dialog);
 }
 
 void Dialog::CancelButton_Click()
 {
-    WindowRegistry::instance().end();
+    routes().end();
 }
 
 } // namespace shell

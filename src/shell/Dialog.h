@@ -11,7 +11,7 @@ namespace shell {
 class Dialog : public Window {
     Q_OBJECT
 public:
-    Dialog();
+    explicit Dialog(Routes& routes);
 
 private:
     void OKButton_Click();

@@ -4,16 +4,20 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace shell {
 
 namespace {
 
-bool isMenuShortcut(const QMenuBar* bar, const QKeySequence& keys)
+// Whether an entry of the menu bar, or of a menu under it, is bound to these keys.
+bool isMenuShortcut(const QList<QAction*>& actions, const QKeySequence& keys)
 {
-    for (const QAction* action : bar->findChildren<QAction*>()) {
+    for (const QAction* action : actions) {
         if (!action->shortcut().isEmpty() && action->shortcut() == keys)
+            return true;
+        if (action->menu() && isMenuShortcut(action->menu()->actions(), keys))
             return true;
     }
     return false;
@@ -32,7 +36,7 @@ bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
     if (!window || window == widget || !window->menuWidget())
         return false;
     const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
-    if (!isMenuShortcut(window->menuBar(), keys))
+    if (!isMenuShortcut(window->menuBar()->actions(), keys))
         return false;
     event->ignore();
     return true;

@@ -1,7 +1,7 @@
 #include "shell/Window.h"
 
+#include "shell/Routes.h"
 #include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -26,9 +26,9 @@ Qt::WindowFlags flagsFor(Window::Border border)
 
 } // namespace
 
-Window::Window(WindowId id, const char* name, const QString& caption, Border border, int clientWidth,
-               int clientHeight)
-    : QMainWindow(nullptr, flagsFor(border)), id_(id), border_(border), client_(new QWidget(this))
+Window::Window(Routes& routes, WindowId id, const char* name, const QString& caption, Border border,
+               int clientWidth, int clientHeight)
+    : QMainWindow(nullptr, flagsFor(border)), routes_(routes), id_(id), border_(border), client_(new QWidget(this))
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -54,7 +54,7 @@ void Window::fitFrame()
 void Window::closeEvent(QCloseEvent* event)
 {
     event->accept();
-    WindowRegistry::instance().closed(this);
+    routes_.closed(*this);
 }
 
 } // namespace shell

@@ -7,13 +7,16 @@
 
 namespace shell {
 
+class Routes;
+
 class Window : public QMainWindow {
     Q_OBJECT
 public:
     enum class Border { Sizable, FixedDialog, FixedTool };
 
-    // The client area is given in twips; controls are placed on client().
-    Window(WindowId id, const char* name, const QString& caption, Border border, int clientWidth, int clientHeight);
+    // The client area is given in twips; controls are placed on client(). The routes lead to the other windows.
+    Window(Routes& routes, WindowId id, const char* name, const QString& caption, Border border, int clientWidth,
+           int clientHeight);
 
     WindowId id() const { return id_; }
     QWidget* client() const { return client_; }
@@ -27,9 +30,12 @@ public:
     void fitFrame();
 
 protected:
+    Routes& routes() const { return routes_; }
+
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Routes& routes_;
     WindowId id_;
     Border border_;
     QWidget* client_;

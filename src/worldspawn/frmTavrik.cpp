@@ -3,7 +3,7 @@
 #include "shell/Controls.h"
 #include "shell/DropDownCombo.h"
 #include "shell/Twips.h"
-#include "shell/WindowRegistry.h"
+#include "shell/Routes.h"
 #include "worldspawn/WorldspawnTable.h"
 
 #include <QLabel>
@@ -37,9 +37,10 @@ constexpr const char* kLevels[] = {
 
 } // namespace
 
-frmTavrik::frmTavrik()
-    : Window(shell::WindowId::Tavrik, "frmTavrik", QStringLiteral("Tavrik CoD2 WorldSpawn Settings"),
-             Border::FixedTool, 3495, 3750)
+frmTavrik::frmTavrik(shell::Routes& routes, shell::RecordSlot<SettingsClass>& settings)
+    : Window(routes, shell::WindowId::Tavrik, "frmTavrik", QStringLiteral("Tavrik CoD2 WorldSpawn Settings"),
+             Border::FixedTool, 3495, 3750),
+      settings_(settings)
 {
     loadPictures();
     const QColor ground = palette().color(QPalette::WindowText);
@@ -101,15 +102,15 @@ void frmTavrik::Command1_Click()
     const MapRow* row = WorldspawnTable::FindMap(Combo1->currentText().toStdString());
     if (!row)
         return;
-    shell::WindowRegistry::instance().records().settings = row->settings;
+    settings_.take() = row->settings;
     Label1->setText(QString::fromStdString(WorldspawnTable::sDisplay(*row)));
     Text1->setPlainText(Label1->text());
 }
 
 void frmTavrik::mnuEffects_Click()
 {
-    shell::WindowRegistry::instance().show(shell::WindowId::Cod2Efx);
-    shell::WindowRegistry::instance().hide(shell::WindowId::Tavrik);
+    routes().show(shell::WindowId::Cod2Efx);
+    routes().hide(shell::WindowId::Tavrik);
 }
 
 } // namespace worldspawn

@@ -1,7 +1,9 @@
 // The worldspawn window: names a stock map and shows its worldspawn settings ready to copy.
 #pragma once
 
+#include "shell/RecordSlot.h"
 #include "shell/Window.h"
+#include "worldspawn/SettingsClass.h"
 
 class QLabel;
 class QPlainTextEdit;
@@ -16,7 +18,7 @@ namespace worldspawn {
 class frmTavrik : public shell::Window {
     Q_OBJECT
 public:
-    frmTavrik();
+    frmTavrik(shell::Routes& routes, shell::RecordSlot<SettingsClass>& settings);
 
     void Load() override;
 
@@ -24,6 +26,9 @@ private:
     void Combo1_DropDown();
     void Command1_Click();
     void mnuEffects_Click();
+
+    // The current settings: those of the last map found.
+    shell::RecordSlot<SettingsClass>& settings_;
 
     shell::DropDownCombo* Combo1;
     QPushButton* Command1;

@@ -149,7 +149,7 @@ TEST_F(ArenaWindow, SaveRefusesAnEmptyEntryOrAnEmptyFieldOfTheRecord)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        windows().reset();
+        restart();
         open();
         c.before();
         const QStringList entriesBefore = {txtMap()->text(), txtGame()->text(), cboGt()->currentText()};

@@ -139,7 +139,7 @@ TEST_F(EffectsWindow, ExitKeepsTheSelectionAndListingForEitherWayBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
-        windows().reset();
+        restart();
         windows().show(WindowId::MapGsc);
         open();
         trigger(WindowId::Cod2Efx, "mnuWs");

@@ -71,7 +71,7 @@ TEST_F(Routes, EveryWayTheApplicationEnds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        windows().reset();
+        restart();
         c.act();
         EXPECT_TRUE(windows().ended());
         EXPECT_EQ(shownSet(), std::vector<bool>(shell::kWindowCount, false));
@@ -83,7 +83,7 @@ TEST_F(Routes, EndingLeavesTheRunningEventLoop)
 {
     for (const char* way : {"CancelButton", "mnuExit"}) {
         SCOPED_TRACE(way);
-        windows().reset();
+        restart();
         windows().show(WindowId::Dialog);
         QTimer::singleShot(0, [way] {
             if (std::string_view(way) == "CancelButton") {

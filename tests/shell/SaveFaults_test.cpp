@@ -50,7 +50,7 @@ protected:
     void expectFailedSave(const Save& save, const QString& path, const QString& folder)
     {
         SCOPED_TRACE(save.name);
-        windows().reset();
+        restart();
         save.prepare(*this);
         const QStringList before = entries(folder);
         std::map<QString, QByteArray> contents;
@@ -85,7 +85,7 @@ TEST_F(SaveFaults, DiskFullMidWriteKeepsTheOldFile)
     for (const Save& save : saves) {
         for (qint64 at : {0, 1, 37}) {
             SCOPED_TRACE(at);
-            windows().reset();
+            restart();
             save.prepare(*this);
             shell::TextFile::failNextWriteAfter(at);
             expectFailedSave(save, target, scratch.path());

@@ -123,9 +123,9 @@ protected:
 
     static std::string emptyRecordText() { return mymapgsc{}.sHead(); }
 
-    void restart()
+    void startAgain()
     {
-        windows().reset();
+        WindowTest::restart();
         model = Model{};
         windows().show(WindowId::Dialog);
         model.show(WindowId::Dialog);
@@ -392,12 +392,12 @@ TEST_F(Soak, RandomWalkOverAllWindows)
                                                                       : 5000;
     std::printf("soak seed %u, %d steps (replay with TAVRIK_SOAK_SEED=%u)\n", seed, steps, seed);
     random.seed(seed);
-    restart();
+    startAgain();
 
     for (int step = 0; step < steps; ++step) {
         if (model.ended) {
             ++endings;
-            restart();
+            startAgain();
         }
         std::vector<WindowId> choices;
         for (int i = 0; i < shell::kWindowCount; ++i) {

@@ -1,8 +1,8 @@
 // A fixture for window tests: a fresh set of windows and records for every test, and ways to reach their controls.
 #pragma once
 
+#include "app/WindowRegistry.h"
 #include "shell/Window.h"
-#include "shell/WindowRegistry.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 // Failures show texts as text rather than as bytes.
@@ -24,14 +25,23 @@ class WindowTest : public testing::Test {
 protected:
     using WindowId = shell::WindowId;
 
-    void SetUp() override { windows().reset(); }
+    void SetUp() override { restart(); }
     void TearDown() override
     {
-        windows().reset();
+        registry().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static shell::WindowRegistry& windows() { return shell::WindowRegistry::instance(); }
+    // The application's windows and records as a fresh run starts with them.
+    static app::WindowRegistry& windows() { return *registry(); }
+
+    // Discards every window and record, as the end of a run does, and starts a new run.
+    static void restart()
+    {
+        registry().reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        registry() = std::make_unique<app::WindowRegistry>();
+    }
 
     // The control of a loaded window by its name; fails the test if there is none.
     template <class T>
@@ -80,4 +90,11 @@ protected:
     }
 
     QTemporaryDir scratch;
+
+private:
+    static std::unique_ptr<app::WindowRegistry>& registry()
+    {
+        static std::unique_ptr<app::WindowRegistry> current;
+        return current;
+    }
 };

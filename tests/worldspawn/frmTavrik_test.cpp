@@ -176,8 +176,8 @@ TEST_F(WorldspawnWindow, TheButtonShowsTheRowsDisplayAndCopiesItsRecord)
         EXPECT_EQ(text()->toPlainText(), folded(c.display));
     }
 
-    ASSERT_TRUE(windows().records().settings.has_value());
-    const worldspawn::SettingsClass& record = *windows().records().settings;
+    ASSERT_NE(windows().records().settings.find(), nullptr);
+    const worldspawn::SettingsClass& record = *windows().records().settings.find();
     EXPECT_EQ(record.sundirection, "-24 -127 0");
     EXPECT_EQ(record.sunlight, "1.15");
     EXPECT_EQ(record.spawnflags, "") << "the whole record is replaced, fields of earlier rows included";
@@ -190,7 +190,7 @@ TEST_F(WorldspawnWindow, AMissChangesNothing)
     settings();
     EXPECT_EQ(text()->toPlainText(), QString()) << "\"MP/SP_LEVELS\" names no map";
     EXPECT_EQ(display(), QString());
-    const std::optional<worldspawn::SettingsClass>& untouched = windows().records().settings;
+    const worldspawn::SettingsClass* untouched = windows().records().settings.find();
     EXPECT_TRUE(!untouched || untouched->oChar.empty()) << "no row's values copied";
 
     show(QStringLiteral("mp_brecourt"));
@@ -200,7 +200,7 @@ TEST_F(WorldspawnWindow, AMissChangesNothing)
         show(QString::fromLatin1(miss));
         EXPECT_EQ(display().toUtf8(), kBrecourt);
         EXPECT_EQ(text()->toPlainText(), QStringLiteral("edited by hand"));
-        EXPECT_EQ(windows().records().settings->spawnflags, "8");
+        EXPECT_EQ(windows().records().settings.find()->spawnflags, "8");
     }
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
 

@@ -1,12 +1,4 @@
-#include "shell/WindowRegistry.h"
-
-#include "arena/frmArena.h"
-#include "effects/frmCod2Efx.h"
-#include "mapscript/frmMapGsc.h"
-#include "mapscript/frmOptions.h"
-#include "shell/Dialog.h"
-#include "shell/Window.h"
-#include "worldspawn/frmTavrik.h"
+#include "app/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -15,7 +7,10 @@
 
 #include <algorithm>
 
-namespace shell {
+namespace app {
+
+using shell::Window;
+using shell::WindowId;
 
 namespace {
 
@@ -36,29 +31,12 @@ void centre(QWidget* window)
 
 } // namespace
 
-WindowRegistry& WindowRegistry::instance()
-{
-    static WindowRegistry registry;
-    return registry;
-}
+WindowRegistry::WindowRegistry() : factory_(*this, records_, [this](WindowId id) { return find(id); }) {}
 
-Window* WindowRegistry::create(WindowId id)
+WindowRegistry::~WindowRegistry()
 {
-    switch (id) {
-    case WindowId::Dialog:
-        return new Dialog;
-    case WindowId::MapGsc:
-        return new mapscript::frmMapGsc;
-    case WindowId::Arena:
-        return new arena::frmArena;
-    case WindowId::Cod2Efx:
-        return new effects::frmCod2Efx;
-    case WindowId::Tavrik:
-        return new worldspawn::frmTavrik;
-    case WindowId::Options:
-        return new mapscript::frmOptions;
-    }
-    return nullptr;
+    for (QPointer<Window>& window : windows_)
+        delete window.data();
 }
 
 Window* WindowRegistry::show(WindowId id)
@@ -67,7 +45,7 @@ Window* WindowRegistry::show(WindowId id)
         return nullptr;
     Window* window = windows_[slot(id)];
     if (!window) {
-        window = create(id);
+        window = factory_.create(id);
         windows_[slot(id)] = window;
         window->fitFrame();
         window->Load();
@@ -110,29 +88,19 @@ void WindowRegistry::end()
         QCoreApplication::exit(0);
 }
 
-void WindowRegistry::closed(Window* window)
+void WindowRegistry::closed(Window& window)
 {
     if (ended_)
         return;
-    const std::size_t index = slot(window->id());
-    if (windows_[index] != window)
+    const std::size_t index = slot(window.id());
+    if (windows_[index] != &window)
         return;
-    window->Unload();
+    window.Unload();
     windows_[index] = nullptr;
-    window->hide();
-    window->deleteLater();
+    window.hide();
+    window.deleteLater();
     if (std::none_of(windows_.begin(), windows_.end(), [](const QPointer<Window>& w) { return !w.isNull(); }))
         end();
 }
 
-void WindowRegistry::reset()
-{
-    for (QPointer<Window>& window : windows_) {
-        delete window.data();
-        window = nullptr;
-    }
-    records_ = {};
-    ended_ = false;
-}
-
-} // namespace shell
+} // namespace app

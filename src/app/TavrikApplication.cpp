@@ -1,0 +1,63 @@
+#include "app/TavrikApplication.h"
+
+#include "shell/Application.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
+
+// The menu entry's icon, built into the windows' library; a program links a library's resources only when asked to.
+static QIcon appIcon()
+{
+    Q_INIT_RESOURCE(appicon);
+    QIcon icon;
+    // Title bars and task bars draw at most 64 px; larger sizes would only slow the start.
+    for (const int size : {16, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+namespace app {
+
+namespace {
+
+// Sets the windows' icon once the welcome window has been drawn: the first picture does not need it,
+// and loading it first would keep the mapper waiting.
+class IconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(appIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TavrikApplication::TavrikApplication(QApplication& app) : app_(app)
+{
+    shell::Application::setUp(app);
+}
+
+void TavrikApplication::start()
+{
+    if (QWidget* welcome = windows_.show(shell::WindowId::Dialog))
+        welcome->installEventFilter(new IconAfterFirstPaint(&app_));
+}
+
+int TavrikApplication::run()
+{
+    start();
+    return app_.exec();
+}
+
+} // namespace app

@@ -1,0 +1,27 @@
+// The application: its windows and records, its start on the welcome window, and its run until it ends.
+#pragma once
+
+#include "app/WindowRegistry.h"
+
+class QApplication;
+
+namespace app {
+
+class TavrikApplication {
+public:
+    // Sets up the toolkit's application as every window expects it.
+    explicit TavrikApplication(QApplication& app);
+
+    WindowRegistry& windows() { return windows_; }
+
+    // Shows the welcome window, as the application opens.
+    void start();
+    // Starts, then runs until the application ends.
+    int run();
+
+private:
+    QApplication& app_;
+    WindowRegistry windows_;
+};
+
+} // namespace app

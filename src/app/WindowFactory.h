@@ -1,0 +1,29 @@
+// Makes each of the six windows, handing it its routes and its record.
+#pragma once
+
+#include "app/Records.h"
+#include "shell/WindowId.h"
+
+#include <functional>
+
+namespace shell {
+class Routes;
+class Window;
+}
+
+namespace app {
+
+class WindowFactory {
+public:
+    // `loaded` gives a loaded window or nullptr; the options window reaches the main window through it.
+    WindowFactory(shell::Routes& routes, Records& records, std::function<shell::Window*(shell::WindowId)> loaded);
+
+    shell::Window* create(shell::WindowId id) const;
+
+private:
+    shell::Routes& routes_;
+    Records& records_;
+    std::function<shell::Window*(shell::WindowId)> loaded_;
+};
+
+} // namespace app
