@@ -35,9 +35,7 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
     Label2 = shell::makeLabel(client(), "Label2", QStringLiteral("Longname:"), 360, 600, 1215, 255);
     Label3 = shell::makeLabel(client(), "Label3", QStringLiteral("Gametypes:"), 360, 1080, 1215, 255);
     Frame1 = shell::makeFrame(client(), "Frame1", "Arena Cfg Show", 120, 1680, 2775, 1455);
-    Label1 = shell::makeLabel(Frame1, "Label1", QString(), 120, 240, 2535, 1095);
-    Label1->setWordWrap(true);
-    Label1->setAccessibleName(QStringLiteral("Arena text"));
+    Label1 = shell::makeWrappingLabel(Frame1, "Label1", QStringLiteral("Arena text"), 120, 240, 2535, 1095);
 
     txtMap->setAccessibleName(QStringLiteral("Map"));
     txtGame->setAccessibleName(QStringLiteral("Longname"));

@@ -2,6 +2,7 @@
 
 #include "mapscript/MapGscLayout.h"
 #include "shell/Controls.h"
+#include "shell/MessageBox.h"
 #include "shell/Routes.h"
 #include "shell/SaveDialog.h"
 #include "shell/TextFile.h"
@@ -176,10 +177,16 @@ void frmMapGsc::Command1_Click()
 void frmMapGsc::mnuSave_Click()
 {
     mnuSave->setChecked(true);
+    // Before any Check Work the record holds no script the game could load: nothing to save yet.
+    if (!record_.find()) {
+        shell::MessageBox::error(this, QStringLiteral("Press << Check Work >> first: Save writes the script that "
+                                                      "Check Work last showed."));
+        return;
+    }
     const QString path = shell::SaveDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"));
     if (path.isEmpty())
         return;
-    shell::TextFile::save(this, path, record_.take().sHead());
+    shell::TextFile::save(this, path, record_.find()->sHead());
 }
 
 void frmMapGsc::mnuExit_Click()

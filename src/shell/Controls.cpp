@@ -1,6 +1,9 @@
 #include "shell/Controls.h"
 
+#include "shell/Frame.h"
+#include "shell/PickList.h"
 #include "shell/Twips.h"
+#include "shell/WrappingLabel.h"
 
 #include <QColor>
 #include <QAction>
@@ -13,6 +16,8 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <limits>
 
 namespace shell {
 
@@ -66,10 +71,18 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int
     return place(label, name, caption, left, top, width, height);
 }
 
+QLabel* makeWrappingLabel(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
+                          int width, int height)
+{
+    return place(new WrappingLabel(parent), name, accessibleName, left, top, width, height);
+}
+
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                        int height)
 {
     auto* box = new QLineEdit(text, parent);
+    // A field holds text of any length; a line edit would otherwise cut it at 32,767 characters.
+    box->setMaxLength(std::numeric_limits<int>::max());
     return place(box, name, QString::fromLatin1(name), left, top, width, height);
 }
 
@@ -77,18 +90,15 @@ QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& a
                              int width, int height)
 {
     auto* area = new QPlainTextEdit(parent);
+    // Tab leaves the box, as in every other field; the text is for reading and copying, not for tabs.
+    area->setTabChangesFocus(true);
     return place(area, name, accessibleName, left, top, width, height);
 }
 
 QComboBox* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                         int width, int height)
 {
-    auto* list = new QComboBox(parent);
-    list->setEditable(true);
-    list->setInsertPolicy(QComboBox::NoInsert);
-    list->setDuplicatesEnabled(true);
-    // Typed text is taken as typed: no completion from the items.
-    list->setCompleter(nullptr);
+    auto* list = new PickList(parent);
     return place(list, name, accessibleName, left, top, width, height);
 }
 
@@ -120,7 +130,7 @@ void makeOptionGroup(std::initializer_list<QPushButton*> options)
 QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                      int height)
 {
-    auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
+    auto* frame = new Frame(QString::fromUtf8(caption), parent);
     return place(frame, name, frame->title(), left, top, width, height);
 }
 

@@ -26,11 +26,14 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 // Labels show their text as plain text, never as markup, so any field text shows as typed.
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
                   int height);
+// A label whose text wraps at its width, a word too long for a line included.
+QLabel* makeWrappingLabel(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
+                          int width, int height);
 QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
                        int height);
 QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                              int width, int height);
-// An editable drop-down list that never adds what is typed to its items.
+// An editable drop-down list that never adds what is typed to its items (see PickList).
 QComboBox* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                         int width, int height);
 

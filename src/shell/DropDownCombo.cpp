@@ -2,17 +2,12 @@
 
 namespace shell {
 
-DropDownCombo::DropDownCombo(QWidget* parent) : QComboBox(parent)
-{
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-}
+DropDownCombo::DropDownCombo(QWidget* parent) : PickList(parent) {}
 
 void DropDownCombo::showPopup()
 {
     emit dropDown();
-    QComboBox::showPopup();
+    PickList::showPopup();
 }
 
 } // namespace shell

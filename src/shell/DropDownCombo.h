@@ -1,11 +1,11 @@
 // An editable drop-down list that tells its window each time its list is about to open.
 #pragma once
 
-#include <QComboBox>
+#include "shell/PickList.h"
 
 namespace shell {
 
-class DropDownCombo : public QComboBox {
+class DropDownCombo : public PickList {
     Q_OBJECT
 public:
     explicit DropDownCombo(QWidget* parent);

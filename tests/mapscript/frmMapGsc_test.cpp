@@ -47,10 +47,24 @@ TEST_F(MainWindow, CheckWorkRightAfterStartShowsTheUntouchedScript)
     EXPECT_EQ(composed().toUtf8(), kUntouched);
 }
 
+TEST_F(MainWindow, SaveBeforeAnyCheckWorkIsRefusedWithoutAskingForAFile)
+{
+    const QString path = scratch.filePath(QStringLiteral("before.gsc"));
+    shell::SaveDialog::setNextFileName(path);
+    shell::MessageBox::setNextAnswer();
+    trigger(WindowId::MapGsc, "mnuSave");
+    EXPECT_EQ(shell::MessageBox::takeLastText(),
+              QStringLiteral("Press << Check Work >> first: Save writes the script that Check Work last showed."));
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(shell::SaveDialog::ask(nullptr, QString()), path) << "the save dialog was never asked";
+
+    checkWork();
+    EXPECT_EQ(saveAs("after.gsc"), kUntouched + "\r\n");
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+}
+
 TEST_F(MainWindow, SaveWritesTheLastCheckWorkPlusOneLineBreak)
 {
-    EXPECT_EQ(saveAs("before.gsc").size(), 238) << "an empty record before any Check Work";
-
     checkWork();
     box("txtMain")->setText(QStringLiteral("changed()"));
     script()->setPlainText(QStringLiteral("typed over the script box"));
@@ -152,6 +166,7 @@ TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
         EXPECT_EQ(action->shortcut(), c.shortcut) << c.action;
     }
     QAction* save = control<QAction>(WindowId::MapGsc, "mnuSave");
+    checkWork();
     shell::SaveDialog::setNextFileName(QString());
     save->trigger();
     EXPECT_TRUE(save->isChecked());

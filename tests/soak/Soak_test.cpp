@@ -121,8 +121,6 @@ protected:
         return record.sHead();
     }
 
-    static std::string emptyRecordText() { return mymapgsc{}.sHead(); }
-
     void startAgain()
     {
         WindowTest::restart();
@@ -179,7 +177,10 @@ protected:
             break;
         }
         case 2:
-            save([] { trigger(WindowId::MapGsc, "mnuSave"); }, model.mapScript.value_or(emptyRecordText()));
+            save([] { trigger(WindowId::MapGsc, "mnuSave"); }, model.mapScript);
+            if (!model.mapScript)
+                expectedMessage = QStringLiteral("Press << Check Work >> first: Save writes the script that Check Work "
+                                                 "last showed.");
             break;
         case 3:
             control<QLineEdit>(WindowId::MapGsc, kMainEntries[pick(std::size(kMainEntries))])->setText(someText());

@@ -1,0 +1,59 @@
+#include "shell/PickList.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyle>
+
+#include <algorithm>
+#include <limits>
+
+namespace shell {
+
+PickList::PickList(QWidget* parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setDuplicatesEnabled(true);
+    // Typed text is taken as typed: no completion from the items.
+    setCompleter(nullptr);
+    // A field holds text of any length; the line edit would otherwise cut it at 32,767 characters.
+    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    lineEdit()->installEventFilter(this);
+    // A picked item shows from its start, where the items differ.
+    connect(this, &QComboBox::textActivated, this, &PickList::showStart);
+}
+
+void PickList::setText(const QString& text)
+{
+    setEditText(text);
+    showStart();
+}
+
+void PickList::showPopup()
+{
+    // The closed box keeps its size; only the drop-down widens to its widest item.
+    int widest = 0;
+    const QFontMetrics metrics(view()->font());
+    for (int i = 0; i < count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(itemText(i)));
+    const int frame = 2 * view()->frameWidth() + 4 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this);
+    const int scrollBar = view()->verticalScrollBar()->sizeHint().width();
+    view()->setMinimumWidth(std::max(width(), widest + frame + scrollBar + 16));
+    QComboBox::showPopup();
+}
+
+bool PickList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::FocusOut)
+        showStart();
+    return QComboBox::eventFilter(watched, event);
+}
+
+void PickList::showStart()
+{
+    lineEdit()->setCursorPosition(0);
+}
+
+} // namespace shell

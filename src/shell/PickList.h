@@ -1,0 +1,26 @@
+// An editable drop-down list: typed text is taken as typed, its drop-down shows every item whole,
+// and a closed box shows the start of its text.
+#pragma once
+
+#include <QComboBox>
+
+namespace shell {
+
+class PickList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit PickList(QWidget* parent);
+
+    // Sets the edit text, shown from its start.
+    void setText(const QString& text);
+
+    void showPopup() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showStart();
+};
+
+} // namespace shell
