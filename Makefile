@@ -44,14 +44,19 @@ fuzz: deps
 	@cmake --build build-fuzz -j $(JOBS)
 	@bash fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
 
-# The Debian package, from a Release build of its own; the .deb's path is the last line printed.
+# The Debian package, from a Release build of its own with Debian's build flags, hardening included;
+# lintian then checks it. The .deb's path is the last line printed.
 # Only the program goes into the package, so only the program is built.
 PACKAGE_BUILD ?= build-package
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 package: deps
-	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+	@cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+	  -DCMAKE_CXX_FLAGS="$(shell $(DEB_FLAGS) CPPFLAGS) $(shell $(DEB_FLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(shell $(DEB_FLAGS) LDFLAGS)" >/dev/null
 	@cmake --build $(PACKAGE_BUILD) -j $(JOBS) --target tavrik-gaming-tools
 	@rm -f $(PACKAGE_BUILD)/deb/*.deb
 	@cpack --config $(PACKAGE_BUILD)/CPackConfig.cmake -B $(abspath $(PACKAGE_BUILD))/deb >/dev/null
+	@bash tests/package/lintian.sh $(PACKAGE_BUILD)/deb/*.deb
 	@ls $(abspath $(PACKAGE_BUILD))/deb/*.deb
 
 clean:

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev
   fonts-liberation2
   clang libclang-rt-dev
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
   xvfb xauth x11-utils
 )
 

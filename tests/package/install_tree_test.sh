@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# `cmake --install` into a scratch root: exactly the program, its menu entry, its icons and its listing,
-# each where the desktop looks for it.
+# `cmake --install` into a scratch root: exactly the program, its menu entry, its icons, its listing,
+# its manual page, its copyright and its changelog, each where the desktop or Debian looks for it.
 # Usage: install_tree_test.sh BUILD_DIR APP_ID PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -18,6 +18,9 @@ expected=(
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
+  "share/man/man1/$program.1.gz"
+  "share/doc/$program/copyright"
+  "share/doc/$program/changelog.gz"
 )
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package built from this tree: its name, version and dependencies, then its program, unpacked,
-# started on a headless X server, showing the welcome window and staying up.
+# The Debian package built from this tree: its name, version and dependencies, lintian's verdict, its
+# section against its menu entry, then its program, unpacked, started on a headless X server, showing
+# the welcome window and staying up.
 # Usage: package_test.sh BUILD_DIR APP_ID PROGRAM VERSION
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -53,7 +54,7 @@ if [ "${1-}" = --headless ]; then
   exit
 fi
 
-need cpack dpkg-deb dpkg-shlibdeps xvfb-run xauth xwininfo xprop
+need cpack dpkg-deb dpkg-shlibdeps lintian xvfb-run xauth xwininfo xprop
 build_dir=$1 app_id=$2 program=$3 version=$4
 make_scratch
 
@@ -70,11 +71,23 @@ for dep in libqt6widgets6 fonts-liberation2; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep: $depends"
 done
 
+bash "$(dirname "$0")/lintian.sh" "$deb"
+
 dpkg-deb -x "$deb" "$scratch/root"
 exe=$scratch/root/usr/bin/$program
 [ -x "$exe" ] || fail "the package has no usr/bin/$program"
 desktop=$scratch/root/usr/share/applications/$app_id.desktop
 [ -f "$desktop" ] || fail "the package has no menu entry"
 wm_class=$(desktop_value "$desktop" StartupWMClass)
+
+# A package manager and the desktop's menu should file the tool in the same place.
+section=$(dpkg-deb -f "$deb" Section)
+case $section in
+  devel) category=Development ;;
+  games) category=Game ;;
+  *) fail "section '$section' has no menu category to agree with" ;;
+esac
+categories=$(desktop_value "$desktop" Categories)
+[ "${categories%%;*}" = "$category" ] || fail "section $section, but the menu entry's categories are '$categories'"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" --headless "$exe" "$wm_class" "$scratch/app.log"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# The menu entry and the listing as the desktop's own validators see them, and the listing's screenshots
-# and release against the repository.
+# The menu entry and the listing as the desktop's own validators see them, the listing's screenshots
+# and release against the repository, and the package's changelog against the listing's release.
 # Usage: validate_test.sh SOURCE_DIR APP_ID VERSION
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-need desktop-file-validate appstreamcli
+need desktop-file-validate appstreamcli dpkg-parsechangelog
 
 source_dir=$1 app_id=$2 version=$3
 desktop=$source_dir/packaging/$app_id.desktop
@@ -32,6 +32,15 @@ captions=$(grep -c '<caption>[^<][^<]*</caption>' "$metainfo")
 
 newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -n 1 | sed 's/.*version="//; s/"$//')
 [ "$newest" = "$version" ] || fail "newest release in the metainfo is '$newest', the program is $version"
+
+# A release noted in one place and not the other tells a Debian user and a software centre different
+# stories.
+changelog=$source_dir/packaging/changelog
+logged=$(dpkg-parsechangelog -l "$changelog" -S Version) || fail "dpkg-parsechangelog cannot read $changelog"
+[ "$logged" = "$version" ] || fail "newest changelog entry is '$logged', the program is $version"
+released=$(grep -o '<release [^>]*date="[^"]*"' "$metainfo" | head -n 1 | sed 's/.*date="//; s/"$//')
+logged_on=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
+[ "$logged_on" = "$released" ] || fail "changelog dates $version $logged_on, the metainfo $released"
 
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
