@@ -1,5 +1,6 @@
 // Renders every window of the application to a PNG, each as a mapper would see it in use.
 #include "app/TavrikApplication.h"
+#include "shell/PickList.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,15 +46,15 @@ int main(int argc, char* argv[])
     bool ok = save(windows.show(WindowId::Dialog), folder, "welcome.png");
 
     QWidget* main = windows.show(WindowId::MapGsc);
-    control<QComboBox>(main, "CboAllies")->setEditText(QStringLiteral("american"));
-    control<QComboBox>(main, "cboAmbient")->setEditText(QStringLiteral("ambient_mp_harbor"));
+    control<shell::PickList>(main, "CboAllies")->setText(QStringLiteral("american"));
+    control<shell::PickList>(main, "cboAmbient")->setText(QStringLiteral("ambient_mp_harbor"));
     control<QPushButton>(main, "Command1")->click();
     ok = save(main, folder, "main.png") && ok;
 
     QWidget* arena = windows.show(WindowId::Arena);
     control<QLineEdit>(arena, "txtMap")->setText(QStringLiteral("mp_toujane"));
     control<QLineEdit>(arena, "txtGame")->setText(QStringLiteral("Toujane"));
-    control<QComboBox>(arena, "cboGt")->setEditText(QStringLiteral("tdm dm"));
+    control<shell::PickList>(arena, "cboGt")->setText(QStringLiteral("tdm dm"));
     control<QPushButton>(arena, "Command2")->click();
     ok = save(arena, folder, "arena.png") && ok;
 
@@ -63,7 +64,7 @@ int main(int argc, char* argv[])
     ok = save(effects, folder, "effects.png") && ok;
 
     QWidget* worldspawn = windows.show(WindowId::Tavrik);
-    control<QComboBox>(worldspawn, "Combo1")->setEditText(QStringLiteral("mp_brecourt"));
+    control<shell::PickList>(worldspawn, "Combo1")->setText(QStringLiteral("mp_brecourt"));
     control<QPushButton>(worldspawn, "Command1")->click();
     ok = save(worldspawn, folder, "worldspawn.png") && ok;
 

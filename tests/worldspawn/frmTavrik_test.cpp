@@ -132,6 +132,16 @@ TEST_F(WorldspawnWindow, TheBackgroundPictureIsBuiltInAtTheTopLeft)
     ASSERT_FALSE(ground.isNull());
     EXPECT_EQ(ground.pixelColor(40, 10), picture.pixelColor(40, 10));
     EXPECT_EQ(ground.pixelColor(150, 100), QColor(Qt::black)) << "the window-text colour beyond the picture";
+
+    // Where no control covers it, the picture is the window's own colour: it never shows around the controls.
+    QWidget* client = windows().find(WindowId::Tavrik)->client();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (!client->childAt(x, y)) {
+                ASSERT_EQ(picture.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST_F(WorldspawnWindow, EveryOpeningOffersTheFortyTwoEntriesAndKeepsTheText)
