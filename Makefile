@@ -31,7 +31,7 @@ test-asan: deps
 	@ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
 	  ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
-# Text makers against their floors, then start-up against a bare Qt window.
+# The text makers' times, then start-up against the welcome window made with plain Qt.
 bench: deps
 	@cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTAVRIK_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS)

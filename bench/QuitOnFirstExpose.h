@@ -7,10 +7,12 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdlib>
 #include <functional>
 #include <utility>
 
 // Installed on the application, so it also sees an expose that arrives while the window is still being shown.
+// The process ends there with _Exit: start-up is over, and a teardown (fontconfig's above all) is no part of it.
 class QuitOnFirstExpose : public QObject {
 public:
     // `target` is asked at each expose, since the window may not exist when the filter is installed.
@@ -24,7 +26,7 @@ public:
             if (window && window->isExposed() && widget && widget->windowHandle() == window) {
                 quitting_ = true;
                 // Queued: the window still paints for this expose, and a loop not yet started still ends.
-                QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
             }
         }
         return QObject::eventFilter(watched, event);

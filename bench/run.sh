@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Prints the text makers' times beside their floors, then start-up beside a bare Qt window, for one build.
+# Prints the text makers' times, then start-up beside the same welcome window made with plain Qt, for one build.
 set -euo pipefail
 
 build=${1:?usage: bench/run.sh BUILD_DIR}
@@ -13,15 +13,15 @@ echo "cpu: $(nproc) x ${cpu:-unknown}"
 echo
 
 status=0
-# Repetitions interleave at random, so a maker and its floor share whatever else the machine is doing.
+# Repetitions interleave at random, so that the makers share whatever else the machine is doing.
 "$bin/text-makers-bench" --benchmark_min_time=0.1 --benchmark_repetitions=9 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true || status=$?
 echo
 
-if [ -x "$bin/probe-bare-window" ]; then
+if [ -x "$bin/probe-plain-welcome-window" ]; then
   # Headless unless the caller picks a platform; every probe runs on the same one.
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
-    "$bin/startup-runner" "$rounds" "$bin/probe-bare-window" "$bin/probe-welcome-window" \
+    "$bin/startup-runner" "$rounds" "$bin/probe-plain-welcome-window" "$bin/probe-welcome-window" \
     "$bin/probe-all-windows" || status=$?
 else
   echo "start-up probes not built (the windows are off in this build)"

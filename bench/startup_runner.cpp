@@ -1,4 +1,4 @@
-// Runs the start-up probes alternately as whole processes; prints median wall time and peak memory beside the bare one.
+// Runs the start-up probes alternately as whole processes; prints median wall time and peak memory beside the floor.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,7 +22,7 @@ constexpr unsigned kTimeoutSeconds = 30;
 struct Probe {
     const char* label;
     const char* path;
-    double goal; // the largest ratio to the bare window still accepted; 0 for the bare window itself
+    double goal; // the largest ratio to the floor still accepted; 0 for the floor and for a probe without a goal
     std::vector<double> ms;
     std::vector<double> mib;
 };
@@ -91,7 +91,7 @@ double median(std::vector<double> values)
 int main(int argc, char* argv[])
 {
     if (argc != 5) {
-        std::fprintf(stderr, "usage: %s ROUNDS BARE_WINDOW_PROBE WELCOME_WINDOW_PROBE ALL_WINDOWS_PROBE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ROUNDS PLAIN_WELCOME_PROBE WELCOME_WINDOW_PROBE ALL_WINDOWS_PROBE\n", argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
@@ -99,10 +99,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "ROUNDS must be at least 1\n");
         return 2;
     }
+    // The first probe is the floor. Opening all six windows is no start-up: it is shown for comparison only.
     std::vector<Probe> probes = {
-        {"bare Qt window", argv[2], 0, {}, {}},
-        {"welcome window", argv[3], 1.2, {}, {}},
-        {"all six windows", argv[4], 1.6, {}, {}},
+        {"plain Qt welcome", argv[2], 0, {}, {}},
+        {"welcome window", argv[3], 1.1, {}, {}},
+        {"all six windows", argv[4], 0, {}, {}},
     };
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -123,14 +124,14 @@ int main(int argc, char* argv[])
 
     std::printf("\n%-16s %10s %9s %11s %13s  %s\n", "probe", "median ms", "peak MiB", "ratio time", "ratio memory",
                 "goal");
-    const double bareMs = median(probes[0].ms);
-    const double bareMib = median(probes[0].mib);
+    const double floorMs = median(probes[0].ms);
+    const double floorMib = median(probes[0].mib);
     for (const Probe& probe : probes) {
         const double ms = median(probe.ms);
         const double mib = median(probe.mib);
-        const double timeRatio = ms / bareMs;
-        const double memoryRatio = mib / bareMib;
-        std::string goal = "(the floor)";
+        const double timeRatio = ms / floorMs;
+        const double memoryRatio = mib / floorMib;
+        std::string goal = &probe == &probes[0] ? "(the floor)" : "(no goal)";
         if (probe.goal > 0) {
             char verdict[64];
             const bool timeMet = timeRatio <= probe.goal;

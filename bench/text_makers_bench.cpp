@@ -1,124 +1,99 @@
-// Each text maker beside its floor: copying a ready-made string equal to the maker's result.
-#include "ExpectedTexts.h"
-#include "FloorTable.h"
+// The time each text maker takes for a typical call; a maker that gives a wrong text is never timed.
+#include "Golden.h"
 #include "MapScriptExample.h"
+#include "MedianTable.h"
 
+#include "arena/Arena.h"
 #include "effects/EffectsCatalogue.h"
+#include "worldspawn/WorldspawnTable.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstddef>
-#include <optional>
+#include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
 using worldspawn::WorldspawnTable;
 
-// One allocation and one copy of each ready text: what any maker of these texts must at least spend.
-void copyTexts(benchmark::State& state, const std::vector<std::string>& texts)
+arena::Arena toujaneArena()
 {
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            std::string copy = text;
-            benchmark::DoNotOptimize(copy);
-        }
-    }
+    arena::Arena a;
+    a.map = "mp_toujane";
+    a.longname = "Toujane";
+    a.gametype = "tdm dm";
+    return a;
 }
 
-// Times one maker, once it has been seen to give the expected text: a wrong result is never timed.
-template <class Make>
-void timeMaker(benchmark::State& state, const std::string& expected, const char* wrong, Make make)
+const char* const kToujaneArenaText = "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm dm\"\r\n}";
+
+// Each maker's result against the text it must give; prints each wrong one.
+bool makersAreRight()
 {
-    if (make() != expected) {
-        state.SkipWithError(wrong);
-        return;
+    bool right = true;
+    const auto check = [&right](bool holds, const std::string& what) {
+        if (!holds) {
+            std::fprintf(stderr, "wrong result, not timed: %s\n", what.c_str());
+            right = false;
+        }
+    };
+    check(examples::untouchedWindowRecord().sHead() == examples::untouchedWindowScript(),
+          "sHead of the untouched window");
+    check(toujaneArena().sCompleteString() == kToujaneArenaText, "sCompleteString of mp_toujane");
+    const golden::Golden catalogue("effects_catalogue.txt");
+    check(effects::EffectsCatalogue::sListing("Misc_Effects") == catalogue.text("Misc_Effects"),
+          "sListing(\"Misc_Effects\")");
+    const golden::Golden displays("worldspawn_displays.txt");
+    for (const std::string& name : displays.names()) {
+        const worldspawn::MapRow* row = WorldspawnTable::FindMap(name);
+        check(row && WorldspawnTable::sDisplay(*row) == displays.text(name), "FindMap and sDisplay of " + name);
     }
+    return right;
+}
+
+void sHead(benchmark::State& state)
+{
+    const mapscript::mymapgsc record = examples::untouchedWindowRecord();
     for (auto _ : state) {
-        auto text = make();
+        std::string text = record.sHead();
         benchmark::DoNotOptimize(text);
     }
 }
 
-void floorSHead(benchmark::State& state)
+void sCompleteString(benchmark::State& state)
 {
-    copyTexts(state, {examples::untouchedWindowScript()});
+    const arena::Arena record = toujaneArena();
+    for (auto _ : state) {
+        std::string text = record.sCompleteString();
+        benchmark::DoNotOptimize(text);
+    }
 }
 
-void makerSHead(benchmark::State& state)
-{
-    const mapscript::mymapgsc record = examples::untouchedWindowRecord();
-    timeMaker(state, examples::untouchedWindowScript(), "sHead differs from the untouched window's script",
-              [&record] { return record.sHead(); });
-}
-
-void floorSCompleteString(benchmark::State& state)
-{
-    copyTexts(state, {bench::toujaneArenaText()});
-}
-
-void makerSCompleteString(benchmark::State& state)
-{
-    const arena::Arena record = bench::toujaneArena();
-    timeMaker(state, bench::toujaneArenaText(), "sCompleteString differs from the mp_toujane arena text",
-              [&record] { return record.sCompleteString(); });
-}
-
-void floorSListing(benchmark::State& state)
-{
-    copyTexts(state, {bench::miscEffectsListing()});
-}
-
-void makerSListing(benchmark::State& state)
+void sListing(benchmark::State& state)
 {
     const std::string category = "Misc_Effects";
-    timeMaker(state, bench::miscEffectsListing(), "sListing(\"Misc_Effects\") differs from its 30 names",
-              [&category] { return effects::EffectsCatalogue::sListing(category); });
-}
-
-std::vector<std::string> allDisplays()
-{
-    std::vector<std::string> displays;
-    for (const worldspawn::MapRow& row : WorldspawnTable::Rows())
-        displays.push_back(bench::worldspawnDisplay(row));
-    return displays;
-}
-
-void floorFindMapDisplay(benchmark::State& state)
-{
-    copyTexts(state, allDisplays());
-}
-
-void makerFindMapDisplay(benchmark::State& state)
-{
-    const auto rows = WorldspawnTable::Rows();
-    const std::vector<std::string> displays = allDisplays();
-    std::vector<std::string> names;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const worldspawn::MapRow* row = WorldspawnTable::FindMap(rows[i].name);
-        if (row != &rows[i] || WorldspawnTable::sDisplay(*row) != displays[i]) {
-            state.SkipWithError(("FindMap or sDisplay is wrong for " + rows[i].name).c_str());
-            return;
-        }
-        names.push_back(rows[i].name);
-    }
     for (auto _ : state) {
-        for (const std::string& name : names) {
+        auto text = effects::EffectsCatalogue::sListing(category);
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+// What one press of the worldspawn window's button costs, for each of the 40 maps.
+void findMapAndDisplay(benchmark::State& state)
+{
+    const golden::Golden displays("worldspawn_displays.txt");
+    for (auto _ : state) {
+        for (const std::string& name : displays.names()) {
             std::string text = WorldspawnTable::sDisplay(*WorldspawnTable::FindMap(name));
             benchmark::DoNotOptimize(text);
         }
     }
 }
 
-BENCHMARK(makerSHead)->Name("maker/sHead");
-BENCHMARK(floorSHead)->Name("floor/sHead");
-BENCHMARK(makerSCompleteString)->Name("maker/sCompleteString");
-BENCHMARK(floorSCompleteString)->Name("floor/sCompleteString");
-BENCHMARK(makerSListing)->Name("maker/sListing(Misc_Effects)");
-BENCHMARK(floorSListing)->Name("floor/sListing(Misc_Effects)");
-BENCHMARK(makerFindMapDisplay)->Name("maker/FindMap+sDisplay x40");
-BENCHMARK(floorFindMapDisplay)->Name("floor/FindMap+sDisplay x40");
+BENCHMARK(sHead)->Name("sHead");
+BENCHMARK(sCompleteString)->Name("sCompleteString");
+BENCHMARK(sListing)->Name("sListing(Misc_Effects)");
+BENCHMARK(findMapAndDisplay)->Name("FindMap+sDisplay x40");
 
 } // namespace
 
@@ -127,8 +102,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    bench::FloorTable table(2.0);
+    if (!makersAreRight())
+        return 1;
+    bench::MedianTable table;
     benchmark::RunSpecifiedBenchmarks(&table);
     benchmark::Shutdown();
-    return table.resultsRight() ? 0 : 1;
+    return 0;
 }

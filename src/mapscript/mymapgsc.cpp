@@ -1,43 +1,59 @@
 #include "mapscript/mymapgsc.h"
 
-#include <initializer_list>
 #include <string_view>
 
 namespace mapscript {
 
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+// One setting line:  game["<game><key>"] = "<value>";
+void appendSetting(std::string& text, const std::string& game, const std::string& key, const std::string& value)
+{
+    text.append(" game[\"").append(game).append(key).append("\"] = \"").append(value).append("\";").append(kLineBreak);
+}
+
+} // namespace
+
 std::string mymapgsc::sHead() const
 {
-    // The whole script piece by piece; neighbouring fixed characters are merged into one piece, and
-    // every field goes in unchanged. Each setting line reads  game["<game><key>"] = "<value>";
-    const std::initializer_list<std::string_view> pieces = {
-        sMain, "\r\n{\r\n \r\n ",
-        effect, alias, loadfx, pathfx, "\r\n ",
-        maps, "(", alias1, " (", x, " ", y, " ", z, ")", waitT, ");\r\n ",
-        effect1, alias2, loadfx1, pathfx1, "\r\n ",
-        maps1, "(", alias3, " (", x1, " ", y2, " ", z3, ")", waitV, ");\r\n\r\n\r\n ",
-        sCF, "(", a, " ", b, " ", c, " ", d, " ", e, " ", f, ");\r\n ",
-        mp, " (\"", Ambient, "\");\r\n\r\n\r\n ",
-        mMP, "\r\n\r\n\r\n game[\"",
-        game, attackers,   "\"] = \"", allies,   "\";\r\n game[\"",
-        game, defenders,   "\"] = \"", axis,     "\";\r\n game[\"",
-        game, attackers1,  "\"] = \"", allies1,  "\";\r\n game[\"",
-        game, defender1,   "\"] = \"", axis1,    "\";\r\n\r\n\r\n game[\"",
-        game, soldierT,    "\"] = \"", division, "\";\r\n game[\"",
-        game, soldierV,    "\"] = \"", weather,  "\";\r\n game[\"",
-        game, germanT,     "\"] = \"", germanD,  "\";\r\n game[\"",
-        game, germanV,     "\"] = \"", germanW,  "\";\r\n\r\n game[\"",
-        game, layoutimage, "\"] = \"", layout1,  "\";\r\n\r\n\r\n }",
-    };
-
-    std::size_t size = 0;
-    for (std::string_view piece : pieces)
-        size += piece.size();
-    std::string text(size, '\0');
-    char* out = text.data();
-    // Most pieces are a few characters long: a plain loop beats a library call per piece.
-    for (std::string_view piece : pieces)
-        for (char c : piece)
-            *out++ = c;
+    // One statement per line of the script; every field goes in unchanged.
+    std::string text;
+    text.append(sMain).append(kLineBreak);
+    text.append("{").append(kLineBreak);
+    text.append(" ").append(kLineBreak);
+    text.append(" ").append(effect).append(alias).append(loadfx).append(pathfx).append(kLineBreak);
+    text.append(" ").append(maps).append("(").append(alias1).append(" (").append(x).append(" ").append(y).append(" ")
+        .append(z).append(")").append(waitT).append(");").append(kLineBreak);
+    text.append(" ").append(effect1).append(alias2).append(loadfx1).append(pathfx1).append(kLineBreak);
+    text.append(" ").append(maps1).append("(").append(alias3).append(" (").append(x1).append(" ").append(y2).append(" ")
+        .append(z3).append(")").append(waitV).append(");").append(kLineBreak);
+    text.append(kLineBreak);
+    text.append(kLineBreak);
+    text.append(" ").append(sCF).append("(").append(a).append(" ").append(b).append(" ").append(c).append(" ").append(d)
+        .append(" ").append(e).append(" ").append(f).append(");").append(kLineBreak);
+    text.append(" ").append(mp).append(" (\"").append(Ambient).append("\");").append(kLineBreak);
+    text.append(kLineBreak);
+    text.append(kLineBreak);
+    text.append(" ").append(mMP).append(kLineBreak);
+    text.append(kLineBreak);
+    text.append(kLineBreak);
+    appendSetting(text, game, attackers, allies);
+    appendSetting(text, game, defenders, axis);
+    appendSetting(text, game, attackers1, allies1);
+    appendSetting(text, game, defender1, axis1);
+    text.append(kLineBreak);
+    text.append(kLineBreak);
+    appendSetting(text, game, soldierT, division);
+    appendSetting(text, game, soldierV, weather);
+    appendSetting(text, game, germanT, germanD);
+    appendSetting(text, game, germanV, germanW);
+    text.append(kLineBreak);
+    appendSetting(text, game, layoutimage, layout1);
+    text.append(kLineBreak);
+    text.append(kLineBreak);
+    text.append(" }");
     return text;
 }
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
-#include <unordered_map>
 
 #include "worldspawn/WorldspawnData.h"
 
@@ -62,104 +60,47 @@ RowArray BuildRows()
     return rows;
 }
 
-std::string compose(const MapRow& row);
-
-// The table never changes, so each row's display text and the name index are made once.
-struct Table {
-    RowArray rows = BuildRows();
-    std::array<std::string, kMapValues.size()> displays;
-    std::unordered_map<std::string_view, const MapRow*> byName;
-
-    Table()
-    {
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            displays[i] = compose(rows[i]);
-            byName.try_emplace(rows[i].name, &rows[i]);
-        }
-    }
-};
-
-const Table& TheTable()
-{
-    static const Table table;
-    return table;
-}
-
-struct Line {
-    std::string_view label;
-    std::string_view value;
-};
-
-
-std::string compose(const MapRow& row)
-{
-    const SettingsClass& s = row.settings;
-    std::array<Line, 15> lines{};
-    std::size_t count = 0;
-    const auto add = [&](std::string_view label, std::string_view value) {
-        lines[count++] = {label, value};
-    };
-    add("", s.oChar);
-    if (!row.leadLabel.empty()) {
-        add(row.leadLabel, s.*row.leadField);
-    }
-    add("Northyaw -> ", s.northyaw);
-    if (row.contrastgainLine) {
-        add("-contrastgain ->", s.contrastgain);
-    }
-    add("_color -> ", s.color);
-    add("ambient -> ", s.Ambient);
-    add("sundiffusecolor -> ", s.sundiffusecolor);
-    add("diffusefraction -> ", s.diffusefraction);
-    add("classname -> ", s.classname);
-    add("sundirection -> ", s.sundirection);
-    add("suncolor -> ", s.suncolor);
-    add("sunlight -> ", s.sunlight);
-    if (row.spawnflagsLine) {
-        add("spawnflags ->", s.spawnflags);
-    }
-    if (row.originLine) {
-        add("origin ->", s.origin);
-    }
-    add("", s.oChar2);
-
-    constexpr std::string_view kLineBreak = "\r\n";
-    std::size_t length = (count - 1) * kLineBreak.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        length += lines[i].label.size() + lines[i].value.size();
-    }
-    std::string text(length, '\0');
-    char* out = text.data();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i != 0) {
-            out = std::copy(kLineBreak.begin(), kLineBreak.end(), out);
-        }
-        out = std::copy(lines[i].label.begin(), lines[i].label.end(), out);
-        out = std::copy(lines[i].value.begin(), lines[i].value.end(), out);
-    }
-    return text;
-}
-
 } // namespace
 
 std::span<const MapRow> WorldspawnTable::Rows()
 {
-    return TheTable().rows;
+    static const RowArray rows = BuildRows();
+    return rows;
 }
 
 const MapRow* WorldspawnTable::FindMap(std::string_view map)
 {
-    const auto& index = TheTable().byName;
-    const auto found = index.find(map);
-    return found == index.end() ? nullptr : found->second;
+    const auto rows = Rows();
+    const auto found = std::ranges::find(rows, map, &MapRow::name);
+    return found == rows.end() ? nullptr : &*found;
 }
 
 std::string WorldspawnTable::sDisplay(const MapRow& row)
 {
-    const Table& table = TheTable();
-    if (&row >= table.rows.data() && &row < table.rows.data() + table.rows.size())
-        return table.displays[static_cast<std::size_t>(&row - table.rows.data())];
-    return compose(row);
+    const SettingsClass& s = row.settings;
+    std::string text = s.oChar;
+    const auto line = [&text](std::string_view label, const std::string& value) {
+        text.append("\r\n").append(label).append(value);
+    };
+    if (!row.leadLabel.empty())
+        line(row.leadLabel, s.*row.leadField);
+    line("Northyaw -> ", s.northyaw);
+    if (row.contrastgainLine)
+        line("-contrastgain ->", s.contrastgain);
+    line("_color -> ", s.color);
+    line("ambient -> ", s.Ambient);
+    line("sundiffusecolor -> ", s.sundiffusecolor);
+    line("diffusefraction -> ", s.diffusefraction);
+    line("classname -> ", s.classname);
+    line("sundirection -> ", s.sundirection);
+    line("suncolor -> ", s.suncolor);
+    line("sunlight -> ", s.sunlight);
+    if (row.spawnflagsLine)
+        line("spawnflags ->", s.spawnflags);
+    if (row.originLine)
+        line("origin ->", s.origin);
+    line("", s.oChar2);
+    return text;
 }
 
 } // namespace worldspawn

@@ -17,20 +17,7 @@ Arena make(std::string map, std::string longname, std::string gametype)
     return a;
 }
 
-TEST(ArenaText, WorkedExample)
-{
-    const std::string text = make("mp_toujane", "Toujane", "tdm dm").sCompleteString();
-    EXPECT_EQ(text, "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm dm\"\r\n}");
-    EXPECT_EQ(text.size(), 61u);
-}
-
-TEST(ArenaText, EmptyRecord)
-{
-    const std::string text = Arena{}.sCompleteString();
-    EXPECT_EQ(text, "{\r\nmap \"\"\r\nlongname \"\"\r\ngametype \"\"\r\n}");
-    EXPECT_EQ(text.size(), 38u);
-}
-
+// Five lines, CR LF between them and none after "}"; 38 fixed characters plus the three fields, copied whole.
 TEST(ArenaText, FieldsGoInUnchanged)
 {
     struct Case {
@@ -38,16 +25,18 @@ TEST(ArenaText, FieldsGoInUnchanged)
         std::string expected;
     };
     const Case cases[] = {
-        {make("a\"b", "", ""), "{\r\nmap \"a\"b\"\r\nlongname \"\"\r\ngametype \"\"\r\n}"},
-        {make("", "two\r\nlines", ""), "{\r\nmap \"\"\r\nlongname \"two\r\nlines\"\r\ngametype \"\"\r\n}"},
-        {make(" mp_x ", "", "  "), "{\r\nmap \" mp_x \"\r\nlongname \"\"\r\ngametype \"  \"\r\n}"},
-        {make("", "Caf\xC3\xA9\\", ""), "{\r\nmap \"\"\r\nlongname \"Caf\xC3\xA9\\\"\r\ngametype \"\"\r\n}"},
+        {make("mp_toujane", "Toujane", "tdm dm"),
+         "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm dm\"\r\n}"},
+        {Arena{},                             "{\r\nmap \"\"\r\nlongname \"\"\r\ngametype \"\"\r\n}"},
+        {make("a\"b", "", ""),                "{\r\nmap \"a\"b\"\r\nlongname \"\"\r\ngametype \"\"\r\n}"},
+        {make("", "two\r\nlines", ""),        "{\r\nmap \"\"\r\nlongname \"two\r\nlines\"\r\ngametype \"\"\r\n}"},
+        {make(" mp_x ", "", "  "),            "{\r\nmap \" mp_x \"\r\nlongname \"\"\r\ngametype \"  \"\r\n}"},
+        {make("", "Caf\xC3\xA9\\", ""),       "{\r\nmap \"\"\r\nlongname \"Caf\xC3\xA9\\\"\r\ngametype \"\"\r\n}"},
     };
     for (const Case& c : cases) {
         const std::string text = c.record.sCompleteString();
         EXPECT_EQ(text, c.expected);
         EXPECT_EQ(text.size(), 38 + c.record.map.size() + c.record.longname.size() + c.record.gametype.size());
-        EXPECT_EQ(text.back(), '}');
         EXPECT_EQ(text, c.record.sCompleteString());
     }
 }

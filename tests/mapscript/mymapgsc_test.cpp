@@ -4,37 +4,121 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 using mapscript::mymapgsc;
 
-std::vector<std::string> splitLines(const std::string& text)
+// Every field holds its own name in angle brackets: no token is part of another, nor of the fixed text.
+struct Token {
+    std::string mymapgsc::*field;
+    std::string_view token;
+};
+const Token kTokens[] = {
+    {&mymapgsc::game,        "<game>"},
+    {&mymapgsc::sMain,       "<sMain>"},
+    {&mymapgsc::soldierT,    "<soldierT>"},
+    {&mymapgsc::soldierV,    "<soldierV>"},
+    {&mymapgsc::weather,     "<weather>"},
+    {&mymapgsc::division,    "<division>"},
+    {&mymapgsc::allies,      "<allies>"},
+    {&mymapgsc::axis,        "<axis>"},
+    {&mymapgsc::attackers,   "<attackers>"},
+    {&mymapgsc::defenders,   "<defenders>"},
+    {&mymapgsc::attackers1,  "<attackers1>"},
+    {&mymapgsc::defender1,   "<defender1>"},
+    {&mymapgsc::axis1,       "<axis1>"},
+    {&mymapgsc::allies1,     "<allies1>"},
+    {&mymapgsc::Ambient,     "<Ambient>"},
+    {&mymapgsc::germanT,     "<germanT>"},
+    {&mymapgsc::germanV,     "<germanV>"},
+    {&mymapgsc::germanW,     "<germanW>"},
+    {&mymapgsc::germanD,     "<germanD>"},
+    {&mymapgsc::layoutimage, "<layoutimage>"},
+    {&mymapgsc::layout1,     "<layout1>"},
+    {&mymapgsc::pathfx,      "<pathfx>"},
+    {&mymapgsc::pathfx1,     "<pathfx1>"},
+    {&mymapgsc::pathfx2,     "<pathfx2>"},
+    {&mymapgsc::pathgx3,     "<pathgx3>"},
+    {&mymapgsc::alias,       "<alias>"},
+    {&mymapgsc::alias1,      "<alias1>"},
+    {&mymapgsc::alias2,      "<alias2>"},
+    {&mymapgsc::alias3,      "<alias3>"},
+    {&mymapgsc::effect,      "<effect>"},
+    {&mymapgsc::effect1,     "<effect1>"},
+    {&mymapgsc::loadfx,      "<loadfx>"},
+    {&mymapgsc::loadfx1,     "<loadfx1>"},
+    {&mymapgsc::maps,        "<maps>"},
+    {&mymapgsc::maps1,       "<maps1>"},
+    {&mymapgsc::waitT,       "<waitT>"},
+    {&mymapgsc::waitV,       "<waitV>"},
+    {&mymapgsc::x,           "<x>"},
+    {&mymapgsc::x1,          "<x1>"},
+    {&mymapgsc::y,           "<y>"},
+    {&mymapgsc::y2,          "<y2>"},
+    {&mymapgsc::z,           "<z>"},
+    {&mymapgsc::z3,          "<z3>"},
+    {&mymapgsc::sCF,         "<sCF>"},
+    {&mymapgsc::mp,          "<mp>"},
+    {&mymapgsc::mMP,         "<mMP>"},
+    {&mymapgsc::a,           "<a>"},
+    {&mymapgsc::b,           "<b>"},
+    {&mymapgsc::c,           "<c>"},
+    {&mymapgsc::d,           "<d>"},
+    {&mymapgsc::e,           "<e>"},
+    {&mymapgsc::f,           "<f>"},
+};
+
+// The script of the token record: each field stands where its name shows, pathfx2 and pathgx3 nowhere.
+const std::vector<std::string> kTokenLines = {
+    "<sMain>",
+    "{",
+    " ",
+    " <effect><alias><loadfx><pathfx>",
+    " <maps>(<alias1> (<x> <y> <z>)<waitT>);",
+    " <effect1><alias2><loadfx1><pathfx1>",
+    " <maps1>(<alias3> (<x1> <y2> <z3>)<waitV>);",
+    "",
+    "",
+    " <sCF>(<a> <b> <c> <d> <e> <f>);",
+    " <mp> (\"<Ambient>\");",
+    "",
+    "",
+    " <mMP>",
+    "",
+    "",
+    " game[\"<game><attackers>\"] = \"<allies>\";",
+    " game[\"<game><defenders>\"] = \"<axis>\";",
+    " game[\"<game><attackers1>\"] = \"<allies1>\";",
+    " game[\"<game><defender1>\"] = \"<axis1>\";",
+    "",
+    "",
+    " game[\"<game><soldierT>\"] = \"<division>\";",
+    " game[\"<game><soldierV>\"] = \"<weather>\";",
+    " game[\"<game><germanT>\"] = \"<germanD>\";",
+    " game[\"<game><germanV>\"] = \"<germanW>\";",
+    "",
+    " game[\"<game><layoutimage>\"] = \"<layout1>\";",
+    "",
+    "",
+    " }",
+};
+
+mymapgsc tokenRecord()
 {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t pos; (pos = text.find("\r\n", start)) != std::string::npos; start = pos + 2)
-        lines.push_back(text.substr(start, pos - start));
-    lines.push_back(text.substr(start));
-    return lines;
+    mymapgsc r;
+    for (const Token& t : kTokens)
+        r.*t.field = t.token;
+    return r;
 }
 
-// The 49 fields that stand in the text once each, game aside.
-std::vector<std::string mymapgsc::*> onceFields()
+std::string replaceAll(std::string text, std::string_view from, std::string_view to)
 {
-    return {&mymapgsc::sMain, &mymapgsc::soldierT, &mymapgsc::soldierV, &mymapgsc::weather,
-            &mymapgsc::division, &mymapgsc::allies, &mymapgsc::axis, &mymapgsc::attackers,
-            &mymapgsc::defenders, &mymapgsc::attackers1, &mymapgsc::defender1, &mymapgsc::axis1,
-            &mymapgsc::allies1, &mymapgsc::Ambient, &mymapgsc::germanT, &mymapgsc::germanV,
-            &mymapgsc::germanW, &mymapgsc::germanD, &mymapgsc::layoutimage, &mymapgsc::layout1,
-            &mymapgsc::pathfx, &mymapgsc::pathfx1, &mymapgsc::alias, &mymapgsc::alias1,
-            &mymapgsc::alias2, &mymapgsc::alias3, &mymapgsc::effect, &mymapgsc::effect1,
-            &mymapgsc::loadfx, &mymapgsc::loadfx1, &mymapgsc::maps, &mymapgsc::maps1,
-            &mymapgsc::waitT, &mymapgsc::waitV, &mymapgsc::x, &mymapgsc::x1, &mymapgsc::y,
-            &mymapgsc::y2, &mymapgsc::z, &mymapgsc::z3, &mymapgsc::sCF, &mymapgsc::mp,
-            &mymapgsc::mMP, &mymapgsc::a, &mymapgsc::b, &mymapgsc::c, &mymapgsc::d, &mymapgsc::e,
-            &mymapgsc::f};
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
 }
 
 TEST(MapScript, WorkedExampleIsTheScriptOfAnUntouchedWindow)
@@ -42,30 +126,6 @@ TEST(MapScript, WorkedExampleIsTheScriptOfAnUntouchedWindow)
     const std::string text = examples::untouchedWindowRecord().sHead();
     EXPECT_EQ(text, examples::untouchedWindowScript());
     EXPECT_EQ(text.size(), 546u);
-}
-
-TEST(MapScript, PickListValuesChangeOnlyTheirLines)
-{
-    mymapgsc r = examples::untouchedWindowRecord();
-    r.allies = "american";
-    r.soldierT = "american_soldier";
-    r.division = "airborne";
-    r.soldierV = "american_soldiervariation";
-    r.weather = "normal";
-    r.germanT = "german_soldiertype";
-    r.germanD = "wehrmacht";
-    r.germanV = "german_soldiervariation";
-    r.germanW = "normal";
-    r.Ambient = "ambient_mp_harbor";
-
-    std::vector<std::string> expected = examples::untouchedWindowLines();
-    expected[10] = " ambientPlay (\"ambient_mp_harbor\");";
-    expected[16] = " game[\"allies\"] = \"american\";";
-    expected[22] = " game[\"american_soldier\"] = \"airborne\";";
-    expected[23] = " game[\"american_soldiervariation\"] = \"normal\";";
-    expected[24] = " game[\"german_soldiertype\"] = \"wehrmacht\";";
-    expected[25] = " game[\"german_soldiervariation\"] = \"normal\";";
-    EXPECT_EQ(r.sHead(), examples::joinLines(expected));
 }
 
 TEST(MapScript, EmptyRecordComposesTheBareFrame)
@@ -81,57 +141,29 @@ TEST(MapScript, EmptyRecordComposesTheBareFrame)
     EXPECT_EQ(text.size(), 236u);
 }
 
-// Each field of the 49 in turn holds an awkward text; the length follows the formula and the
-// text goes in whole, so it can be found in the script exactly once.
-TEST(MapScript, EveryFieldGoesInUnchangedAndCountsOnce)
+// A swapped, dropped or doubled field, or one that stands in the wrong line, changes this text.
+TEST(MapScript, EveryFieldStandsInItsOwnPlace)
 {
-    const std::vector<std::string> samples = {
-        "  lead and trail  ", "\"quoted\" [x] \\path\\;", "two\r\nlines", "caf\xC3\xA9 \xE2\x82\xAC", "\t",
+    const mymapgsc r = tokenRecord();
+    const std::string text = r.sHead();
+    EXPECT_EQ(text, examples::joinLines(kTokenLines));
+    EXPECT_EQ(text, r.sHead());
+}
+
+// Each field in turn holds an awkward text; it goes in whole wherever the field stands, and nothing else moves.
+TEST(MapScript, AwkwardTextsGoInUnchanged)
+{
+    const std::string_view samples[] = {
+        "", "  lead and trail  ", "\"quoted\" [x] \\path\\;", "two\r\nlines", "caf\xC3\xA9 \xE2\x82\xAC", "\t",
     };
-    for (const std::string& sample : samples) {
-        for (auto field : onceFields()) {
-            mymapgsc r;
-            r.*field = sample;
-            const std::string text = r.sHead();
-            EXPECT_EQ(text.size(), 236 + sample.size());
-            EXPECT_NE(text.find(sample), std::string::npos);
-            EXPECT_EQ(text.substr(text.size() - 2), " }");
+    const std::string tokenText = examples::joinLines(kTokenLines);
+    for (std::string_view sample : samples) {
+        for (const Token& t : kTokens) {
+            mymapgsc r = tokenRecord();
+            r.*t.field = sample;
+            EXPECT_EQ(r.sHead(), replaceAll(tokenText, t.token, sample)) << t.token << " = \"" << sample << '"';
         }
     }
-}
-
-TEST(MapScript, GameStandsInAllNineSettingKeys)
-{
-    mymapgsc r = examples::untouchedWindowRecord();
-    r.game = "mp_";
-    const std::string text = r.sHead();
-    EXPECT_EQ(text.size(), 546u + 9 * 3);
-    const std::vector<std::string> lines = splitLines(text);
-    for (int line : {17, 18, 19, 20, 23, 24, 25, 26, 28})
-        EXPECT_EQ(lines[line - 1].rfind(" game[\"mp_", 0), 0u) << "line " << line;
-    EXPECT_EQ(lines[16], " game[\"mp_allies\"] = \"\";");
-}
-
-TEST(MapScript, LineBreakInAFieldAddsALine)
-{
-    mymapgsc r = examples::untouchedWindowRecord();
-    r.Ambient = "a\r\nb";
-    const std::vector<std::string> lines = splitLines(r.sHead());
-    ASSERT_EQ(lines.size(), 32u);
-    EXPECT_EQ(lines[10], " ambientPlay (\"a");
-    EXPECT_EQ(lines[11], "b\");");
-    EXPECT_EQ(lines.back(), " }");
-}
-
-TEST(MapScript, UnusedPathsAndRepeatedReadsChangeNothing)
-{
-    mymapgsc r = examples::untouchedWindowRecord();
-    const std::string before = r.sHead();
-    r.pathfx2 = "(\"fx/unused.efx\");";
-    r.pathgx3 = "anything at all\r\n";
-    EXPECT_EQ(r.sHead(), before);
-    EXPECT_EQ(r.sHead(), r.sHead());
-    EXPECT_EQ(r.sMain, "main()");
 }
 
 } // namespace
