@@ -115,32 +115,39 @@ TEST_F(Routes, ClosingAnyOtherWindowNeverEnds)
     EXPECT_TRUE(shown(WindowId::MapGsc));
 }
 
-TEST_F(Routes, MenuRoutesShowHideAndReturn)
+// Every menu route from the table of routes. The main window is hidden first wherever it is not the
+// window the route starts from, so that a route showing it is seen to show it.
+TEST_F(Routes, EveryMenuRouteShowsAndHidesWhatItShould)
 {
-    startAndOk();
-    trigger(WindowId::MapGsc, "mnuHelp");
-    EXPECT_EQ(shownSet(), std::vector<bool>({false, true, false, false, false, false}));
-
-    trigger(WindowId::MapGsc, "mnuCod2");
-    trigger(WindowId::Cod2Efx, "mnuWs");
-    EXPECT_TRUE(shown(WindowId::Cod2Efx)) << "the effects window stays beside the worldspawn window";
-    EXPECT_TRUE(shown(WindowId::Tavrik));
-
-    trigger(WindowId::Tavrik, "mnuEffects");
-    EXPECT_FALSE(shown(WindowId::Tavrik));
-    EXPECT_NE(windows().find(WindowId::Tavrik), nullptr) << "hidden, not closed";
-
-    trigger(WindowId::Cod2Efx, "mnuAbout");
-    EXPECT_TRUE(shown(WindowId::Cod2Efx));
-    trigger(WindowId::Cod2Efx, "mnuExit");
-    EXPECT_FALSE(shown(WindowId::Cod2Efx));
-    EXPECT_NE(windows().find(WindowId::Cod2Efx), nullptr);
-
-    trigger(WindowId::MapGsc, "mnuCod_Options");
-    trigger(WindowId::Options, "mnuMain_Map_Config");
-    EXPECT_FALSE(shown(WindowId::Options));
-    EXPECT_TRUE(shown(WindowId::MapGsc));
-    EXPECT_FALSE(windows().ended());
+    constexpr bool o = false, X = true;
+    struct Case {
+        WindowId from;
+        const char* entry;
+        std::vector<bool> shownAfter;  // Dialog, MapGsc, Arena, Cod2Efx, Tavrik, Options
+    };
+    const Case cases[] = {
+        {WindowId::MapGsc,  "mnuArena",           {o, X, X, o, o, o}},
+        {WindowId::MapGsc,  "mnuCod2",            {o, X, o, X, o, o}},
+        {WindowId::MapGsc,  "mnuCod_Options",     {o, X, o, o, o, X}},
+        {WindowId::MapGsc,  "mnuHelp",            {o, X, o, o, o, o}},
+        {WindowId::Cod2Efx, "mnuWs",              {o, o, o, X, X, o}},
+        {WindowId::Cod2Efx, "mnuExit",            {o, X, o, o, o, o}},
+        {WindowId::Cod2Efx, "mnuAbout",           {o, o, o, X, o, o}},
+        {WindowId::Tavrik,  "mnuEffects",         {o, o, o, X, o, o}},
+        {WindowId::Options, "mnuMain_Map_Config", {o, X, o, o, o, o}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        restart();
+        startAndOk();
+        windows().show(c.from);
+        if (c.from != WindowId::MapGsc)
+            windows().hide(WindowId::MapGsc);
+        trigger(c.from, c.entry);
+        EXPECT_EQ(shownSet(), c.shownAfter);
+        EXPECT_NE(windows().find(c.from), nullptr) << "a window a route hides stays loaded";
+        EXPECT_FALSE(windows().ended());
+    }
 }
 
 // A show of a loaded window brings back the same instance with its contents; after its close box,
