@@ -33,6 +33,7 @@ int main(int argc, char* argv[])
                                "application that i have designed for you Mappers."),
                 &window);
     text.setGeometry(8, 16, 297, 185);
+    text.setTextFormat(Qt::PlainText);
     text.setFrameStyle(QFrame::Box | QFrame::Plain);
     text.setWordWrap(true);
     text.setAlignment(Qt::AlignLeft | Qt::AlignTop);

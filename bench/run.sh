@@ -3,7 +3,8 @@
 set -euo pipefail
 
 build=${1:?usage: bench/run.sh BUILD_DIR}
-rounds=${ROUNDS:-21}
+# Enough rounds that the medians hold steady on a machine busy with other work.
+rounds=${ROUNDS:-61}
 bin="$build/bench"
 
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)

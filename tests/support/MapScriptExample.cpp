@@ -77,7 +77,6 @@ const std::vector<std::string>& untouchedWindowLines()
         "",
         "",
         " }",
-
     };
     return lines;
 }
