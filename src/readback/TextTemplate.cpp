@@ -1,0 +1,195 @@
+#include "readback/TextTemplate.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+namespace readback {
+
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+std::size_t commonPrefix(std::string_view a, std::string_view b)
+{
+    const std::size_t most = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    while (n < most && a[n] == b[n])
+        ++n;
+    return n;
+}
+
+bool onlyWholeLineBreaks(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))
+            return false;
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            return false;
+    }
+    return true;
+}
+
+// A byte the fixed text never uses, to mark the fields with; never CR, LF or a digit, which the
+// markers themselves need.
+char unusedByte(std::string_view fixedText)
+{
+    bool used[256] = {};
+    for (char c : fixedText)
+        used[static_cast<unsigned char>(c)] = true;
+    for (int b = 1; b < 256; ++b) {
+        const char c = static_cast<char>(b);
+        if (!used[b] && c != '\r' && c != '\n' && (c < '0' || c > '9'))
+            return c;
+    }
+    throw std::invalid_argument("the fixed text uses every byte, leaving none to mark the fields with");
+}
+
+std::size_t lineOf(std::string_view text, std::size_t at)
+{
+    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+} // namespace
+
+TextTemplate::TextTemplate(std::size_t fieldCount, const Compose& compose)
+{
+    const std::string fixedText = compose(std::vector<std::string>(fieldCount));
+    const char mark = unusedByte(fixedText);
+    std::vector<std::string> markers(fieldCount);
+    for (std::size_t i = 0; i < fieldCount; ++i)
+        markers[i] = mark + std::to_string(i) + mark;
+    const std::string marked = compose(markers);
+
+    std::vector<bool> seen(fieldCount, false);
+    pieces_.emplace_back();
+    for (std::size_t at = 0; at < marked.size();) {
+        if (marked[at] != mark) {
+            pieces_.back() += marked[at++];
+            continue;
+        }
+        const std::size_t close = marked.find(mark, at + 1);
+        std::size_t field = fieldCount;
+        if (close != std::string::npos) {
+            const auto [end, error] = std::from_chars(marked.data() + at + 1, marked.data() + close, field);
+            if (error != std::errc() || end != marked.data() + close)
+                field = fieldCount;
+        }
+        if (field >= fieldCount || seen[field])
+            throw std::invalid_argument("a field is not copied unchanged into the text, or stands in it more than once");
+        seen[field] = true;
+        order_.push_back(field);
+        pieces_.emplace_back();
+        at = close + 1;
+    }
+    if (order_.size() != fieldCount)
+        throw std::invalid_argument("a field takes no part in the text");
+
+    std::string joined;
+    for (const std::string& piece : pieces_) {
+        if (!onlyWholeLineBreaks(piece))
+            throw std::invalid_argument("the fixed text has a CR or LF outside a CR LF pair");
+        joined += piece;
+    }
+    if (joined != fixedText)
+        throw std::invalid_argument("the fixed text changes with the fields' texts");
+    for (std::size_t k = 1; k + 1 < pieces_.size(); ++k)
+        if (pieces_[k].empty())
+            throw std::invalid_argument("fields " + std::to_string(order_[k - 1]) + " and " + std::to_string(order_[k])
+                                        + " stand side by side, with no fixed text to tell them apart");
+
+    // What each line of the template begins with, for telling which line of a text went wrong.
+    lineStarts_.emplace_back();
+    bool fieldOnLine = false;
+    for (std::size_t k = 0; k < pieces_.size(); ++k) {
+        std::string_view piece = pieces_[k];
+        for (std::size_t cut; (cut = piece.find(kLineBreak)) != std::string_view::npos; piece.remove_prefix(cut + 2)) {
+            if (!fieldOnLine)
+                lineStarts_.back() += piece.substr(0, cut);
+            lineStarts_.emplace_back();
+            fieldOnLine = false;
+        }
+        if (!fieldOnLine)
+            lineStarts_.back() += piece;
+        fieldOnLine = fieldOnLine || k + 1 < pieces_.size();
+    }
+}
+
+std::variant<std::vector<std::string>, Mismatch> TextTemplate::read(std::string_view text) const
+{
+    // An editor may have turned the line breaks into LF alone: give every lone LF its CR back.
+    std::size_t lone = 0;
+    while (lone < text.size() && !(text[lone] == '\n' && (lone == 0 || text[lone - 1] != '\r')))
+        ++lone;
+    if (lone == text.size())
+        return readCrLf(text);
+    std::string crlf(text.substr(0, lone));
+    crlf.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = lone; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            crlf += '\r';
+        crlf += text[i];
+    }
+    return readCrLf(crlf);
+}
+
+std::variant<std::vector<std::string>, Mismatch> TextTemplate::readCrLf(std::string_view text) const
+{
+    const std::string& lead = pieces_.front();
+    const std::size_t led = commonPrefix(text, lead);
+    if (led < lead.size())
+        return mismatchAt(text, led, lead[led]);
+
+    std::vector<std::string> fields(order_.size());
+    std::size_t pos = lead.size();
+    // The end of the line the field starts on; a field never goes past it.
+    std::size_t eol = 0;
+    for (std::size_t k = 1; k < pieces_.size(); ++k) {
+        if (k == 1 || pos > eol)
+            eol = std::min(text.find_first_of(kLineBreak, pos), text.size());
+        const std::string& piece = pieces_[k];
+        const std::size_t head = piece.find_first_of(kLineBreak);
+        // With nothing after it, the last field takes the rest of its line.
+        std::size_t end = eol;
+        if (head == std::string::npos && !piece.empty()) {
+            const std::size_t found = text.substr(pos, eol - pos).find(piece);
+            if (found == std::string_view::npos)
+                return mismatchOnLineOf(text, pos);
+            end = pos + found;
+        } else if (head != std::string::npos) {
+            // A piece that holds a line break can only stand where it makes the field's line end.
+            if (eol - pos < head || text.compare(eol - head, head, piece, 0, head) != 0)
+                return mismatchOnLineOf(text, pos);
+            end = eol - head;
+            const std::size_t matched = commonPrefix(text.substr(end), piece);
+            if (matched < piece.size())
+                return mismatchAt(text, end + matched, piece[matched]);
+        }
+        fields[order_[k - 1]] = std::string(text.substr(pos, end - pos));
+        pos = end + piece.size();
+    }
+
+    const std::string_view rest = text.substr(pos);
+    if (rest.empty() || rest == kLineBreak)
+        return fields;
+    return mismatchOnLineOf(text, rest.starts_with(kLineBreak) ? pos + 2 : pos);
+}
+
+Mismatch TextTemplate::mismatchAt(std::string_view text, std::size_t at, char expected) const
+{
+    // A text that ends where its line should end has that line whole: the missing one comes next.
+    const std::size_t line = lineOf(text, at);
+    return mismatchOnLine(at == text.size() && expected == '\r' ? line + 1 : line);
+}
+
+Mismatch TextTemplate::mismatchOnLineOf(std::string_view text, std::size_t at) const
+{
+    return mismatchOnLine(lineOf(text, at));
+}
+
+Mismatch TextTemplate::mismatchOnLine(std::size_t line) const
+{
+    return {line, line <= lineStarts_.size() ? lineStarts_[line - 1] : std::string()};
+}
+
+} // namespace readback

@@ -1,0 +1,48 @@
+// A composed text cut at its fields into fixed pieces, and the reading of the fields back from a text.
+#pragma once
+
+#include "readback/Mismatch.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace readback {
+
+class TextTemplate {
+public:
+    // Makes the text of given field texts, one text per field in the caller's order.
+    using Compose = std::function<std::string(const std::vector<std::string>& fields)>;
+
+    // Learns the fixed pieces from `compose` itself, by composing it with a marker in each field and
+    // cutting at the markers, so the pieces follow the composition whatever it becomes.
+    // Throws std::invalid_argument when the text could not be read back unambiguously: a field that
+    // does not stand in the text exactly once, or is not copied into it unchanged; two fields with no
+    // fixed text between them; a CR or LF of the fixed text that is not part of a CR LF pair.
+    TextTemplate(std::size_t fieldCount, const Compose& compose);
+
+    // Reads the fields back from a text of the template's form: the composed text as saved (with one
+    // CR LF after it) or without that last line break, with CR LF or with LF alone between lines.
+    // A field holds no CR or LF, and takes the text up to the first occurrence of the fixed piece
+    // that follows it. Gives the field texts in the caller's order, or the first line that differs.
+    // Linear in the text's length, times the length of the longest fixed piece.
+    std::variant<std::vector<std::string>, Mismatch> read(std::string_view text) const;
+
+private:
+    std::variant<std::vector<std::string>, Mismatch> readCrLf(std::string_view text) const;
+    Mismatch mismatchAt(std::string_view text, std::size_t at, char expected) const;
+    Mismatch mismatchOnLineOf(std::string_view text, std::size_t at) const;
+    Mismatch mismatchOnLine(std::size_t line) const;
+
+    // pieces_[0] comes before the first field of the text, pieces_[k] after its k-th field.
+    std::vector<std::string> pieces_;
+    // The caller's index of the text's k-th field.
+    std::vector<std::size_t> order_;
+    // Each line of the template, from its start up to its first field.
+    std::vector<std::string> lineStarts_;
+};
+
+} // namespace readback

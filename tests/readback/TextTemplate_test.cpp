@@ -1,0 +1,66 @@
+#include "readback/TextTemplate.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+using readback::Mismatch;
+using readback::TextTemplate;
+using Fields = std::vector<std::string>;
+
+TEST(TextTemplate, ALastFieldWithNothingAfterItTakesTheRestOfItsLine)
+{
+    const TextTemplate entry(2, [](const Fields& f) { return "[" + f[0] + "]\r\nvalue: " + f[1]; });
+    EXPECT_EQ(std::get<Fields>(entry.read("[k]\r\nvalue: a: b\r\n")), (Fields{"k", "a: b"}));
+    EXPECT_EQ(std::get<Fields>(entry.read("[k]\nvalue: ")), (Fields{"k", ""}));
+    EXPECT_EQ(std::get<Mismatch>(entry.read("[k]\r\nvalue: a\r\nb")), (Mismatch{3, ""}));
+    EXPECT_EQ(std::get<Mismatch>(entry.read("[k]\r\nvalu")), (Mismatch{2, "value: "}));
+    EXPECT_EQ(std::get<Mismatch>(entry.read("(k)\r\nvalue: a")), (Mismatch{1, "["}));
+}
+
+TEST(TextTemplate, GivesTheFieldsInTheCallersOrderWhateverTheirOrderInTheText)
+{
+    const TextTemplate swapped(3, [](const Fields& f) { return f[2] + "," + f[0] + "," + f[1]; });
+    EXPECT_EQ(std::get<Fields>(swapped.read("c,a,b")), (Fields{"a", "b", "c"}));
+}
+
+// The fields are found by a byte the fixed text does not use; a fixed text full of the usual
+// candidates must not be taken for fields.
+TEST(TextTemplate, FixedTextMayHoldAnyByteButLoneLineBreaks)
+{
+    std::string bytes;
+    for (int b = 1; b < 0x80; ++b)
+        if (b != '\r' && b != '\n')
+            bytes += static_cast<char>(b);
+    const TextTemplate odd(1, [&](const Fields& f) { return bytes + "\r\n<" + f[0] + ">" + bytes; });
+    EXPECT_EQ(std::get<Fields>(odd.read(bytes + "\r\n<\x01\xFF>" + bytes + "\r\n")), (Fields{"\x01\xFF"}));
+}
+
+TEST(TextTemplate, RefusesCompositionsItCannotReadBack)
+{
+    struct Case {
+        const char* what;
+        std::size_t fields;
+        TextTemplate::Compose compose;
+    };
+    const Case cases[] = {
+        {"a field that is not copied unchanged", 1, [](const Fields& f) { return "<" + (f[0].empty() ? "" : f[0].substr(1)) + ">"; }},
+        {"a field used twice", 1, [](const Fields& f) { return f[0] + "=" + f[0]; }},
+        {"a field not used", 2, [](const Fields& f) { return "<" + f[0] + ">"; }},
+        {"fixed text that follows a field's length", 1,
+         [](const Fields& f) { return "<" + f[0] + ">" + std::to_string(f[0].size()); }},
+        {"two fields side by side", 2, [](const Fields& f) { return "<" + f[0] + f[1] + ">"; }},
+        {"a lone LF", 1, [](const Fields& f) { return "a\n<" + f[0] + ">"; }},
+        {"a lone CR", 1, [](const Fields& f) { return "<" + f[0] + ">\r"; }},
+        {"a line break cut by a field", 1, [](const Fields& f) { return "a\r" + f[0] + "\nb"; }},
+    };
+    for (const Case& c : cases)
+        EXPECT_THROW(TextTemplate(c.fields, c.compose), std::invalid_argument) << c.what;
+}
+
+} // namespace
