@@ -52,6 +52,7 @@ TEST(TextTemplate, RefusesCompositionsItCannotReadBack)
         {"a field that is not copied unchanged", 1, [](const Fields& f) { return "<" + (f[0].empty() ? "" : f[0].substr(1)) + ">"; }},
         {"a field used twice", 1, [](const Fields& f) { return f[0] + "=" + f[0]; }},
         {"a field not used", 2, [](const Fields& f) { return "<" + f[0] + ">"; }},
+        {"one field used twice and the other not at all", 2, [](const Fields& f) { return f[0] + "=" + f[0]; }},
         {"fixed text that follows a field's length", 1,
          [](const Fields& f) { return "<" + f[0] + ">" + std::to_string(f[0].size()); }},
         {"two fields side by side", 2, [](const Fields& f) { return "<" + f[0] + f[1] + ">"; }},
