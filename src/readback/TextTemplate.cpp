@@ -177,9 +177,11 @@ std::variant<std::vector<std::string>, Mismatch> TextTemplate::readCrLf(std::str
 
 Mismatch TextTemplate::mismatchAt(std::string_view text, std::size_t at, char expected) const
 {
-    // A text that ends where its line should end has that line whole: the missing one comes next.
+    // A text that stops inside a line, just where the template ends that line, has that line
+    // whole and lacks the next; a text that stops after a line break lacks the line it would start.
     const std::size_t line = lineOf(text, at);
-    return mismatchOnLine(at == text.size() && expected == '\r' ? line + 1 : line);
+    const bool stopsInsideALine = !text.empty() && text.back() != '\n';
+    return mismatchOnLine(at == text.size() && expected == '\r' && stopsInsideALine ? line + 1 : line);
 }
 
 Mismatch TextTemplate::mismatchOnLineOf(std::string_view text, std::size_t at) const

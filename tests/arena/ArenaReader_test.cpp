@@ -59,12 +59,15 @@ TEST(ArenaReader, RefusesAFileAtItsFirstDifferingLine)
     const Case cases[] = {
         {"an empty file", "", {1, "{"}},
         {"the brace alone", "{\r\n", {2, "map \""}},
+        {"the brace alone, with no line break", "{", {2, "map \""}},
         {"a key in other case", "{\r\nMap \"mp_x\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n}\r\n", {2, "map \""}},
         {"a closing quote missing", "{\r\nmap \"mp_x\"\r\nlongname \"X\r\ngametype \"dm\"\r\n}\r\n", {3, "longname \""}},
         {"a line break inside a field", "{\r\nmap \"mp_x\"\r\nlongname \"X\r\nY\"\r\ngametype \"dm\"\r\n}\r\n",
          {3, "longname \""}},
         {"the closing brace missing", "{\r\nmap \"mp_x\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n", {5, "}"}},
         {"a line after the brace", "{\r\nmap \"mp_x\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n}\r\n\r\n", {6, ""}},
+        {"a lone CR inside a field", "{\r\nmap \"mp_tou\rene\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n}\r\n",
+         {2, "map \""}},
         {"blanks before a key", "{\r\nmap \"mp_x\"\r\n  longname \"X\"\r\ngametype \"dm\"\r\n}\r\n", {3, "longname \""}},
         {"a map script", "main()\r\n{\r\n \r\n", {1, "{"}},
     };

@@ -215,7 +215,8 @@ TEST(MapScriptReader, RefusesAFileAtItsFirstDifferingLine)
         Mismatch mismatch;
     };
     const Case cases[] = {
-        {"an empty file", "", {2, "{"}},
+        {"an empty file", "", {1, ""}},
+        {"cut after an empty line", firstLines(15), {16, ""}},
         {"the head line alone", "main()", {2, "{"}},
         {"cut after line 5", firstLines(5), {6, " level._effect"}},
         {"a caption in other case", scriptWithLines({{10, " setcullfog(0, 6000, .32, .33, .40, 0);"}}),
