@@ -1,0 +1,120 @@
+// Fuzz target for the map script reader: any bytes as a file, against what a read must keep.
+#include "mapscript/MapScriptReader.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "Invariant.h"
+#include "ReadBack.h"
+
+using fuzz::Check;
+using mapscript::MapScriptReader;
+using mapscript::mymapgsc;
+using readback::Mismatch;
+
+namespace {
+
+using Field = MapScriptReader::Field;
+
+// The fields the main window's text boxes and pick lists fill.
+const std::vector<Field> kEditable = {
+    &mymapgsc::sMain,   &mymapgsc::alias,    &mymapgsc::pathfx,  &mymapgsc::alias1,   &mymapgsc::x,
+    &mymapgsc::y,       &mymapgsc::z,        &mymapgsc::waitT,   &mymapgsc::alias2,   &mymapgsc::pathfx1,
+    &mymapgsc::alias3,  &mymapgsc::x1,       &mymapgsc::y2,      &mymapgsc::z3,       &mymapgsc::waitV,
+    &mymapgsc::a,       &mymapgsc::b,        &mymapgsc::c,       &mymapgsc::d,        &mymapgsc::e,
+    &mymapgsc::f,       &mymapgsc::Ambient,  &mymapgsc::allies,  &mymapgsc::soldierT, &mymapgsc::soldierV,
+    &mymapgsc::weather, &mymapgsc::division, &mymapgsc::germanT, &mymapgsc::germanV,  &mymapgsc::germanW,
+    &mymapgsc::germanD, &mymapgsc::layout1,
+};
+
+// The other 20, in declaration order; the reader must hand them back as the template has them.
+constexpr std::array<Field, 20> kFixed = {
+    &mymapgsc::game,    &mymapgsc::axis,    &mymapgsc::attackers, &mymapgsc::defenders, &mymapgsc::attackers1,
+    &mymapgsc::defender1, &mymapgsc::axis1, &mymapgsc::allies1,   &mymapgsc::layoutimage, &mymapgsc::pathfx2,
+    &mymapgsc::pathgx3, &mymapgsc::effect,  &mymapgsc::effect1,   &mymapgsc::loadfx,    &mymapgsc::loadfx1,
+    &mymapgsc::maps,    &mymapgsc::maps1,   &mymapgsc::sCF,       &mymapgsc::mp,        &mymapgsc::mMP,
+};
+
+// The main window's captions and hidden key boxes.
+mymapgsc WindowFixedTexts()
+{
+    mymapgsc r;
+    r.effect = r.effect1 = "level._effect";
+    r.loadfx = r.loadfx1 = "= loadfx";
+    r.maps = r.maps1 = "maps\\mp\\_fx::loopfx";
+    r.sCF = "setCullFog";
+    r.mp = "ambientPlay";
+    r.mMP = "maps\\mp\\_load::main();";
+    r.attackers = r.allies1 = "allies";
+    r.defenders = r.axis1 = "axis";
+    r.attackers1 = "attackers";
+    r.defender1 = "defenders";
+    r.axis = "german";
+    r.layoutimage = "layoutimage";
+    return r;
+}
+
+const mymapgsc kTemplate = WindowFixedTexts();
+const MapScriptReader kReader(kTemplate, kEditable);
+
+std::vector<fuzz::LineShape> TemplateShapes()
+{
+    mymapgsc marked = kTemplate;
+    for (Field field : kEditable)
+        marked.*field = "\x01";
+    return fuzz::Shapes(kTemplate.sHead(), marked.sHead());
+}
+const std::vector<fuzz::LineShape> kShapes = TemplateShapes();
+
+bool SameRead(const std::variant<mymapgsc, Mismatch>& a, const std::variant<mymapgsc, Mismatch>& b)
+{
+    if (a.index() != b.index())
+        return false;
+    if (const auto* m = std::get_if<Mismatch>(&a))
+        return *m == std::get<Mismatch>(b);
+    for (Field field : kEditable)
+        if (std::get<mymapgsc>(a).*field != std::get<mymapgsc>(b).*field)
+            return false;
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto read = kReader.read(input);
+    const std::string crlf = fuzz::WithCrLf(input);
+    const std::vector<std::string_view> lines = fuzz::Lines(crlf);
+
+    if (const auto* record = std::get_if<mymapgsc>(&read)) {
+        const std::string text = record->sHead();
+        Check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
+        for (Field field : kEditable)
+            Check((record->*field).find_first_of("\r\n") == std::string::npos, "a field read holds no CR or LF");
+        for (Field field : kFixed)
+            Check(record->*field == kTemplate.*field, "the fields the file cannot set are the template's");
+        Check(lines.size() == kShapes.size(), "a file read has the template's 31 lines");
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            Check(kShapes[i].FitsLine(lines[i]), "every line of a file read has its fixed text in place");
+    } else {
+        const Mismatch& mismatch = std::get<Mismatch>(read);
+        Check(mismatch.line >= 1 && mismatch.line <= kShapes.size() + 1, "the line refused is one of 31, or one past");
+        Check(mismatch.line <= lines.size() + 1, "the line refused is in the file, or the first one missing");
+        for (std::size_t i = 0; i + 1 < mismatch.line; ++i)
+            Check(kShapes[i].FitsLine(lines[i]), "every line before the one refused has its fixed text in place");
+        const std::string expected = mismatch.line <= kShapes.size() ? kShapes[mismatch.line - 1].start : "";
+        Check(mismatch.expected == expected, "the text expected is the fixed start of the line refused");
+    }
+
+    // LF alone reads as CR LF does; a stray CR stays what it is in either form, so only compare
+    // where every CR begins a line break.
+    if (fuzz::Count(input, '\r') == fuzz::LineBreaks(input))
+        Check(SameRead(kReader.read(fuzz::WithLfOnly(input)), read), "the LF-only form of a file reads the same");
+    return 0;
+}
