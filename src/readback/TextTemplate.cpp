@@ -118,17 +118,18 @@ TextTemplate::TextTemplate(std::size_t fieldCount, const Compose& compose)
 std::variant<std::vector<std::string>, Mismatch> TextTemplate::read(std::string_view text) const
 {
     // An editor may have turned the line breaks into LF alone: give every lone LF its CR back.
-    std::size_t lone = 0;
-    while (lone < text.size() && !(text[lone] == '\n' && (lone == 0 || text[lone - 1] != '\r')))
-        ++lone;
-    if (lone == text.size())
+    const auto lone = [text](std::size_t i) { return text[i] == '\n' && (i == 0 || text[i - 1] != '\r'); };
+    std::size_t lones = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        lones += lone(i) ? 1 : 0;
+    if (lones == 0)
         return readCrLf(text);
-    std::string crlf(text.substr(0, lone));
-    crlf.reserve(text.size() + text.size() / 8);
-    for (std::size_t i = lone; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            crlf += '\r';
-        crlf += text[i];
+    std::string crlf(text.size() + lones, '\0');
+    char* out = crlf.data();
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (lone(i))
+            *out++ = '\r';
+        *out++ = text[i];
     }
     return readCrLf(crlf);
 }
