@@ -59,8 +59,13 @@ TextTemplate::TextTemplate(std::size_t fieldCount, const Compose& compose)
     std::vector<std::string> markers(fieldCount);
     for (std::size_t i = 0; i < fieldCount; ++i)
         markers[i] = mark + std::to_string(i) + mark;
-    const std::string marked = compose(markers);
+    cutAtMarkers(compose(markers), mark, fieldCount);
+    checkPieces(fixedText);
+    learnLineStarts();
+}
 
+void TextTemplate::cutAtMarkers(std::string_view marked, char mark, std::size_t fieldCount)
+{
     std::vector<bool> seen(fieldCount, false);
     pieces_.emplace_back();
     for (std::size_t at = 0; at < marked.size();) {
@@ -70,7 +75,7 @@ TextTemplate::TextTemplate(std::size_t fieldCount, const Compose& compose)
         }
         const std::size_t close = marked.find(mark, at + 1);
         std::size_t field = fieldCount;
-        if (close != std::string::npos) {
+        if (close != std::string_view::npos) {
             const auto [end, error] = std::from_chars(marked.data() + at + 1, marked.data() + close, field);
             if (error != std::errc() || end != marked.data() + close)
                 field = fieldCount;
@@ -84,7 +89,10 @@ TextTemplate::TextTemplate(std::size_t fieldCount, const Compose& compose)
     }
     if (order_.size() != fieldCount)
         throw std::invalid_argument("a field takes no part in the text");
+}
 
+void TextTemplate::checkPieces(std::string_view fixedText) const
+{
     std::string joined;
     for (const std::string& piece : pieces_) {
         if (!onlyWholeLineBreaks(piece))
@@ -95,10 +103,13 @@ TextTemplate::TextTemplate(std::size_t fieldCount, const Compose& compose)
         throw std::invalid_argument("the fixed text changes with the fields' texts");
     for (std::size_t k = 1; k + 1 < pieces_.size(); ++k)
         if (pieces_[k].empty())
-            throw std::invalid_argument("fields " + std::to_string(order_[k - 1]) + " and " + std::to_string(order_[k])
-                                        + " stand side by side, with no fixed text to tell them apart");
+            throw std::invalid_argument("the fields at " + std::to_string(order_[k - 1]) + " and "
+                                        + std::to_string(order_[k])
+                                        + " in the list stand side by side, with no fixed text to tell them apart");
+}
 
-    // What each line of the template begins with, for telling which line of a text went wrong.
+void TextTemplate::learnLineStarts()
+{
     lineStarts_.emplace_back();
     bool fieldOnLine = false;
     for (std::size_t k = 0; k < pieces_.size(); ++k) {
