@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -193,8 +196,11 @@ TEST(MapScriptReader, ReadsTheWorkedExamplesInEveryLineBreakForm)
     pickLists.Ambient = "ambient_mp_harbor";
     pickLists.layout1 = "loadscreen_mp_harbor";
 
-    for (const mymapgsc& record : {examples::untouchedWindowRecord(), pickLists}) {
-        const std::string text = record.sHead();
+    const std::pair<std::string, mymapgsc> scripts[] = {
+        {examples::untouchedWindowScript(), examples::untouchedWindowRecord()},
+        {pickLists.sHead(), pickLists},
+    };
+    for (const auto& [text, record] : scripts) {
         // Lines 1 to 20 as an editor that turns line breaks into LF leaves them, the rest as saved.
         std::size_t line21 = 0;
         for (int i = 0; i < 20; ++i)
