@@ -1,6 +1,7 @@
 #include "effects/EffectsCatalogue.h"
 
-#include <vector>
+#include <algorithm>
+#include <cctype>
 
 #include "effects/EffectsTable.h"
 
@@ -33,6 +34,25 @@ std::optional<std::string> EffectsCatalogue::sListing(std::string_view category)
         listing->append(row.file);
     }
     return listing;
+}
+
+std::vector<EffectMatch> EffectsCatalogue::Find(std::string_view part)
+{
+    const auto sameLetter = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    std::vector<EffectMatch> matches;
+    if (part.empty())
+        return matches;
+    std::string_view category;
+    std::size_t line = 0;
+    for (const EffectFile& row : kEffectFiles) {
+        line = row.category == category ? line + 1 : 0;
+        category = row.category;
+        if (!std::ranges::search(row.file, part, sameLetter).empty())
+            matches.push_back({row.category, line});
+    }
+    return matches;
 }
 
 } // namespace effects

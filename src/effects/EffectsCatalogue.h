@@ -5,8 +5,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace effects {
+
+// A file name that holds the text looked for: its category, and its line in that category's listing.
+struct EffectMatch {
+    std::string_view category;
+    std::size_t line;
+
+    bool operator==(const EffectMatch&) const = default;
+};
 
 class EffectsCatalogue {
 public:
@@ -16,6 +25,10 @@ public:
     // The category's file names joined by CR LF; no value unless `category`
     // is a category name exactly, case and spaces included.
     static std::optional<std::string> sListing(std::string_view category);
+
+    // Every listed file name that holds `part`, letters compared without regard to case, in
+    // catalogue order; none for the empty text.
+    static std::vector<EffectMatch> Find(std::string_view part);
 };
 
 } // namespace effects

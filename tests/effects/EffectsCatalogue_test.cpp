@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -38,6 +39,39 @@ TEST(EffectsCatalogue, OnlyExactCategoryNamesHaveListings)
         EXPECT_EQ(EffectsCatalogue::sListing(miss), std::nullopt) << '"' << miss << '"';
     }
     EXPECT_TRUE(EffectsCatalogue::sListing("Smoke_Effects").has_value());
+}
+
+} // namespace
+
+namespace {
+
+std::string lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// Finding by part of a file name, against every line of the golden copy in catalogue order.
+TEST(EffectsCatalogue, FindGivesEveryListedNameHoldingThePartInCatalogueOrder)
+{
+    const golden::Golden catalogue("effects_catalogue.txt");
+    for (const std::string part : {"smoke_GRENADE", "20 mm", "EXP_", ".efx", "fire", "tinybon", "x"}) {
+        SCOPED_TRACE(part);
+        std::vector<effects::EffectMatch> expected;
+        for (const std::string& name : catalogue.names()) {
+            const std::vector<std::string>& files = catalogue.lines(name);
+            for (std::size_t line = 0; line < files.size(); ++line) {
+                if (lower(files[line]).find(lower(part)) != std::string::npos)
+                    expected.push_back({name, line});
+            }
+        }
+        EXPECT_EQ(EffectsCatalogue::Find(part), expected);
+    }
+    EXPECT_EQ(EffectsCatalogue::Find("20 mm"), (std::vector<effects::EffectMatch>{{"Mm_Effects", 1}}));
+    EXPECT_EQ(EffectsCatalogue::Find(".efx").size(), 351u);
+    EXPECT_TRUE(EffectsCatalogue::Find("tinybon").empty()) << "not a listed file";
+    EXPECT_TRUE(EffectsCatalogue::Find("").empty());
 }
 
 } // namespace
