@@ -7,6 +7,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTextBlock>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -29,6 +32,17 @@ frmCod2Efx::frmCod2Efx(shell::Routes& routes)
     shell::setColours(Label2, Qt::black, QColor(255, 0, 0));
     Label1->setBuddy(List1);
     Label2->setBuddy(Text1);
+
+    // The find box stands in a strip of its own above the list, so the window as drawn stays as it is.
+    QWidget* strip = addTopStrip(390);
+    shell::setColours(strip, Qt::black, Qt::white);
+    txtFind = shell::makeTextBox(strip, "txtFind", QString(), 240, 60, 2295, 285);
+    txtFind->setAccessibleName(QStringLiteral("Find effect"));
+    txtFind->setPlaceholderText(QStringLiteral("Find effect"));
+    lblFind = shell::makeLabel(strip, "lblFind", QString(), 2640, 75, 1800, 255);
+    lblFind->setAccessibleName(QStringLiteral("Find result"));
+    shell::setColours(lblFind, Qt::black, QColor(255, 0, 0));
+    setTabOrder(Text1, txtFind);
     List1->setFocus();
 
     QMenu* mnuSettings = shell::makeMenu(menuBar(), "mnuSettings", "&Settings");
@@ -42,6 +56,12 @@ frmCod2Efx::frmCod2Efx(shell::Routes& routes)
     connect(List1, &QListWidget::itemClicked, this, &frmCod2Efx::List1_Click);
     connect(mnuWs, &QAction::triggered, this, &frmCod2Efx::mnuWs_Click);
     connect(mnuExit, &QAction::triggered, this, &frmCod2Efx::mnuExit_Click);
+    connect(txtFind, &QLineEdit::textChanged, this, &frmCod2Efx::txtFind_Change);
+    connect(txtFind, &QLineEdit::returnPressed, this, &frmCod2Efx::txtFind_Enter);
+    connect(new QShortcut(QKeySequence::Find, this), &QShortcut::activated, this, [this] {
+        txtFind->setFocus();
+        txtFind->selectAll();
+    });
 }
 
 void frmCod2Efx::Load()
@@ -76,6 +96,44 @@ bool frmCod2Efx::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return Window::eventFilter(watched, event);
+}
+
+void frmCod2Efx::txtFind_Change()
+{
+    matches_ = EffectsCatalogue::Find(txtFind->text().toStdString());
+    match_ = 0;
+    const bool missed = matches_.empty() && !txtFind->text().isEmpty();
+    lblFind->setText(missed ? QStringLiteral("No effect file holds this") : QString());
+    QPalette colours = txtFind->palette();
+    colours.setColor(QPalette::Text, missed ? QColor(255, 0, 0) : palette().color(QPalette::Text));
+    txtFind->setPalette(colours);
+    if (!matches_.empty())
+        showMatch();
+}
+
+void frmCod2Efx::txtFind_Enter()
+{
+    if (matches_.empty())
+        return;
+    match_ = (match_ + 1) % matches_.size();
+    showMatch();
+}
+
+void frmCod2Efx::showMatch()
+{
+    const EffectMatch& match = matches_[match_];
+    const QList<QListWidgetItem*> found =
+        List1->findItems(QString::fromUtf8(match.category.data(), qsizetype(match.category.size())), Qt::MatchExactly);
+    if (found.isEmpty())
+        return;
+    List1->setCurrentItem(found.first());
+    List1->scrollToItem(found.first());
+    // Picking the category already picked changes no selection: show its listing all the same.
+    List1_Click();
+    QTextCursor line(Text1->document()->findBlockByNumber(static_cast<int>(match.line)));
+    line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    Text1->setTextCursor(line);
+    Text1->ensureCursorVisible();
 }
 
 void frmCod2Efx::mnuWs_Click()

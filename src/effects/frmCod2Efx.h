@@ -1,9 +1,13 @@
 // The effects window: the sorted category list and the listing of the category picked.
 #pragma once
 
+#include "effects/EffectsCatalogue.h"
 #include "shell/Window.h"
 
+#include <vector>
+
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 
@@ -23,11 +27,22 @@ private:
     void List1_Click();
     void mnuWs_Click();
     void mnuExit_Click();
+    void txtFind_Change();
+    void txtFind_Enter();
+
+    // Shows the current match as a click on its category would, with its line selected.
+    void showMatch();
 
     QListWidget* List1;
     QPlainTextEdit* Text1;
     QLabel* Label1;
     QLabel* Label2;
+    QLineEdit* txtFind;
+    QLabel* lblFind;
+
+    // The file names holding the text in txtFind, and the one shown.
+    std::vector<EffectMatch> matches_;
+    std::size_t match_ = 0;
 };
 
 } // namespace effects

@@ -28,23 +28,39 @@ Qt::WindowFlags flagsFor(Window::Border border)
 
 Window::Window(Routes& routes, WindowId id, const char* name, const QString& caption, Border border,
                int clientWidth, int clientHeight)
-    : QMainWindow(nullptr, flagsFor(border)), routes_(routes), id_(id), border_(border), client_(new QWidget(this))
+    : QMainWindow(nullptr, flagsFor(border)),
+      routes_(routes),
+      id_(id),
+      border_(border),
+      central_(new QWidget(this)),
+      client_(new QWidget(central_))
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
     setAccessibleName(caption);
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(twipsSize(clientWidth, clientHeight));
-    setCentralWidget(client_);
+    central_->setFixedSize(client_->size());
+    setCentralWidget(central_);
+}
+
+QWidget* Window::addTopStrip(int heightTwips)
+{
+    auto* strip = new QWidget(central_);
+    strip->setObjectName(QStringLiteral("strip"));
+    strip->setGeometry(0, 0, client_->width(), twips(heightTwips));
+    client_->move(0, client_->y() + strip->height());
+    central_->setFixedSize(client_->width(), client_->y() + client_->height());
+    return strip;
 }
 
 void Window::fitFrame()
 {
     const int menuHeight = menuWidget() ? menuBar()->sizeHint().height() : 0;
-    const QSize whole(client_->width(), client_->height() + menuHeight);
+    const QSize whole(central_->width(), central_->height() + menuHeight);
     if (border_ == Border::Sizable) {
-        client_->setMinimumSize(0, 0);
-        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        central_->setMinimumSize(0, 0);
+        central_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(whole);
     } else {
         setFixedSize(whole);

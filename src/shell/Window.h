@@ -19,6 +19,7 @@ public:
            int clientHeight);
 
     WindowId id() const { return id_; }
+    // The client area as the window was drawn.
     QWidget* client() const { return client_; }
 
     // Runs once per creation, before the window is first displayed.
@@ -32,12 +33,17 @@ public:
 protected:
     Routes& routes() const { return routes_; }
 
+    // A strip of further controls between the menu bar and the client area; the window grows by its
+    // height and the client area keeps its size and contents. Place controls on it in twips.
+    QWidget* addTopStrip(int heightTwips);
+
     void closeEvent(QCloseEvent* event) override;
 
 private:
     Routes& routes_;
     WindowId id_;
     Border border_;
+    QWidget* central_;
     QWidget* client_;
 };
 

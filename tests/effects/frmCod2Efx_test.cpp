@@ -3,6 +3,8 @@
 #include "effects/EffectsCatalogue.h"
 #include "shell/Twips.h"
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -195,6 +197,94 @@ TEST_F(EffectsWindow, MenusAndTheirShortcuts)
     QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(shown(WindowId::Cod2Efx));
     EXPECT_TRUE(shown(WindowId::MapGsc));
+}
+
+} // namespace
+
+namespace {
+
+class FindEffect : public EffectsWindow {
+protected:
+    static QLineEdit* box() { return control<QLineEdit>(WindowId::Cod2Efx, "txtFind"); }
+    static QString note() { return control<QLabel>(WindowId::Cod2Efx, "lblFind")->text(); }
+    static QString selectedLine()
+    {
+        return control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->textCursor().selectedText();
+    }
+    static void type(const QString& text)
+    {
+        box()->clear();
+        QTest::keyClicks(box(), text);
+    }
+    static void enter() { QTest::keyClick(box(), Qt::Key_Return); }
+};
+
+TEST_F(FindEffect, TypingPicksTheFirstCategoryHoldingTheNameAndSelectsItsLine)
+{
+    EXPECT_EQ(box()->accessibleName(), QStringLiteral("Find effect"));
+    type(QStringLiteral("FLAME_small"));
+    EXPECT_EQ(picked(), QStringLiteral("Fire_Effects"));
+    EXPECT_EQ(listing().split(QLatin1Char('\n')).size(), 5) << "the listing, as a click shows it";
+    EXPECT_EQ(selectedLine(), QStringLiteral("flame_small_em.efx"));
+    EXPECT_EQ(note(), QString());
+
+    type(QStringLiteral("20 mm"));
+    EXPECT_EQ(picked(), QStringLiteral("Mm_Effects"));
+    EXPECT_EQ(selectedLine(), QStringLiteral("20 mm_wallexplode.efx"));
+}
+
+TEST_F(FindEffect, EnterMovesToTheNextMatchInCatalogueOrderAndWrapsRound)
+{
+    type(QStringLiteral("_view"));
+    EXPECT_EQ(picked(), QStringLiteral("Smoke_Effects"));
+    EXPECT_EQ(selectedLine(), QStringLiteral("smoke_panzerscrheck_view.efx"));
+    enter();
+    EXPECT_EQ(picked(), QStringLiteral("Flak_Effects")) << "the next category in catalogue order";
+    EXPECT_EQ(selectedLine(), QStringLiteral("flak_veirling_flash_view.efx"));
+
+    type(QStringLiteral("grenade_smoke"));
+    EXPECT_EQ(selectedLine(), QStringLiteral("grenade_smoke.efx"));
+    enter();
+    EXPECT_EQ(selectedLine(), QStringLiteral("grenade_smoke_night.efx"));
+    enter();
+    EXPECT_EQ(selectedLine(), QStringLiteral("grenade_smoke.efx")) << "round to the first match";
+    EXPECT_EQ(picked(), QStringLiteral("Grenade_Effects"));
+
+    control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->setPlainText(QStringLiteral("typed over"));
+    enter();
+    EXPECT_EQ(selectedLine(), QStringLiteral("grenade_smoke_night.efx")) << "the listing shown again, as a click would";
+}
+
+TEST_F(FindEffect, NoMatchChangesNothingAndSaysSo)
+{
+    click(QStringLiteral("Ammo_Effects"));
+    box()->setText(QStringLiteral("no_such_effect"));
+    EXPECT_EQ(picked(), QStringLiteral("Ammo_Effects"));
+    EXPECT_EQ(listing(), QStringLiteral("ammo_supply_exp.efx"));
+    EXPECT_FALSE(note().isEmpty());
+    EXPECT_EQ(box()->palette().color(QPalette::Text), QColor(255, 0, 0));
+    enter();
+    EXPECT_EQ(picked(), QStringLiteral("Ammo_Effects"));
+
+    type(QStringLiteral("ammo"));
+    EXPECT_EQ(note(), QString()) << "a match clears the note";
+    EXPECT_NE(box()->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+TEST_F(FindEffect, CtrlFGoesToTheBoxAndTheDrawnWindowKeepsItsLayout)
+{
+    shell::Window* window = windows().find(WindowId::Cod2Efx);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(list()->hasFocus()) << "the window still opens with the focus in the list";
+    QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(box()->hasFocus());
+
+    EXPECT_EQ(window->client()->size(), QSize(438, 208));
+    EXPECT_EQ(list()->pos(), QPoint(16, 16)) << "the list where it was drawn within the client area";
+    EXPECT_GE(window->client()->y(), box()->parentWidget()->height()) << "the box's strip is above the client area";
+    EXPECT_LE(window->height() - window->client()->height() - window->menuBar()->height(), box()->height() + 10)
+        << "the window grows only by the box's strip";
 }
 
 } // namespace

@@ -112,7 +112,7 @@ TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
             ++controls;
         }
     }
-    EXPECT_EQ(controls, 59) << "the six windows hold 59 controls in all";
+    EXPECT_EQ(controls, 60) << "the six windows hold 60 controls in all";
 }
 
 } // namespace
