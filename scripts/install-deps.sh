@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make
+  locales
   libgtest-dev libbenchmark-dev
   qt6-base-dev
   fonts-liberation2

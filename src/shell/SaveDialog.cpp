@@ -1,6 +1,10 @@
 #include "shell/SaveDialog.h"
 
+#include "shell/DialogFolder.h"
+
 #include <QFileDialog>
+
+#include <utility>
 
 namespace shell {
 
@@ -15,21 +19,25 @@ void SaveDialog::setNextFileName(const QString& path)
     nextFileName() = path;
 }
 
-QString SaveDialog::ask(QWidget* parent, const QString& title, const QString& filter)
+QString SaveDialog::ask(QWidget* parent, const QString& title, const QString& filter, const QString& suggestedName)
 {
-    if (std::optional<QString> answer = std::exchange(nextFileName(), std::nullopt))
-        return *answer;
-
-    QFileDialog dialog(parent, title);
-    dialog.setObjectName(QStringLiteral("cd1"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (!filter.isEmpty())
-        dialog.setNameFilter(filter);
-    dialog.selectFile(QString());
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    return dialog.selectedFiles().value(0);
+    QString path;
+    if (std::optional<QString> answer = std::exchange(nextFileName(), std::nullopt)) {
+        path = *answer;
+    } else {
+        QFileDialog dialog(parent, title);
+        dialog.setObjectName(QStringLiteral("cd1"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (!filter.isEmpty())
+            dialog.setNameFilter(filter);
+        DialogFolder::openIn(dialog);
+        dialog.selectFile(suggestedName);
+        if (dialog.exec() == QDialog::Accepted)
+            path = dialog.selectedFiles().value(0);
+    }
+    DialogFolder::remember(path);
+    return path;
 }
 
 } // namespace shell

@@ -1,52 +1,75 @@
 #include "shell/TextFile.h"
 
 #include "shell/MessageBox.h"
+#include "shell/SystemCharset.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
 
-#include <utility>
+#include <cerrno>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace shell {
 
-qint64& TextFile::writeLimit()
+namespace {
+
+// Forgets the system's last error, so that a step that fails without one is not given an older one.
+void clearSystemError()
 {
-    static qint64 limit = -1;
-    return limit;
+    errno = 0;
+#ifdef _WIN32
+    SetLastError(0);
+#endif
 }
 
-void TextFile::failNextWriteAfter(qint64 bytes)
+// Why the step just taken on the file failed. Qt records the system's reason for most failures, but
+// not for a write that stops part-way (a disk that fills mid-text): that one is still the system's last
+// error, which nothing has touched since.
+QString reason(const QFileDevice& file)
 {
-    writeLimit() = bytes;
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    const QString system = qt_error_string();
+    return system.isEmpty() ? file.errorString() : system;
 }
+
+QString message(const char* failed, const QString& path, const QString& why)
+{
+    return QStringLiteral("The file \"%1\" could not be %2: %3")
+        .arg(QDir::toNativeSeparators(path), QLatin1String(failed), why);
+}
+
+} // namespace
 
 bool TextFile::write(const QString& path, const std::string& text, QString* error)
 {
-    QByteArray bytes = QString::fromStdString(text).toLocal8Bit();
-    bytes.append("\r\n");
-    const qint64 limit = std::exchange(writeLimit(), -1);
+    std::optional<QByteArray> bytes = SystemCharset::encode(QString::fromStdString(text), error);
+    if (!bytes)
+        return false;
+    bytes->append("\r\n");
 
     // The text goes to a temporary file beside the target, which replaces the target only when whole.
     // Unbuffered, so a full disk fails the write itself: a failure while flushing at commit would go
     // unnoticed and replace the target with a short file.
     QSaveFile file(path);
+    clearSystemError();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
+        *error = reason(file);
         return false;
     }
-    if (limit >= 0 && limit < bytes.size()) {
-        file.write(bytes.constData(), limit);
-        file.cancelWriting();
-        *error = QStringLiteral("No space left on device");
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        *error = file.errorString();
+    clearSystemError();
+    if (file.write(*bytes) != bytes->size()) {
+        *error = reason(file);
         file.cancelWriting();
         return false;
     }
+    clearSystemError();
     if (!file.commit()) {
-        *error = file.errorString();
+        *error = reason(file);
         return false;
     }
     return true;
@@ -54,12 +77,52 @@ bool TextFile::write(const QString& path, const std::string& text, QString* erro
 
 bool TextFile::save(QWidget* parent, const QString& path, const std::string& text)
 {
-    QString reason;
-    if (write(path, text, &reason))
+    QString why;
+    if (write(path, text, &why))
         return true;
-    MessageBox::error(parent, QStringLiteral("The file \"%1\" could not be saved: %2")
-                                  .arg(QDir::toNativeSeparators(path), reason));
+    MessageBox::error(parent, message("saved", path, why));
     return false;
+}
+
+std::optional<std::string> TextFile::read(const QString& path, QString* error)
+{
+    QFile file(path);
+    clearSystemError();
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = reason(file);
+        return std::nullopt;
+    }
+    // One byte past the limit tells a file that is too large without reading it whole, even one whose
+    // size the system does not know in advance (a pipe, a device).
+    QByteArray bytes;
+    while (bytes.size() <= maxReadSize) {
+        clearSystemError();
+        const QByteArray chunk = file.read(maxReadSize + 1 - bytes.size());
+        if (file.error() != QFileDevice::NoError) {
+            *error = reason(file);
+            return std::nullopt;
+        }
+        if (chunk.isEmpty())
+            break;
+        bytes += chunk;
+    }
+    if (bytes.size() > maxReadSize) {
+        *error = QStringLiteral("it is larger than %1 MiB").arg(maxReadSize / (1024 * 1024));
+        return std::nullopt;
+    }
+    const std::optional<QString> text = SystemCharset::decode(bytes, error);
+    if (!text)
+        return std::nullopt;
+    return text->toStdString();
+}
+
+std::optional<std::string> TextFile::load(QWidget* parent, const QString& path)
+{
+    QString why;
+    std::optional<std::string> text = read(path, &why);
+    if (!text)
+        MessageBox::error(parent, message("opened", path, why));
+    return text;
 }
 
 } // namespace shell

@@ -1,8 +1,10 @@
-// Text file output: the text, then one CR LF, in the system's 8-bit encoding; an existing file is replaced whole or not at all.
+// Text files in the system's 8-bit character set: written as the text and one CR LF, replacing an old file
+// whole or not at all; read back whole, up to 16 MiB.
 #pragma once
 
 #include <QString>
 
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -11,17 +13,21 @@ namespace shell {
 
 class TextFile {
 public:
+    // The largest file read() takes: far more than any map script or arena file.
+    static constexpr qint64 maxReadSize = 16 * 1024 * 1024;
+
     // Writes the file; on failure tells the user which path failed and why, and leaves any old file as it was.
     static bool save(QWidget* parent, const QString& path, const std::string& text);
 
-    // Writes the file; on failure returns false with the system's reason in *error.
+    // Writes the file; on failure returns false with the reason in *error. A text the system's character
+    // set cannot hold is refused before anything is written.
     static bool write(const QString& path, const std::string& text, QString* error);
 
-    // Test seam: the next write takes only this many bytes and then fails as a full disk does.
-    static void failNextWriteAfter(qint64 bytes);
+    // The file's whole text, line breaks as they stand; on failure tells the user which path failed and why.
+    static std::optional<std::string> load(QWidget* parent, const QString& path);
 
-private:
-    static qint64& writeLimit();
+    // The file's whole text, line breaks as they stand; on failure nothing, with the reason in *error.
+    static std::optional<std::string> read(const QString& path, QString* error);
 };
 
 } // namespace shell

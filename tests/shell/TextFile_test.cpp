@@ -1,85 +1,101 @@
-#include "WindowTest.h"
+#include "FileTest.h"
 
 #include "shell/MessageBox.h"
 #include "shell/TextFile.h"
 
 #include <QFileInfo>
 
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace {
 
+using shell::MessageBox;
 using shell::TextFile;
 
-class TextFileTest : public WindowTest {};
+class TextFileTest : public FileTest {
+protected:
+    // Saves through the message path and gives the reason the message names; empty if the save succeeded.
+    QString failedSave(const QString& target, const std::string& text)
+    {
+        MessageBox::setNextAnswer();
+        EXPECT_FALSE(TextFile::save(nullptr, target, text));
+        return reasonIn(MessageBox::takeLastText(), target, "saved");
+    }
 
-TEST_F(TextFileTest, WritesTheTextThenOneLineBreakInTheLocalEncoding)
+    QString failedLoad(const QString& source)
+    {
+        MessageBox::setNextAnswer();
+        EXPECT_EQ(TextFile::load(nullptr, source), std::nullopt);
+        return reasonIn(MessageBox::takeLastText(), source, "opened");
+    }
+};
+
+// Plain ASCII is the same bytes in every character set the tool can meet.
+TEST_F(TextFileTest, WritesTheTextAndOneLineBreakAndReadsThemBack)
 {
-    const QString path = scratch.filePath(QStringLiteral("out.gsc"));
+    const std::string text = "{\r\nmap \"mp_x\"\r\n\t[x] \\path\\; 'q'\r\n}";
+    const QString target = path(QStringLiteral("mp_x.arena"));
+    writeFile(target, QByteArray(4096, 'x'));
+
     QString error;
-    ASSERT_TRUE(TextFile::write(path, "a\r\nb \"q\" \\ caf\xC3\xA9", &error)) << error.toStdString();
-    EXPECT_EQ(readFile(path), QString::fromUtf8("a\r\nb \"q\" \\ caf\xC3\xA9").toLocal8Bit() + "\r\n");
+    ASSERT_TRUE(TextFile::write(target, text, &error)) << error.toStdString();
+    EXPECT_EQ(readFile(target), QByteArray::fromStdString(text + "\r\n"));
+    EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_x.arena")}) << "replaced whole, nothing left";
+    EXPECT_EQ(TextFile::read(target, &error), text + "\r\n");
 }
 
-TEST_F(TextFileTest, ReplacesAnExistingFileWhole)
+TEST_F(TextFileTest, ReadTakesTheBytesAsTheyStand)
 {
-    const QString path = scratch.filePath(QStringLiteral("mp_x.arena"));
-    writeFile(path, QByteArray(4096, 'x'));
-    QString error;
-    ASSERT_TRUE(TextFile::write(path, "{}", &error));
-    EXPECT_EQ(readFile(path), QByteArray("{}\r\n"));
-    EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_x.arena")});
+    const char* const contents[] = {"", "one line", "lf\nonly\n", "cr lf\r\n\r\n", " \t blanks \r\n"};
+    for (const char* bytes : contents) {
+        SCOPED_TRACE(bytes);
+        const QString source = path(QStringLiteral("in.gsc"));
+        writeFile(source, bytes);
+        QString error;
+        EXPECT_EQ(TextFile::read(source, &error), std::string(bytes)) << error.toStdString();
+    }
 }
 
-// A save that cannot be done is reported with the path and the reason, and leaves the folder as it was.
-TEST_F(TextFileTest, FailuresAreReportedAndLoseNothing)
+TEST_F(TextFileTest, ReadRefusesAFileLargerThan16MiB)
 {
-    const QString existing = scratch.filePath(QStringLiteral("keep.gsc"));
+    const QString atLimit = path(QStringLiteral("at_limit.gsc"));
+    writeFile(atLimit, QByteArray(TextFile::maxReadSize, 'x'));
+    QString error;
+    const std::optional<std::string> text = TextFile::read(atLimit, &error);
+    ASSERT_TRUE(text) << error.toStdString();
+    EXPECT_EQ(qint64(text->size()), TextFile::maxReadSize);
+
+    const QString over = path(QStringLiteral("over.gsc"));
+    writeFile(over, QByteArray(TextFile::maxReadSize + 1, 'x'));
+    EXPECT_EQ(failedLoad(over), QStringLiteral("it is larger than 16 MiB"));
+}
+
+// A save that cannot be done is reported with the path and the system's reason, and leaves the folder as it was.
+TEST_F(TextFileTest, FailedSavesNameThePathAndTheReasonAndLoseNothing)
+{
+    const QString existing = path(QStringLiteral("keep.gsc"));
     const QByteArray old = writeFile(existing, "old contents\r\n");
     ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("maps")));
 
-    for (const QString& path : {scratch.filePath(QStringLiteral("missing/keep.gsc")),
-                                scratch.filePath(QStringLiteral("maps"))}) {
-        SCOPED_TRACE(path.toStdString());
-        shell::MessageBox::setNextAnswer();
-        EXPECT_FALSE(TextFile::save(nullptr, path, "new"));
-        const QString message = shell::MessageBox::takeLastText();
-        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path))) << message.toStdString();
+    for (const QString& target : {path(QStringLiteral("missing/keep.gsc")), path(QStringLiteral("maps"))}) {
+        SCOPED_TRACE(target.toStdString());
+        const QString reason = failedSave(target, "new");
+        EXPECT_FALSE(reason.isEmpty()) << "the message names the path and a reason";
+        EXPECT_NE(reason, QStringLiteral("Unknown error"));
         EXPECT_EQ(readFile(existing), old);
         EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("keep.gsc")});
     }
-    EXPECT_TRUE(QFileInfo(scratch.filePath(QStringLiteral("maps"))).isDir());
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("maps"))).isDir());
+    EXPECT_TRUE(entries(path(QStringLiteral("maps"))).isEmpty());
 }
 
-// Root ignores permissions, so the read-only folder is tried by an unprivileged child process.
-TEST_F(TextFileTest, ReadOnlyFolderFailsAndKeepsTheOldFile)
+TEST_F(TextFileTest, FailedReadsNameThePathAndTheReason)
 {
-    const QString folder = scratch.filePath(QStringLiteral("readonly"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString existing = folder + QStringLiteral("/mp_x.gsc");
-    const QByteArray old = writeFile(existing, "old contents\r\n");
-    ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(existing).constData(), 0644), 0);
-
-    const pid_t child = ::fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            ::_exit(3);
-        QString error;
-        const bool written = TextFile::write(existing, "new", &error);
-        ::_exit(written ? 1 : (error.isEmpty() ? 2 : 0));
+    ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("maps")));
+    for (const QString& source : {path(QStringLiteral("missing.gsc")), path(QStringLiteral("maps"))}) {
+        SCOPED_TRACE(source.toStdString());
+        const QString reason = failedLoad(source);
+        EXPECT_FALSE(reason.isEmpty()) << "the message names the path and a reason";
+        EXPECT_NE(reason, QStringLiteral("Unknown error"));
     }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: written anyway, 2: no reason given, 3: could not drop root";
-    EXPECT_EQ(readFile(existing), old);
-    EXPECT_EQ(entries(folder), QStringList{QStringLiteral("mp_x.gsc")});
-    ::chmod(QFile::encodeName(folder).constData(), 0755);
 }
 
 } // namespace

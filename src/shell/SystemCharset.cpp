@@ -1,0 +1,183 @@
+#include "shell/SystemCharset.h"
+
+#include <QList>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cerrno>
+#include <locale.h>
+#include <iconv.h>
+#include <langinfo.h>
+#endif
+
+namespace shell {
+
+QString SystemCharset::cannotHold(char32_t character)
+{
+    return QStringLiteral("the character \"%1\" (U+%2) cannot be written in the system's character set, %3")
+        .arg(QString::fromUcs4(&character, 1),
+             QStringLiteral("%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper(), name());
+}
+
+#ifdef _WIN32
+
+QString SystemCharset::name()
+{
+    return QStringLiteral("CP%1").arg(GetACP());
+}
+
+std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* error)
+{
+    const UINT page = GetACP();
+    // The UTF-8 page takes no flags and has no default character; every other page must not
+    // put a look-alike ("best fit") or '?' in place of a character it lacks.
+    const bool utf8 = page == CP_UTF8;
+    QByteArray bytes;
+    for (const char32_t character : text.toUcs4()) {
+        wchar_t units[2] = {wchar_t(character), 0};
+        int count = 1;
+        if (QChar::requiresSurrogates(character)) {
+            units[0] = wchar_t(QChar::highSurrogate(character));
+            units[1] = wchar_t(QChar::lowSurrogate(character));
+            count = 2;
+        }
+        char out[8];
+        BOOL usedDefault = FALSE;
+        const int length = WideCharToMultiByte(page, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, units, count, out, sizeof out,
+                                               nullptr, utf8 ? nullptr : &usedDefault);
+        if (length <= 0 || usedDefault) {
+            *error = cannotHold(character);
+            return std::nullopt;
+        }
+        bytes.append(out, length);
+    }
+    return bytes;
+}
+
+std::optional<QString> SystemCharset::decode(const QByteArray& bytes, QString* error)
+{
+    if (bytes.isEmpty())
+        return QString();
+    const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.constData(), int(bytes.size()), nullptr, 0);
+    if (length <= 0) {
+        *error = QStringLiteral("the file holds bytes that are not characters of the system's character set, %1")
+                     .arg(name());
+        return std::nullopt;
+    }
+    std::wstring text(size_t(length), L'\0');
+    MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.constData(), int(bytes.size()), text.data(), length);
+    return QString::fromStdWString(text);
+}
+
+#else
+
+namespace {
+
+// Characters go in and come out as 32-bit code points in the machine's byte order.
+constexpr const char* codePoints = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-32LE" : "UTF-32BE";
+
+// The character set of the locale the environment names (LC_ALL, LC_CTYPE, LANG), as setlocale(LC_ALL, "")
+// chooses it, and the C locale's when the named locale is not installed. Read from the environment rather
+// than from the running locale, so that nothing the toolkit does to the running locale can change it.
+QByteArray localeCodeset()
+{
+    locale_t locale = newlocale(LC_CTYPE_MASK, "", locale_t(nullptr));
+    if (!locale)
+        locale = newlocale(LC_CTYPE_MASK, "C", locale_t(nullptr));
+    const QByteArray codeset = nl_langinfo_l(CODESET, locale);
+    freelocale(locale);
+    return codeset;
+}
+
+class Converter {
+public:
+    Converter(const char* to, const char* from) : handle(iconv_open(to, from)) {}
+    ~Converter()
+    {
+        if (valid())
+            iconv_close(handle);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    bool valid() const { return handle != iconv_t(-1); }
+    operator iconv_t() const { return handle; }
+
+private:
+    iconv_t handle;
+};
+
+QString unknownSet()
+{
+    return QStringLiteral("the system's character set, %1, is not known to the system's converter")
+        .arg(QString::fromLatin1(localeCodeset()));
+}
+
+} // namespace
+
+QString SystemCharset::name()
+{
+    return QString::fromLatin1(localeCodeset());
+}
+
+std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* error)
+{
+    const Converter converter(localeCodeset().constData(), codePoints);
+    if (!converter.valid()) {
+        *error = unknownSet();
+        return std::nullopt;
+    }
+    // One character at a time, so that the one the set cannot hold is known; a conversion the converter
+    // counts as inexact (a look-alike in its place) is refused too.
+    QByteArray bytes;
+    char out[32];
+    for (char32_t character : text.toUcs4()) {
+        char* in = reinterpret_cast<char*>(&character);
+        size_t inLeft = sizeof character;
+        char* next = out;
+        size_t outLeft = sizeof out;
+        if (iconv(converter, &in, &inLeft, &next, &outLeft) != 0) {
+            *error = cannotHold(character);
+            return std::nullopt;
+        }
+        bytes.append(out, next - out);
+    }
+    return bytes;
+}
+
+std::optional<QString> SystemCharset::decode(const QByteArray& bytes, QString* error)
+{
+    const Converter converter(codePoints, localeCodeset().constData());
+    if (!converter.valid()) {
+        *error = unknownSet();
+        return std::nullopt;
+    }
+    std::u32string text(size_t(bytes.size()) + 1, U'\0');
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    size_t done = 0;
+    while (inLeft > 0) {
+        char* next = reinterpret_cast<char*>(text.data() + done);
+        size_t outLeft = (text.size() - done) * sizeof(char32_t);
+        const size_t result = iconv(converter, &in, &inLeft, &next, &outLeft);
+        done = size_t(next - reinterpret_cast<char*>(text.data())) / sizeof(char32_t);
+        if (result != size_t(-1))
+            break;
+        if (errno == E2BIG) {
+            text.resize(text.size() * 2);
+            continue;
+        }
+        const qsizetype offset = bytes.size() - qsizetype(inLeft);
+        *error = QStringLiteral("the byte 0x%1 at offset %2 is not a character of the system's character set, %3")
+                     .arg(QStringLiteral("%1").arg(uchar(bytes[offset]), 2, 16, QLatin1Char('0')).toUpper())
+                     .arg(offset)
+                     .arg(name());
+        return std::nullopt;
+    }
+    return QString::fromUcs4(text.data(), qsizetype(done));
+}
+
+#endif
+
+} // namespace shell

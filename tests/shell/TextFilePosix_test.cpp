@@ -1,0 +1,236 @@
+// The file layer under real conditions only POSIX systems give a test: locales of other character sets,
+// another user, a small file system, a device.
+#include "FileTest.h"
+#include "ScopedLocale.h"
+
+#include "shell/MessageBox.h"
+#include "shell/SystemCharset.h"
+#include "shell/TextFile.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using shell::MessageBox;
+using shell::SystemCharset;
+using shell::TextFile;
+
+QString systemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+class TextFilePosix : public FileTest {
+protected:
+    // The reason a save gives in its message; empty when it succeeded.
+    static QString saveReason(const QString& target, const std::string& text)
+    {
+        MessageBox::setNextAnswer();
+        TextFile::save(nullptr, target, text);
+        return reasonIn(MessageBox::takeLastText(), target, "saved");
+    }
+
+    // Runs the step in a child process as the unprivileged user 65534 when the tests run as root (root
+    // ignores permissions), and gives back the text the step returned.
+    static QString asUnprivilegedUser(const std::function<QString()>& step)
+    {
+        int channel[2];
+        EXPECT_EQ(::pipe(channel), 0);
+        const pid_t child = ::fork();
+        EXPECT_NE(child, -1);
+        if (child == 0) {
+            ::close(channel[0]);
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(3);
+            const QByteArray result = step().toUtf8();
+            const bool sent = ::write(channel[1], result.constData(), size_t(result.size())) == result.size();
+            ::_exit(sent ? 0 : 4);
+        }
+        ::close(channel[1]);
+        QByteArray result;
+        char buffer[512];
+        for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+            result.append(buffer, got);
+        ::close(channel[0]);
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "3: could not drop root, 4: lost the result";
+        return QString::fromUtf8(result);
+    }
+
+    static void chmod(const QString& path, mode_t mode)
+    {
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << path.toStdString();
+    }
+};
+
+// Under each locale the file holds the text in the locale's own bytes, and reads back as the same text.
+TEST_F(TextFilePosix, WritesAndReadsInTheLocalesCharacterSet)
+{
+    struct Case {
+        const char* locale;
+        const char* charset;
+        const char* text; // UTF-8
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", "UTF-8", "caf\xC3\xA9 \xE2\x82\xAC \xD0\x96 \xF0\x9F\x99\x82",
+         "caf\xC3\xA9 \xE2\x82\xAC \xD0\x96 \xF0\x9F\x99\x82"},
+        {"en_US.ISO-8859-1", "ISO-8859-1", "caf\xC3\xA9 \xC3\xBF", "caf\xE9 \xFF"},
+        {"ru_RU.KOI8-R", "KOI8-R", "\xD0\x96\xD1\x83\xD0\xBA", "\xF6\xD5\xCB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const ScopedLocale locale(c.locale);
+        ASSERT_EQ(SystemCharset::name(), QLatin1String(c.charset)) << "the locale is not installed";
+        const QString target = path(QStringLiteral("mp_x.gsc"));
+        QString error;
+        ASSERT_TRUE(TextFile::write(target, c.text, &error)) << error.toStdString();
+        EXPECT_EQ(readFile(target), c.bytes + "\r\n");
+        EXPECT_EQ(TextFile::read(target, &error), std::string(c.text) + "\r\n") << error.toStdString();
+    }
+}
+
+// A character the locale's set cannot hold is named, and nothing is written: no character is replaced silently.
+TEST_F(TextFilePosix, RefusesACharacterTheSetCannotHold)
+{
+    struct Case {
+        const char* locale;
+        const char* text; // UTF-8
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"en_US.ISO-8859-1", "caf\xC3\xA9 5 \xE2\x82\xAC",
+         "the character \"\xE2\x82\xAC\" (U+20AC) cannot be written in the system's character set, ISO-8859-1"},
+        {"en_US.ISO-8859-1", "smile \xF0\x9F\x99\x82",
+         "the character \"\xF0\x9F\x99\x82\" (U+1F642) cannot be written in the system's character set, ISO-8859-1"},
+        {"ru_RU.KOI8-R", "\xD0\x96\xD1\x83\xD0\xBA caf\xC3\xA9",
+         "the character \"\xC3\xA9\" (U+00E9) cannot be written in the system's character set, KOI8-R"},
+        {"C", "caf\xC3\xA9",
+         "the character \"\xC3\xA9\" (U+00E9) cannot be written in the system's character set, ANSI_X3.4-1968"},
+    };
+    const QString target = path(QStringLiteral("keep.gsc"));
+    const QByteArray old = writeFile(target, "old contents\r\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ScopedLocale locale(c.locale);
+        EXPECT_EQ(saveReason(target, c.text), QString::fromUtf8(c.reason));
+        EXPECT_EQ(readFile(target), old);
+        EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("keep.gsc")});
+    }
+}
+
+TEST_F(TextFilePosix, RefusesToReadBytesThatAreNotCharactersOfTheSet)
+{
+    struct Case {
+        const char* locale;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", "caf\xE9\r\n", "the byte 0xE9 at offset 3 is not a character of the system's character set, UTF-8"},
+        {"C.UTF-8", "cut \xC3", "the byte 0xC3 at offset 4 is not a character of the system's character set, UTF-8"},
+        {"C", "\x80", "the byte 0x80 at offset 0 is not a character of the system's character set, ANSI_X3.4-1968"},
+    };
+    const QString source = path(QStringLiteral("in.gsc"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        const ScopedLocale locale(c.locale);
+        writeFile(source, c.bytes);
+        QString error;
+        EXPECT_EQ(TextFile::read(source, &error), std::nullopt);
+        EXPECT_EQ(error, QString::fromUtf8(c.reason));
+    }
+}
+
+// Making the temporary file fails: the folder is read-only for the user saving, though the file is not.
+TEST_F(TextFilePosix, ReadOnlyFolderGivesItsReasonAndKeepsTheOldFile)
+{
+    const QString folder = path(QStringLiteral("readonly"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString existing = folder + QStringLiteral("/mp_x.gsc");
+    const QByteArray old = writeFile(existing, "old contents\r\n");
+    chmod(scratch.path(), 0755);
+    chmod(folder, 0555);
+    chmod(existing, 0666);
+
+    EXPECT_EQ(asUnprivilegedUser([&] { return saveReason(existing, "new"); }), systemReason(EACCES));
+    EXPECT_EQ(readFile(existing), old);
+    EXPECT_EQ(entries(folder), QStringList{QStringLiteral("mp_x.gsc")});
+    chmod(folder, 0755);
+}
+
+// The whole text is written, then replacing the old file fails: in a shared folder with the sticky bit,
+// only a file's owner may replace it.
+TEST_F(TextFilePosix, ReplacingAnotherUsersFileGivesItsReasonAndKeepsIt)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a file owned by another user needs root to make";
+    const QString folder = path(QStringLiteral("shared"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString existing = folder + QStringLiteral("/mp_x.gsc");
+    const QByteArray old = writeFile(existing, "old contents\r\n");
+    chmod(scratch.path(), 0755);
+    chmod(folder, 01777);
+    chmod(existing, 0666);
+
+    EXPECT_EQ(asUnprivilegedUser([&] { return saveReason(existing, "new"); }), systemReason(EPERM));
+    EXPECT_EQ(readFile(existing), old);
+    EXPECT_EQ(entries(folder), QStringList{QStringLiteral("mp_x.gsc")}) << "no temporary file is left";
+}
+
+TEST_F(TextFilePosix, UnreadableFileGivesItsReason)
+{
+    const QString source = path(QStringLiteral("secret.gsc"));
+    writeFile(source, "text\r\n");
+    chmod(scratch.path(), 0755);
+    chmod(source, 0);
+    EXPECT_EQ(asUnprivilegedUser([&] {
+                  QString error;
+                  return TextFile::read(source, &error) ? QStringLiteral("read anyway") : error;
+              }),
+              systemReason(EACCES));
+}
+
+// A device has no size to check in advance: the read stops one byte past the limit.
+TEST_F(TextFilePosix, ReadStopsAtTheLimitOnADeviceWithNoEnd)
+{
+    QString error;
+    EXPECT_EQ(TextFile::read(QStringLiteral("/dev/zero"), &error), std::nullopt);
+    EXPECT_EQ(error, QStringLiteral("it is larger than 16 MiB"));
+}
+
+// A real disk that fills part-way through the text: a small memory file system with one page left.
+TEST_F(TextFilePosix, DiskFullPartWayGivesItsReasonAndKeepsTheOldFile)
+{
+    const QString mountPoint = path(QStringLiteral("tiny"));
+    ASSERT_TRUE(QDir().mkpath(mountPoint));
+    const QByteArray where = QFile::encodeName(mountPoint);
+    if (::geteuid() != 0 || ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=8k") != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(where.constData(),
+                                                                      [](const char* at) { ::umount2(at, MNT_DETACH); });
+    const QString target = mountPoint + QStringLiteral("/mp_x.gsc");
+    const QByteArray old = writeFile(target, "old text that must survive\r\n");
+    struct statvfs space {};
+    ASSERT_EQ(::statvfs(where.constData(), &space), 0);
+    ASSERT_EQ(space.f_bavail * space.f_bsize, 4096u) << "one page is left";
+
+    EXPECT_EQ(saveReason(target, std::string(6000, 'x')), systemReason(ENOSPC));
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(entries(mountPoint), QStringList{QStringLiteral("mp_x.gsc")});
+}
+
+} // namespace
