@@ -1,13 +1,16 @@
 #include "app/WindowFactory.h"
 
+#include "arena/ArenaReader.h"
 #include "arena/frmArena.h"
 #include "effects/frmCod2Efx.h"
 #include "mapscript/frmMapGsc.h"
 #include "mapscript/frmOptions.h"
 #include "shell/Dialog.h"
+#include "shell/Routes.h"
 #include "worldspawn/frmTavrik.h"
 
 #include <utility>
+#include <variant>
 
 namespace app {
 
@@ -25,7 +28,9 @@ shell::Window* WindowFactory::create(WindowId id) const
     case WindowId::Dialog:
         return new shell::Dialog(routes_);
     case WindowId::MapGsc:
-        return new mapscript::frmMapGsc(routes_, records_.mapScript);
+        return new mapscript::frmMapGsc(routes_, records_.mapScript, [this](std::string_view text) {
+            return openArenaFile(text);
+        });
     case WindowId::Arena:
         return new arena::frmArena(routes_, records_.arena);
     case WindowId::Cod2Efx:
@@ -38,6 +43,17 @@ shell::Window* WindowFactory::create(WindowId id) const
         });
     }
     return nullptr;
+}
+
+std::optional<readback::Mismatch> WindowFactory::openArenaFile(std::string_view text) const
+{
+    const std::variant<arena::Arena, readback::Mismatch> read = arena::ArenaReader().read(text);
+    if (const auto* mismatch = std::get_if<readback::Mismatch>(&read))
+        return *mismatch;
+    // Shown as the menu shows it, created if need be; then filled as a Show Arena would leave it.
+    if (auto* window = qobject_cast<arena::frmArena*>(routes_.show(WindowId::Arena)))
+        window->showFile(std::get<arena::Arena>(read));
+    return std::nullopt;
 }
 
 } // namespace app

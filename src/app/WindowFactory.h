@@ -2,9 +2,12 @@
 #pragma once
 
 #include "app/Records.h"
+#include "readback/Mismatch.h"
 #include "shell/WindowId.h"
 
 #include <functional>
+#include <optional>
+#include <string_view>
 
 namespace shell {
 class Routes;
@@ -21,6 +24,9 @@ public:
     shell::Window* create(shell::WindowId id) const;
 
 private:
+    // Reads an arena file and shows it in the arena window; the first line that differs, if any.
+    std::optional<readback::Mismatch> openArenaFile(std::string_view text) const;
+
     shell::Routes& routes_;
     Records& records_;
     std::function<shell::Window*(shell::WindowId)> loaded_;

@@ -2,6 +2,7 @@
 
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
+#include "shell/PickList.h"
 #include "shell/SaveDialog.h"
 #include "shell/TextFile.h"
 
@@ -57,6 +58,14 @@ void frmArena::Load()
     cboGt->setEditText(QString());
 }
 
+void frmArena::showFile(const Arena& record)
+{
+    txtMap->setText(QString::fromStdString(record.map));
+    txtGame->setText(QString::fromStdString(record.longname));
+    cboGt->setText(QString::fromStdString(record.gametype));
+    Command2_Click();
+}
+
 void frmArena::Command2_Click()
 {
     Arena& record = record_.take();
@@ -77,7 +86,9 @@ void frmArena::Command1_Click()
         shell::MessageBox::error(this, QStringLiteral("You must fill in all the fields or it will not compile correctly"));
         return;
     }
-    const QString path = shell::SaveDialog::ask(this, QStringLiteral("Arena CFG"), QStringLiteral("Arena Files (*.arena)"));
+    // The name offered is the map of the text the save writes.
+    const QString path = shell::SaveDialog::ask(this, QStringLiteral("Arena CFG"), QStringLiteral("Arena Files (*.arena)"),
+                                                QString::fromStdString(record.map) + QStringLiteral(".arena"));
     if (path.isEmpty())
         return;
     shell::TextFile::save(this, path, record.sCompleteString());

@@ -5,11 +5,14 @@
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace shell {
+class PickList;
+}
 
 namespace arena {
 
@@ -19,6 +22,9 @@ public:
     frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record);
 
     void Load() override;
+
+    // Fills the three entries from a record read from a file, then shows it as Show Arena does.
+    void showFile(const Arena& record);
 
 private:
     void Command2_Click();
@@ -31,7 +37,7 @@ private:
     QLabel* Label2;
     QLineEdit* txtGame;
     QLabel* Label3;
-    QComboBox* cboGt;
+    shell::PickList* cboGt;
     QGroupBox* Frame1;
     QLabel* Label1;
     QPushButton* Command2;

@@ -1,9 +1,12 @@
 // The main window's setting fields: one typed member for each text box, pick list and label of its form.
 #pragma once
 
-class QComboBox;
 class QLabel;
 class QLineEdit;
+
+namespace shell {
+class PickList;
+}
 
 namespace mapscript {
 
@@ -46,16 +49,16 @@ struct MapGscFields {
     QLabel* Label3 = nullptr;
     QLabel* Label15 = nullptr;
 
-    QComboBox* cboAmbient = nullptr;
-    QComboBox* CboAllies = nullptr;
-    QComboBox* cboSoldier = nullptr;
-    QComboBox* cboSoldierV = nullptr;
-    QComboBox* cboDivision = nullptr;
-    QComboBox* cboWeather = nullptr;
-    QComboBox* cboGerman = nullptr;
-    QComboBox* cboG_Sold_Var = nullptr;
-    QComboBox* cboG_Division = nullptr;
-    QComboBox* cboG_Weather = nullptr;
+    shell::PickList* cboAmbient = nullptr;
+    shell::PickList* CboAllies = nullptr;
+    shell::PickList* cboSoldier = nullptr;
+    shell::PickList* cboSoldierV = nullptr;
+    shell::PickList* cboDivision = nullptr;
+    shell::PickList* cboWeather = nullptr;
+    shell::PickList* cboGerman = nullptr;
+    shell::PickList* cboG_Sold_Var = nullptr;
+    shell::PickList* cboG_Division = nullptr;
+    shell::PickList* cboG_Weather = nullptr;
 };
 
 } // namespace mapscript

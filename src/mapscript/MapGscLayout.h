@@ -47,7 +47,7 @@ struct Caption {
 };
 
 struct PickList {
-    QComboBox* F::*control;
+    shell::PickList* F::*control;
     const char* name;
     const char* accessibleName;
     int left, top, width, height;
@@ -55,7 +55,7 @@ struct PickList {
 };
 
 struct PickListItems {
-    QComboBox* F::*control;
+    shell::PickList* F::*control;
     std::initializer_list<const char*> items;
 };
 

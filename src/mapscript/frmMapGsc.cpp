@@ -1,8 +1,11 @@
 #include "mapscript/frmMapGsc.h"
 
 #include "mapscript/MapGscLayout.h"
+#include "mapscript/MapScriptReader.h"
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
+#include "shell/OpenDialog.h"
+#include "shell/PickList.h"
 #include "shell/Routes.h"
 #include "shell/SaveDialog.h"
 #include "shell/TextFile.h"
@@ -10,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +22,8 @@
 #include <QPushButton>
 
 #include <array>
+#include <utility>
+#include <variant>
 
 namespace mapscript {
 
@@ -48,10 +54,11 @@ void fill(mymapgsc& record, const layout::Fills& fills, const QString& text)
 
 } // namespace
 
-frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
+frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record, ArenaOpener openArena)
     : Window(routes, shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
              Border::FixedDialog, 14700, 8400),
-      record_(record)
+      record_(record),
+      openArena_(std::move(openArena))
 {
     const QPalette standard = palette();
     shell::setColours(client(), kGreen, standard.color(QPalette::WindowText));
@@ -82,7 +89,7 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     // The pick lists follow the fog arguments in the tab order, and the layout image box follows them.
     QWidget* previous = fields_.Text11;
     for (const layout::PickList& p : layout::kPickLists) {
-        QComboBox*& list = fields_.*p.control;
+        shell::PickList*& list = fields_.*p.control;
         list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.accessibleName), p.left, p.top,
                                               p.width, p.height);
         setTabOrder(previous, list);
@@ -112,6 +119,8 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     mnuSave = shell::makeMenuEntry(mnuFile, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuSave->setCheckable(true);
     mnuSave->setChecked(true);
+    // No shortcut: Ctrl+O already opens the options window.
+    QAction* mnuOpen = shell::makeMenuEntry(mnuFile, "mnuOpen", "&Open...", {});
     QAction* mnuExit = shell::makeMenuEntry(mnuFile, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E));
     QMenu* mnuConfig = shell::makeMenu(bar, "mnuConfig", "Config");
     QAction* mnuArena = shell::makeMenuEntry(mnuConfig, "mnuArena", "Cod &Arena Cfg", {});
@@ -122,6 +131,7 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
 
     connect(Command1, &QPushButton::clicked, this, &frmMapGsc::Command1_Click);
     connect(mnuSave, &QAction::triggered, this, &frmMapGsc::mnuSave_Click);
+    connect(mnuOpen, &QAction::triggered, this, &frmMapGsc::mnuOpen_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMapGsc::mnuExit_Click);
     connect(mnuArena, &QAction::triggered, this, &frmMapGsc::mnuArena_Click);
     connect(mnuCod2, &QAction::triggered, this, &frmMapGsc::mnuCod2_Click);
@@ -131,7 +141,7 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
 void frmMapGsc::Load()
 {
     for (const layout::PickListItems& p : layout::kPickListItems) {
-        QComboBox* list = fields_.*p.control;
+        shell::PickList* list = fields_.*p.control;
         for (const char* item : p.items)
             list->addItem(QString::fromUtf8(item));
         // Filling a list shows its first item; the field stays empty until the user picks or types.
@@ -157,9 +167,9 @@ void frmMapGsc::setSwitchedFieldsEnabled(bool enabled)
         field->setEnabled(enabled);
 }
 
-void frmMapGsc::Command1_Click()
+mymapgsc frmMapGsc::fieldsRecord() const
 {
-    mymapgsc& record = record_.take();
+    mymapgsc record;
     for (const layout::TextBox& t : layout::kTextBoxes)
         fill(record, t.fills, (fields_.*t.control)->text());
     for (const layout::PickList& p : layout::kPickLists)
@@ -168,7 +178,13 @@ void frmMapGsc::Command1_Click()
         fill(record, l.fills, (fields_.*l.control)->text());
     record.game.clear();
     record.layoutimage = "layoutimage";
+    return record;
+}
 
+void frmMapGsc::Command1_Click()
+{
+    mymapgsc& record = record_.take();
+    record = fieldsRecord();
     const QString script = QString::fromStdString(record.sHead());
     Label2->setText(script);
     Text12->setPlainText(script);
@@ -187,6 +203,62 @@ void frmMapGsc::mnuSave_Click()
     if (path.isEmpty())
         return;
     shell::TextFile::save(this, path, record_.find()->sHead());
+}
+
+void frmMapGsc::mnuOpen_Click()
+{
+    const QString path = shell::OpenDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
+                                                {QStringLiteral("Map Scripts (*.gsc)"),
+                                                 QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
+    if (path.isEmpty())
+        return;
+    const std::optional<std::string> text = shell::TextFile::load(this, path);
+    if (!text)
+        return;
+    if (path.endsWith(QStringLiteral(".arena"), Qt::CaseInsensitive)) {
+        if (const std::optional<readback::Mismatch> mismatch = openArena_(*text))
+            refuseFile(path, "an arena file", *mismatch);
+        return;
+    }
+
+    // The fixed pieces are the form's captions and hidden keys; the fields a mapper edits are read back.
+    std::vector<MapScriptReader::Field> editable;
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        if (!t.hidden)
+            editable.push_back(t.fills.first);
+    }
+    for (const layout::PickList& p : layout::kPickLists)
+        editable.push_back(p.fills.first);
+    const MapScriptReader reader(fieldsRecord(), std::move(editable));
+    const std::variant<mymapgsc, readback::Mismatch> read = reader.read(*text);
+    if (const auto* script = std::get_if<mymapgsc>(&read)) {
+        showScript(*script);
+        return;
+    }
+    // A file that is no map script may still be an arena file, whatever its name.
+    if (openArena_(*text))
+        refuseFile(path, "a map script", std::get<readback::Mismatch>(read));
+}
+
+void frmMapGsc::showScript(const mymapgsc& record)
+{
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        if (!t.hidden)
+            (fields_.*t.control)->setText(QString::fromStdString(record.*t.fills.first));
+    }
+    for (const layout::PickList& p : layout::kPickLists)
+        (fields_.*p.control)->setText(QString::fromStdString(record.*p.fills.first));
+    Command1_Click();
+}
+
+void frmMapGsc::refuseFile(const QString& path, const char* kind, const readback::Mismatch& mismatch)
+{
+    QString text = QStringLiteral("The file \"%1\" is not %2 as this tool saves it: line %3 differs")
+                       .arg(QDir::toNativeSeparators(path), QString::fromLatin1(kind))
+                       .arg(mismatch.line);
+    if (!mismatch.expected.empty())
+        text += QStringLiteral(" (it should begin with \"%1\")").arg(QString::fromStdString(mismatch.expected));
+    shell::MessageBox::error(this, text + QLatin1Char('.'));
 }
 
 void frmMapGsc::mnuExit_Click()

@@ -3,8 +3,13 @@
 
 #include "mapscript/MapGscFields.h"
 #include "mapscript/mymapgsc.h"
+#include "readback/Mismatch.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
+
+#include <functional>
+#include <optional>
+#include <string_view>
 
 class QAction;
 class QGroupBox;
@@ -17,7 +22,11 @@ namespace mapscript {
 class frmMapGsc : public shell::Window {
     Q_OBJECT
 public:
-    frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record);
+    // Opens an arena file's text in the arena window; nothing, or the first line that differs from
+    // an arena file, in which case no window changes.
+    using ArenaOpener = std::function<std::optional<readback::Mismatch>(std::string_view text)>;
+
+    frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record, ArenaOpener openArena);
 
     void Load() override;
     void Unload() override;
@@ -28,12 +37,20 @@ public:
 private:
     void Command1_Click();
     void mnuSave_Click();
+    void mnuOpen_Click();
     void mnuExit_Click();
     void mnuArena_Click();
     void mnuCod2_Click();
     void mnuCod_Options_Click();
 
+    // The record as Check Work would fill it from the fields as they stand.
+    mymapgsc fieldsRecord() const;
+    // Puts a script's editable fields into the form, then does what Check Work does.
+    void showScript(const mymapgsc& record);
+    void refuseFile(const QString& path, const char* kind, const readback::Mismatch& mismatch);
+
     shell::RecordSlot<mymapgsc>& record_;
+    ArenaOpener openArena_;
 
     QGroupBox* Frame1;
     MapGscFields fields_;

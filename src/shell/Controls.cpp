@@ -95,7 +95,7 @@ QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& a
     return place(area, name, accessibleName, left, top, width, height);
 }
 
-QComboBox* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
+PickList* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                         int width, int height)
 {
     auto* list = new PickList(parent);

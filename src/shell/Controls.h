@@ -21,6 +21,8 @@ class QWidget;
 
 namespace shell {
 
+class PickList;
+
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                         int height);
 // Labels show their text as plain text, never as markup, so any field text shows as typed.
@@ -34,7 +36,7 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, i
 QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                              int width, int height);
 // An editable drop-down list that never adds what is typed to its items (see PickList).
-QComboBox* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
+PickList* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                         int width, int height);
 
 // A list that keeps its entries sorted, letters compared without regard to case, "_" before every letter.

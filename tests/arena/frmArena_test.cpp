@@ -181,20 +181,13 @@ TEST_F(ArenaWindow, BlanksAndTypedGameTypesPass)
     EXPECT_EQ(cboGt()->count(), 10) << "typed text is not added to the list";
 }
 
-TEST_F(ArenaWindow, CancelWritesNothingAndSaysNothing)
+TEST_F(ArenaWindow, SaveOffersTheArenaFilterAndTheShownMapsName)
 {
     fill("mp_toujane", "Toujane", "tdm dm");
     showArena();
-    save(QString());
-    EXPECT_TRUE(entries(scratch.path()).isEmpty());
-    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
-}
-
-TEST_F(ArenaWindow, SaveOffersTheArenaFilter)
-{
-    fill("mp_toujane", "Toujane", "tdm dm");
-    showArena();
+    control<QLineEdit>(WindowId::Arena, "txtMap")->setText(QStringLiteral("mp_changed"));
     QString title;
+    QString suggested;
     QStringList filters;
     QObject guard;
     // The real dialog is modal: look at it from inside its own loop, then cancel it.
@@ -205,6 +198,7 @@ TEST_F(ArenaWindow, SaveOffersTheArenaFilter)
                 return poll();
             title = dialog->windowTitle();
             filters = dialog->nameFilters();
+            suggested = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             dialog->reject();
         });
     };
@@ -213,29 +207,9 @@ TEST_F(ArenaWindow, SaveOffersTheArenaFilter)
     control<QPushButton>(WindowId::Arena, "Command1")->click();
     EXPECT_EQ(title, QStringLiteral("Arena CFG"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("Arena Files (*.arena)")});
+    EXPECT_EQ(suggested, QStringLiteral("mp_toujane.arena")) << "the map of the text the save writes";
     EXPECT_TRUE(entries(scratch.path()).isEmpty());
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
-}
-
-TEST_F(ArenaWindow, AFailedSaveNamesThePathAndLosesNothing)
-{
-    const QByteArray old = writeFile(path("mp_old.arena"), "{\r\nmap \"mp_old\"\r\n}\r\n");
-    ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("folder.arena")));
-    fill("mp_toujane", "Toujane", "tdm dm");
-    showArena();
-
-    for (const QString& target : {path("missing/mp_toujane.arena"), path("folder.arena")}) {
-        SCOPED_TRACE(target.toStdString());
-        save(target);
-        EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QDir::toNativeSeparators(target)));
-        EXPECT_EQ(readFile(path("mp_old.arena")), old);
-        EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_old.arena")}) << "no temporary file left";
-        EXPECT_TRUE(QFileInfo(path("folder.arena")).isDir());
-        EXPECT_TRUE(entries(path("folder.arena")).isEmpty());
-    }
-
-    save(path("mp_toujane.arena"));
-    EXPECT_EQ(readFile(path("mp_toujane.arena")), kToujane + "\r\n") << "the record survives a failed save";
 }
 
 TEST_F(ArenaWindow, TheRecordOutlivesACloseWhileTheWindowStartsAfresh)

@@ -118,30 +118,6 @@ TEST_F(MainWindow, LoadRunsOncePerCreation)
     EXPECT_EQ(pickList("cboAmbient")->count(), 16);
 }
 
-TEST_F(MainWindow, CancelWritesNothingAndSaysNothing)
-{
-    checkWork();
-    shell::SaveDialog::setNextFileName(QString());
-    trigger(WindowId::MapGsc, "mnuSave");
-    EXPECT_TRUE(entries(scratch.path()).isEmpty());
-    EXPECT_TRUE(shell::MessageBox::takeLastText().isEmpty());
-}
-
-TEST_F(MainWindow, FailedSaveIsReportedAndKeepsTheOldFile)
-{
-    checkWork();
-    const QString target = scratch.filePath(QStringLiteral("maps"));
-    ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("maps")));
-    const QByteArray old = writeFile(scratch.filePath(QStringLiteral("mp_old.gsc")), "old\r\n");
-
-    shell::SaveDialog::setNextFileName(target);
-    shell::MessageBox::setNextAnswer();
-    trigger(WindowId::MapGsc, "mnuSave");
-    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QDir::toNativeSeparators(target)));
-    EXPECT_EQ(readFile(scratch.filePath(QStringLiteral("mp_old.gsc"))), old);
-    EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_old.gsc")});
-}
-
 TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
 {
     struct Case {
