@@ -37,7 +37,7 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS)
 	@bash bench/run.sh build-bench
 
-# Each text maker's fuzzer for FUZZ_SECONDS seconds.
+# Each fuzz target (the text makers and the readers) for FUZZ_SECONDS seconds.
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVRIK_UI=OFF -DTAVRIK_FUZZ=ON >/dev/null

@@ -1,8 +1,13 @@
 // Renders every window of the application to a PNG, each as a mapper would see it in use.
 #include "app/TavrikApplication.h"
 #include "shell/PickList.h"
+#include "shell/SaveDialog.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -69,6 +74,31 @@ int main(int argc, char* argv[])
     ok = save(worldspawn, folder, "worldspawn.png") && ok;
 
     ok = save(windows.show(WindowId::Options), folder, "options.png") && ok;
+
+    // Find: part of a name typed into the effects window's find box.
+    control<QLineEdit>(effects, "txtFind")->setText(QStringLiteral("grenade_smoke"));
+    ok = save(effects, folder, "find.png") && ok;
+
+    // Open: the script saved in a folder of its own, then File > Open with the dialog as the mapper sees it.
+    const QTemporaryDir maps;
+    control<QLineEdit>(main, "txtPath")->setText(QStringLiteral("(\"fx/fire/ground_fire_med.efx\");"));
+    control<QPushButton>(main, "Command1")->click();
+    const QString script = QDir(maps.path()).filePath(QStringLiteral("mp_harbor.gsc"));
+    shell::SaveDialog::setNextFileName(script);
+    control<QAction>(main, "mnuSave")->trigger();
+    QTimer::singleShot(300, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            ok = false;
+            return;
+        }
+        dialog->selectFile(script);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("mp_harbor.gsc"));
+        ok = save(dialog, folder, "open.png") && ok;
+        static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    });
+    control<QAction>(main, "mnuOpen")->trigger();
 
     return ok ? 0 : 1;
 }
