@@ -11,11 +11,13 @@ void Frame::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QFontMetrics metrics(font());
     const int top = metrics.height() / 2;
-    const QRect border = rect().adjusted(0, top, -1, -1);
-    painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(border);
+    // An etched line: a dark rectangle with a light one a pixel to its lower right, both whole at
+    // every screen scale.
+    const QRect dark(0, top, width() - 2, height() - top - 2);
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawRect(border.translated(1, 1).adjusted(0, 0, -1, -1));
+    painter.drawRect(dark.translated(1, 1));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(dark);
 
     // The caption stands on the window's own colour, breaking the border's top line.
     const int indent = metrics.averageCharWidth();

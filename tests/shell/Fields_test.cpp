@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -144,6 +145,38 @@ TEST_F(Fields, AClosedPickListShowsTheStartOfItsText)
     QTest::keyClick(list->view(), Qt::Key_Return);
     EXPECT_EQ(list->currentText(), QStringLiteral("russian_soldiervariation"));
     EXPECT_EQ(list->lineEdit()->cursorPosition(), 0) << "a picked item shows from its start";
+}
+
+} // namespace
+
+namespace {
+
+// A frame's caption runs through its top border; the controls in it start below the caption, so none
+// overlaps the border or the caption.
+TEST_F(Fields, ControlsInAFrameStandClearOfItsCaptionAndBorder)
+{
+    const std::vector<QGroupBox*> frames = every<QGroupBox>();
+    ASSERT_EQ(frames.size(), 4u);
+    for (QGroupBox* frame : frames) {
+        SCOPED_TRACE(name(frame).toStdString());
+        // The border's top line, as drawn: the first row near the right edge that is not background.
+        const QImage picture = frame->grab().toImage().scaled(frame->size());
+        const QColor ground = frame->palette().color(QPalette::Window);
+        int borderTop = 0;
+        while (borderTop < picture.height() && picture.pixelColor(frame->width() - 6, borderTop) == ground)
+            ++borderTop;
+        const int captionBottom = QFontMetrics(frame->font()).height();
+        EXPECT_LT(borderTop, captionBottom) << "the border runs through the caption";
+        for (QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isVisibleTo(frame))
+                continue;
+            SCOPED_TRACE(name(child).toStdString());
+            EXPECT_GE(child->y(), captionBottom);
+            EXPECT_GT(child->y(), borderTop + 1);
+            EXPECT_GE(child->x(), 2);
+            EXPECT_LE(child->geometry().right(), frame->width() - 3) << "clear of the right border";
+        }
+    }
 }
 
 } // namespace
