@@ -49,7 +49,7 @@ std::vector<EffectMatch> EffectsCatalogue::Find(std::string_view part)
     for (const EffectFile& row : kEffectFiles) {
         line = row.category == category ? line + 1 : 0;
         category = row.category;
-        if (!std::ranges::search(row.file, part, sameLetter).empty())
+        if (std::search(row.file.begin(), row.file.end(), part.begin(), part.end(), sameLetter) != row.file.end())
             matches.push_back({row.category, line});
     }
     return matches;
