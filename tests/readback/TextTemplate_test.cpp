@@ -49,7 +49,7 @@ TEST(TextTemplate, RefusesCompositionsItCannotReadBack)
         TextTemplate::Compose compose;
     };
     const Case cases[] = {
-        {"a field that is not copied unchanged", 1, [](const Fields& f) { return "<" + (f[0].empty() ? "" : f[0].substr(1)) + ">"; }},
+        {"a field that is not copied unchanged", 1, [](const Fields& f) { return std::string("<").append(f[0].empty() ? "" : f[0].substr(1)).append(">"); }},
         {"a field used twice", 1, [](const Fields& f) { return f[0] + "=" + f[0]; }},
         {"a field not used", 2, [](const Fields& f) { return "<" + f[0] + ">"; }},
         {"one field used twice and the other not at all", 2, [](const Fields& f) { return f[0] + "=" + f[0]; }},
