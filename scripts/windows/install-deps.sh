@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the Windows build and its tests need, and only those that are missing.
+set -euo pipefail
+
+packages=(
+  cmake ninja-build make perl
+  qt6-base-dev qt6-base-dev-tools
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+  dpkg-dev xz-utils googletest
+  icoutils unzip
+  wine wine64 fonts-wine
+  libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
+  xvfb xauth xdotool x11-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

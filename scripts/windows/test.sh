@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Runs the cross-built suite under Wine on the windows platform, headless on a private Xvfb display,
+# in a Wine prefix of the build's own.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/common.sh"
+build="$(cd "$1" && pwd)" jobs="${2:-$(nproc)}"
+
+export WINEPREFIX="$build/wine-prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+if [ ! -e "$WINEPREFIX/.tavrik-ready" ]; then
+  step "Making the Wine prefix for the tests"
+  rm -rf "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1
+  # Wine's own fonts, Tahoma among them, are where Windows keeps its fonts: a 64-bit-only prefix of
+  # Debian's Wine does not load them from Wine's data folder, and the caption checks need them.
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  # One virtual desktop holds the windows: without a window manager Wine activates no window of its
+  # own, and key presses and shortcuts go only to the active window.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Tests /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Tests /d 2560x1600 /f >/dev/null 2>&1
+  wineserver -w
+  touch "$WINEPREFIX/.tavrik-ready"
+fi
+
+# Room for the largest window at 200 %.
+step "Running the Windows suite under Wine"
+# A Wine server left from an earlier run would keep its desktop on that run's display, now gone.
+wineserver -k 2>/dev/null || true
+xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" bash -c '
+  wineserver -p
+  trap "wineserver -k" EXIT
+  # The session'"'"'s own processes (services, the desktop) start here, away from the output pipes of
+  # the tests: ctest would wait for those pipes to close, which the session'"'"'s processes never do.
+  wineboot </dev/null >/dev/null 2>&1
+  ctest --test-dir "$1" --output-on-failure -j "$2"
+' _ "$build" "$jobs"
+step "Windows suite done"
