@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run screenshots test-asan bench fuzz package clean
+.PHONY: deps configure build test run screenshots test-asan bench fuzz package windows test-windows clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -59,5 +59,19 @@ package: deps
 	@bash tests/package/lintian.sh $(PACKAGE_BUILD)/deb/*.deb
 	@ls $(abspath $(PACKAGE_BUILD))/deb/*.deb
 
+# The Windows program, cross-built here; the zip's path is the last line printed. The first run builds a
+# static Qt into ~/.cache/tavrik-gaming-tools (about 5 minutes on 15 cores, 17 on 2).
+WINDOWS_BUILD ?= build-windows
+windows:
+	@bash scripts/windows/install-deps.sh
+	@bash scripts/windows/build.sh $(WINDOWS_BUILD) windows-zip $(JOBS)
+	@ls $(abspath $(WINDOWS_BUILD))/tavrik-gaming-tools-*-windows-x64.zip
+
+# The suite cross-built for Windows and run under Wine on the windows platform, headless on Xvfb.
+test-windows:
+	@bash scripts/windows/install-deps.sh
+	@bash scripts/windows/build.sh $(WINDOWS_BUILD) all $(JOBS)
+	@bash scripts/windows/test.sh $(WINDOWS_BUILD) $(JOBS)
+
 clean:
-	rm -rf $(BUILD) build-asan build-bench build-fuzz build-package
+	rm -rf $(BUILD) build-asan build-bench build-fuzz build-package $(WINDOWS_BUILD)

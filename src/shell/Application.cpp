@@ -1,9 +1,9 @@
 #include "shell/Application.h"
 
+#include "shell/LayoutFont.h"
 #include "shell/MenuShortcutsFirst.h"
 
 #include <QApplication>
-#include <QFont>
 
 namespace shell {
 
@@ -18,12 +18,7 @@ void Application::setUp(QApplication& app)
     QCoreApplication::setApplicationVersion(QStringLiteral("1.5"));
     // Ties the windows to the installed menu entry, so that docks and task bars show its name and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tavrik.GamingTools"));
-    // The layouts were drawn for a small Helvetica-metric sans; wider faces clip their captions.
-    QFont font;
-    font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"), QStringLiteral("Arial"),
-                      QStringLiteral("Helvetica")});
-    font.setPointSize(8);
-    app.setFont(font);
+    app.setFont(LayoutFont::font());
     // The windows end the application themselves, as the routes say.
     app.setQuitOnLastWindowClosed(false);
     app.installEventFilter(new MenuShortcutsFirst(&app));

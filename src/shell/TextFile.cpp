@@ -11,6 +11,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// windows.h names its own message box function by a macro, which would rename the shell's MessageBox.
+#undef MessageBox
 #endif
 
 namespace shell {

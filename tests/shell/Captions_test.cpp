@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -32,6 +33,15 @@ protected:
 QString shownText(QString caption)
 {
     return caption.remove(QLatin1Char('&'));
+}
+
+// The fit below is measured in the font the layouts were fitted for, not in a stand-in for a missing one.
+TEST_F(Captions, TheLayoutFontIsTheOneDrawn)
+{
+    const QFont font = QApplication::font();
+    const QFontInfo drawn(font);
+    EXPECT_EQ(drawn.family(), font.families().value(0));
+    EXPECT_NEAR(drawn.pointSizeF(), font.pointSizeF(), 0.25);
 }
 
 TEST_F(Captions, LabelsFit)

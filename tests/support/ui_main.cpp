@@ -5,11 +5,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+// A high-DPI run's scale, from "--scale=<factor>": Wine passes no QT_ variable to the tests.
+static void scaleFromArguments(int argc, char* argv[])
+{
+    static constexpr char option[] = "--scale=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], option, sizeof option - 1) == 0)
+            qputenv("QT_SCALE_FACTOR", argv[i] + sizeof option - 1);
+}
+
 int main(int argc, char* argv[])
 {
-    // Headless unless a test run asks for a real display; test discovery at build time runs this too.
+    // The build's test platform (headless offscreen on Linux) unless a test run asks for another;
+    // test discovery at build time runs this too.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", TAVRIK_TEST_PLATFORM);
+    scaleFromArguments(argc, argv);
     QApplication app(argc, argv);
     shell::Application::setUp(app);
     testing::InitGoogleTest(&argc, argv);
