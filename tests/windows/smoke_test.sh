@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The zip as a user gets it, in a fresh Wine prefix: the program starts, its welcome window appears,
 # OK leads to the main window (the welcome window goes), and the program is ended.
-# Needs an X display (the suite runs on Xvfb). Usage: smoke_test.sh ZIP
+# Needs an X display of its own (the suite gives it an Xvfb). Usage: smoke_test.sh ZIP
 set -euo pipefail
 zip="$1"
 : "${DISPLAY:?an X display}"
