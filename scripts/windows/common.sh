@@ -1,7 +1,6 @@
 # Shared by the Windows build scripts: where the cached toolchain pieces live, and progress lines with the
-# elapsed time, so that a first build of half an hour says what it is doing.
+# elapsed time, so that a first build of a quarter of an hour says what it is doing.
 
-mingw=x86_64-w64-mingw32
 cache_root="${XDG_CACHE_HOME:-$HOME/.cache}/tavrik-gaming-tools"
 
 # The pieces are keyed by their own version and by the compiler's, so an upgrade of either builds

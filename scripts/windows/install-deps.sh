@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   dpkg-dev xz-utils googletest
   icoutils unzip
-  wine wine64 fonts-wine
+  wine wine64 fonts-wine fonts-liberation2
   libxrender1 libxrandr2 libxi6 libxcursor1 libxinerama1 libxcomposite1 libxfixes3 libxxf86vm1
   xvfb xauth xdotool x11-utils
 )
