@@ -146,8 +146,9 @@ TEST_F(NativeFileDialog, SaveReturnsTheTypedName)
         const QString chosen = shell::SaveDialog::ask(nullptr, QStringLiteral("Arena CFG"), c.filter);
         EXPECT_EQ(steps(), 1) << "the dialog titled Arena CFG was shown";
         EXPECT_EQ(chosen, scratch.filePath(QString::fromLatin1(c.chosen)));
-        if (!c.filter.isEmpty())
+        if (!c.filter.isEmpty()) {
             EXPECT_EQ(QString::fromStdWString(fileType), c.filter);
+        }
     }
 }
 
