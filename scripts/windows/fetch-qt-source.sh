@@ -34,4 +34,6 @@ download="$(mktemp -d "$cache_root/download.XXXXXX")"
 trap 'rm -rf "$download"' EXIT
 (cd "$download" && apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$qt_version")
 rm -rf "$dest"
+# apt has checked the files against the signed source index; the .dsc's own signature would need
+# Debian's developer keyrings, which a build machine has no reason to carry.
 dpkg-source --no-check -x "$download"/qt6-base_*.dsc "$dest" >/dev/null
