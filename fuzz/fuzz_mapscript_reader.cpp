@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Invariant.h"
+#include "MapScriptExample.h"
 #include "ReadBack.h"
 
 using fuzz::Check;
@@ -21,16 +22,7 @@ namespace {
 
 using Field = MapScriptReader::Field;
 
-// The fields the main window's text boxes and pick lists fill.
-const std::vector<Field> kEditable = {
-    &mymapgsc::sMain,   &mymapgsc::alias,    &mymapgsc::pathfx,  &mymapgsc::alias1,   &mymapgsc::x,
-    &mymapgsc::y,       &mymapgsc::z,        &mymapgsc::waitT,   &mymapgsc::alias2,   &mymapgsc::pathfx1,
-    &mymapgsc::alias3,  &mymapgsc::x1,       &mymapgsc::y2,      &mymapgsc::z3,       &mymapgsc::waitV,
-    &mymapgsc::a,       &mymapgsc::b,        &mymapgsc::c,       &mymapgsc::d,        &mymapgsc::e,
-    &mymapgsc::f,       &mymapgsc::Ambient,  &mymapgsc::allies,  &mymapgsc::soldierT, &mymapgsc::soldierV,
-    &mymapgsc::weather, &mymapgsc::division, &mymapgsc::germanT, &mymapgsc::germanV,  &mymapgsc::germanW,
-    &mymapgsc::germanD, &mymapgsc::layout1,
-};
+const std::vector<Field>& kEditable = examples::windowEditableFields();
 
 // The other 20, in declaration order; the reader must hand them back as the template has them.
 constexpr std::array<Field, 20> kFixed = {
@@ -40,26 +32,7 @@ constexpr std::array<Field, 20> kFixed = {
     &mymapgsc::maps,    &mymapgsc::maps1,   &mymapgsc::sCF,       &mymapgsc::mp,        &mymapgsc::mMP,
 };
 
-// The main window's captions and hidden key boxes.
-mymapgsc WindowFixedTexts()
-{
-    mymapgsc r;
-    r.effect = r.effect1 = "level._effect";
-    r.loadfx = r.loadfx1 = "= loadfx";
-    r.maps = r.maps1 = "maps\\mp\\_fx::loopfx";
-    r.sCF = "setCullFog";
-    r.mp = "ambientPlay";
-    r.mMP = "maps\\mp\\_load::main();";
-    r.attackers = r.allies1 = "allies";
-    r.defenders = r.axis1 = "axis";
-    r.attackers1 = "attackers";
-    r.defender1 = "defenders";
-    r.axis = "german";
-    r.layoutimage = "layoutimage";
-    return r;
-}
-
-const mymapgsc kTemplate = WindowFixedTexts();
+const mymapgsc kTemplate = examples::windowFixedTexts();
 const MapScriptReader kReader(kTemplate, kEditable);
 
 std::vector<fuzz::LineShape> TemplateShapes()

@@ -54,28 +54,6 @@ std::string differences(const mymapgsc& got, const mymapgsc& want)
     return names;
 }
 
-// The texts the main window's labels and hidden key boxes always give, and the two it writes itself.
-mymapgsc windowFixedTexts()
-{
-    mymapgsc r;
-    r.effect = r.effect1 = "level._effect";
-    r.loadfx = r.loadfx1 = "= loadfx";
-    r.maps = r.maps1 = "maps\\mp\\_fx::loopfx";
-    r.sCF = "setCullFog";
-    r.mp = "ambientPlay";
-    r.mMP = "maps\\mp\\_load::main();";
-    r.attackers = "allies";
-    r.defenders = "axis";
-    r.attackers1 = "attackers";
-    r.defender1 = "defenders";
-    r.axis = "german";
-    r.allies1 = "allies";
-    r.axis1 = "axis";
-    r.game = "";
-    r.layoutimage = "layoutimage";
-    return r;
-}
-
 struct Following {
     Field field;
     std::string_view piece;
@@ -130,7 +108,7 @@ std::vector<Field> editableFields()
 
 const MapScriptReader& windowReader()
 {
-    static const MapScriptReader reader(windowFixedTexts(), editableFields());
+    static const MapScriptReader reader(examples::windowFixedTexts(), editableFields());
     return reader;
 }
 
@@ -287,7 +265,7 @@ TEST(MapScriptReader, RoundTripsRandomRecordsWhereNoFieldHoldsWhatFollowsIt)
     int exact = 0;
     int ambiguous = 0;
     for (int round = 0; round < 3000; ++round) {
-        mymapgsc record = windowFixedTexts();
+        mymapgsc record = examples::windowFixedTexts();
         bool clear = true;
         for (const Following& f : kEditable) {
             record.*f.field = random.field();
@@ -328,13 +306,13 @@ TEST(MapScriptReader, RefusesTemplatesItCannotReadBack)
         mymapgsc fixed;
         std::vector<Field> extra;
     };
-    mymapgsc loneLf = windowFixedTexts();
+    mymapgsc loneLf = examples::windowFixedTexts();
     loneLf.mMP = "maps\\mp\\_load::main();\n";
     const Case cases[] = {
-        {"game stands in nine keys", windowFixedTexts(), {&mymapgsc::game}},
-        {"pathfx2 takes no part", windowFixedTexts(), {&mymapgsc::pathfx2}},
-        {"a field listed twice", windowFixedTexts(), {&mymapgsc::sMain}},
-        {"effect stands right before alias", windowFixedTexts(), {&mymapgsc::effect}},
+        {"game stands in nine keys", examples::windowFixedTexts(), {&mymapgsc::game}},
+        {"pathfx2 takes no part", examples::windowFixedTexts(), {&mymapgsc::pathfx2}},
+        {"a field listed twice", examples::windowFixedTexts(), {&mymapgsc::sMain}},
+        {"effect stands right before alias", examples::windowFixedTexts(), {&mymapgsc::effect}},
         {"a fixed text with a lone LF", loneLf, {}},
     };
     for (const Case& c : cases) {
@@ -348,7 +326,7 @@ TEST(MapScriptReader, RefusesTemplatesItCannotReadBack)
     withKey.push_back(&mymapgsc::layoutimage);
     mymapgsc record = examples::untouchedWindowRecord();
     record.layoutimage = "compass";
-    EXPECT_EQ(differences(expectRecord(MapScriptReader(windowFixedTexts(), withKey).read(saved(record))), record), "");
+    EXPECT_EQ(differences(expectRecord(MapScriptReader(examples::windowFixedTexts(), withKey).read(saved(record))), record), "");
 }
 
 // A pathological file must not hang the reader; a search that went back over the text for every

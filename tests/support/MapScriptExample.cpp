@@ -2,10 +2,9 @@
 
 namespace examples {
 
-mapscript::mymapgsc untouchedWindowRecord()
+mapscript::mymapgsc windowFixedTexts()
 {
     mapscript::mymapgsc r;
-    r.sMain = "main()";
     r.attackers = "allies";
     r.defenders = "axis";
     r.attackers1 = "attackers";
@@ -17,6 +16,31 @@ mapscript::mymapgsc untouchedWindowRecord()
     r.effect = r.effect1 = "level._effect";
     r.loadfx = r.loadfx1 = "= loadfx";
     r.maps = r.maps1 = "maps\\mp\\_fx::loopfx";
+    r.sCF = "setCullFog";
+    r.mp = "ambientPlay";
+    r.mMP = "maps\\mp\\_load::main();";
+    return r;
+}
+
+const std::vector<std::string mapscript::mymapgsc::*>& windowEditableFields()
+{
+    using mapscript::mymapgsc;
+    static const std::vector<std::string mymapgsc::*> fields = {
+        &mymapgsc::sMain,    &mymapgsc::soldierT, &mymapgsc::soldierV, &mymapgsc::weather, &mymapgsc::division,
+        &mymapgsc::allies,   &mymapgsc::Ambient,  &mymapgsc::germanT,  &mymapgsc::germanV, &mymapgsc::germanW,
+        &mymapgsc::germanD,  &mymapgsc::layout1,  &mymapgsc::pathfx,   &mymapgsc::pathfx1, &mymapgsc::alias,
+        &mymapgsc::alias1,   &mymapgsc::alias2,   &mymapgsc::alias3,   &mymapgsc::waitT,   &mymapgsc::waitV,
+        &mymapgsc::x,        &mymapgsc::x1,       &mymapgsc::y,        &mymapgsc::y2,      &mymapgsc::z,
+        &mymapgsc::z3,       &mymapgsc::a,        &mymapgsc::b,        &mymapgsc::c,       &mymapgsc::d,
+        &mymapgsc::e,        &mymapgsc::f,
+    };
+    return fields;
+}
+
+mapscript::mymapgsc untouchedWindowRecord()
+{
+    mapscript::mymapgsc r = windowFixedTexts();
+    r.sMain = "main()";
     r.alias = "[\"fire\"]";
     r.alias1 = "\"fire\",";
     r.alias2 = "[\"smoke\"]";
@@ -31,15 +55,12 @@ mapscript::mymapgsc untouchedWindowRecord()
     r.y2 = "24,";
     r.z3 = "32";
     r.waitV = ",0.7";
-    r.sCF = "setCullFog";
     r.a = "0,";
     r.b = "6000,";
     r.c = ".32,";
     r.d = ".33,";
     r.e = ".40,";
     r.f = "0";
-    r.mp = "ambientPlay";
-    r.mMP = "maps\\mp\\_load::main();";
     return r;
 }
 
