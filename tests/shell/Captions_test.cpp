@@ -22,9 +22,7 @@ protected:
     void SetUp() override
     {
         WindowTest::SetUp();
-        for (WindowId id : {WindowId::Dialog, WindowId::MapGsc, WindowId::Arena, WindowId::Cod2Efx, WindowId::Tavrik,
-                            WindowId::Options})
-            all.push_back(windows().show(id));
+        all = showAll();
     }
 
     std::vector<shell::Window*> all;

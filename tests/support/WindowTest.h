@@ -14,6 +14,7 @@
 
 #include <memory>
 #include <ostream>
+#include <vector>
 
 // Failures show texts as text rather than as bytes.
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -61,6 +62,16 @@ protected:
     {
         windows().find(id)->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Shows all six windows, each through the route table, in the order the application reaches them.
+    static std::vector<shell::Window*> showAll()
+    {
+        std::vector<shell::Window*> all;
+        for (WindowId id : {WindowId::Dialog, WindowId::MapGsc, WindowId::Arena, WindowId::Cod2Efx, WindowId::Tavrik,
+                            WindowId::Options})
+            all.push_back(windows().show(id));
+        return all;
     }
 
     static bool shown(WindowId id)
