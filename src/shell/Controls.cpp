@@ -2,6 +2,7 @@
 
 #include "shell/Frame.h"
 #include "shell/PickList.h"
+#include "shell/TextArea.h"
 #include "shell/Twips.h"
 #include "shell/WrappingLabel.h"
 
@@ -89,7 +90,7 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, i
 QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                              int width, int height)
 {
-    auto* area = new QPlainTextEdit(parent);
+    auto* area = new TextArea(parent);
     // Tab leaves the box, as in every other field; the text is for reading and copying, not for tabs.
     area->setTabChangesFocus(true);
     return place(area, name, accessibleName, left, top, width, height);

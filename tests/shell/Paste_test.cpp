@@ -1,0 +1,76 @@
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+
+namespace {
+
+// Paste in every text control of every window, with a clipboard that holds no text. On X11 a fresh
+// session's empty clipboard used to crash the multi-line boxes; the xcb run of this test shows it.
+class Paste : public WindowTest {
+protected:
+    struct Box {
+        QWidget* widget;
+        std::function<QString()> text;
+    };
+
+    static std::vector<Box> textControls()
+    {
+        std::vector<Box> boxes;
+        for (shell::Window* window : showAll()) {
+            for (QPlainTextEdit* area : window->findChildren<QPlainTextEdit*>())
+                boxes.push_back({area, [area] { return area->toPlainText(); }});
+            for (QLineEdit* line : window->findChildren<QLineEdit*>())
+                boxes.push_back({line, [line] { return line->text(); }});
+        }
+        return boxes;
+    }
+
+    static void pasteEverywhere()
+    {
+        const std::vector<Box> boxes = textControls();
+        ASSERT_GE(boxes.size(), 30u);
+        for (const Box& box : boxes) {
+            if (!box.widget->isEnabled() || !box.widget->isVisible())
+                continue;
+            const QString before = box.text();
+            box.widget->window()->activateWindow();
+            box.widget->setFocus();
+            QTest::keyClick(box.widget, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(box.widget, Qt::Key_Insert, Qt::ShiftModifier);
+            EXPECT_EQ(box.text(), before) << box.widget->objectName().toStdString();
+        }
+    }
+};
+
+TEST_F(Paste, WithNothingCopiedChangesNothing)
+{
+    QGuiApplication::clipboard()->clear();
+    pasteEverywhere();
+}
+
+TEST_F(Paste, OfAPictureChangesNothing)
+{
+    auto* picture = new QMimeData;
+    picture->setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QGuiApplication::clipboard()->setMimeData(picture);
+    pasteEverywhere();
+}
+
+TEST_F(Paste, OfTextStillPastes)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("mp_toujane"));
+    shell::Window* main = showAll()[1];
+    auto* script = main->findChild<QPlainTextEdit*>(QStringLiteral("Text12"));
+    ASSERT_NE(script, nullptr);
+    script->setFocus();
+    QTest::keyClick(script, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(script->toPlainText(), QStringLiteral("mp_toujane"));
+}
+
+} // namespace
