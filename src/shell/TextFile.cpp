@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -13,6 +14,10 @@
 #include <windows.h>
 // windows.h names its own message box function by a macro, which would rename the shell's MessageBox.
 #undef MessageBox
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace shell {
@@ -43,6 +48,62 @@ QString message(const char* failed, const QString& path, const QString& why)
 {
     return QStringLiteral("The file \"%1\" could not be %2: %3")
         .arg(QDir::toNativeSeparators(path), QLatin1String(failed), why);
+}
+
+QString notRegular(const char* kind)
+{
+    return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(kind));
+}
+
+// Opens a regular file for reading, and nothing else: opening a pipe would wait for good for a
+// writer, and a device or folder holds no script.
+bool openRegular(QFile& file, const QString& path, QString* error)
+{
+#ifdef _WIN32
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = notRegular(info.isDir() ? "a folder" : "a device or a pipe");
+        return false;
+    }
+    clearSystemError();
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = reason(file);
+        return false;
+    }
+    return true;
+#else
+    // Without blocking, so that a pipe is seen for what it is before anything waits on it.
+    clearSystemError();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = qt_error_string(errno);
+        return false;
+    }
+    struct stat status {};
+    const char* kind = nullptr;
+    if (::fstat(fd, &status) != 0)
+        kind = "of a kind the system cannot tell";
+    else if (S_ISDIR(status.st_mode))
+        kind = "a folder";
+    else if (S_ISFIFO(status.st_mode))
+        kind = "a pipe";
+    else if (S_ISSOCK(status.st_mode))
+        kind = "a socket";
+    else if (!S_ISREG(status.st_mode))
+        kind = "a device";
+    if (kind || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        *error = kind ? notRegular(kind) : qt_error_string(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        *error = reason(file);
+        ::close(fd);
+        return false;
+    }
+    return true;
+#endif
 }
 
 } // namespace
@@ -88,14 +149,11 @@ bool TextFile::save(QWidget* parent, const QString& path, const std::string& tex
 
 std::optional<std::string> TextFile::read(const QString& path, QString* error)
 {
-    QFile file(path);
-    clearSystemError();
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = reason(file);
+    QFile file;
+    if (!openRegular(file, path, error))
         return std::nullopt;
-    }
-    // One byte past the limit tells a file that is too large without reading it whole, even one whose
-    // size the system does not know in advance (a pipe, a device).
+    // One byte past the limit tells a file that is too large without reading it whole, even one that
+    // grows while it is read.
     QByteArray bytes;
     while (bytes.size() <= maxReadSize) {
         clearSystemError();

@@ -204,12 +204,28 @@ TEST_F(TextFilePosix, UnreadableFileGivesItsReason)
               systemReason(EACCES));
 }
 
-// A device has no size to check in advance: the read stops one byte past the limit.
-TEST_F(TextFilePosix, ReadStopsAtTheLimitOnADeviceWithNoEnd)
+// Open reads regular files only: a pipe with no writer would block the read for good, a device never ends.
+TEST_F(TextFilePosix, RefusesWhatIsNotARegularFileAtOnce)
 {
-    QString error;
-    EXPECT_EQ(TextFile::read(QStringLiteral("/dev/zero"), &error), std::nullopt);
-    EXPECT_EQ(error, QStringLiteral("it is larger than 16 MiB"));
+    const QString pipe = path(QStringLiteral("pipe.gsc"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = path(QStringLiteral("folder.gsc"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {pipe, "it is a pipe, not a regular file"},
+        {QStringLiteral("/dev/zero"), "it is a device, not a regular file"},
+        {folder, "it is a folder, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        MessageBox::setNextAnswer();
+        EXPECT_EQ(TextFile::load(nullptr, c.path), std::nullopt);
+        EXPECT_EQ(reasonIn(MessageBox::takeLastText(), c.path, "opened"), QLatin1String(c.reason));
+    }
 }
 
 // A real disk that fills part-way through the text: a small memory file system with one page left.
