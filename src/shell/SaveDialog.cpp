@@ -29,6 +29,8 @@ QString SaveDialog::ask(QWidget* parent, const QString& title, const QString& fi
         dialog.setObjectName(QStringLiteral("cd1"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // The path as chosen, link and all: the save decides whether a link may be followed.
+        dialog.setOption(QFileDialog::DontResolveSymlinks);
         if (!filter.isEmpty())
             dialog.setNameFilter(filter);
         DialogFolder::openIn(dialog);

@@ -204,6 +204,56 @@ TEST_F(TextFilePosix, UnreadableFileGivesItsReason)
               systemReason(EACCES));
 }
 
+// In a shared sticky folder a link planted by another user is not followed; the saving user's own link is.
+TEST_F(TextFilePosix, FollowsOnlyTheLinksTheKernelWouldInASharedFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a link owned by another user needs root to make";
+    const QString shared = path(QStringLiteral("tmp"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    chmod(shared, 01777);
+    const QString precious = path(QStringLiteral("precious.gsc"));
+    const QByteArray old = writeFile(precious, "root's own file\r\n");
+    const QString planted = shared + QStringLiteral("/x.gsc");
+    const QString own = shared + QStringLiteral("/mine.gsc");
+    ASSERT_EQ(::symlink(QFile::encodeName(precious).constData(), QFile::encodeName(planted).constData()), 0);
+    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(precious).constData(), QFile::encodeName(own).constData()), 0);
+
+    EXPECT_EQ(saveReason(planted, "new"),
+              QStringLiteral("it is a link that another user made in a shared folder, so it is not followed; "
+                             "save under another name"));
+    EXPECT_EQ(readFile(precious), old);
+
+    EXPECT_EQ(saveReason(own, "new"), QString());
+    EXPECT_EQ(readFile(precious), QByteArray("new\r\n"));
+    EXPECT_TRUE(QFileInfo(own).isSymLink()) << "the link is kept, its target replaced";
+}
+
+// A replaced file keeps its permission bits, and its owner where the saving user may set it.
+TEST_F(TextFilePosix, ReplacingKeepsTheModeAndOwner)
+{
+    const QString target = path(QStringLiteral("mp_x.gsc"));
+    const QByteArray name = QFile::encodeName(target);
+    for (const mode_t mode : {mode_t(0444), mode_t(0640), mode_t(0755)}) {
+        SCOPED_TRACE(mode);
+        writeFile(target, "old\r\n");
+        chmod(target, mode);
+        EXPECT_EQ(saveReason(target, "new"), QString());
+        struct stat status {};
+        ASSERT_EQ(::stat(name.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+    }
+    if (::geteuid() != 0)
+        return;
+    ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+    EXPECT_EQ(saveReason(target, "newer"), QString());
+    struct stat status {};
+    ASSERT_EQ(::stat(name.constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+}
+
 // Open reads regular files only: a pipe with no writer would block the read for good, a device never ends.
 TEST_F(TextFilePosix, RefusesWhatIsNotARegularFileAtOnce)
 {
