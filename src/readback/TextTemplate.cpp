@@ -128,6 +128,17 @@ void TextTemplate::learnLineStarts()
 
 std::variant<std::vector<std::string>, Mismatch> TextTemplate::read(std::string_view text) const
 {
+    auto fields = readLines(text);
+    // The tool's own files break their lines with CR LF; a field of such a file may hold any line
+    // break of its own (one pasted into a single-line box), which only the spanning read can take.
+    if (std::holds_alternative<Mismatch>(fields) && text.find(kLineBreak) != std::string_view::npos)
+        if (auto spanning = readSpanning(text); !std::holds_alternative<Mismatch>(spanning))
+            return spanning;
+    return fields;
+}
+
+std::variant<std::vector<std::string>, Mismatch> TextTemplate::readLines(std::string_view text) const
+{
     // An editor may have turned the line breaks into LF alone: give every lone LF its CR back.
     const auto lone = [text](std::size_t i) { return text[i] == '\n' && (i == 0 || text[i - 1] != '\r'); };
     std::size_t lones = 0;
@@ -185,6 +196,26 @@ std::variant<std::vector<std::string>, Mismatch> TextTemplate::readCrLf(std::str
     if (rest.empty() || rest == kLineBreak)
         return fields;
     return mismatchOnLineOf(text, rest.starts_with(kLineBreak) ? pos + 2 : pos);
+}
+
+std::variant<std::vector<std::string>, Mismatch> TextTemplate::readSpanning(std::string_view text) const
+{
+    if (!text.starts_with(pieces_.front()))
+        return mismatchOnLine(1);
+    // The text as written, without the line break the save adds after it.
+    const std::string_view body = text.ends_with(kLineBreak) ? text.substr(0, text.size() - 2) : text;
+    std::vector<std::string> fields(order_.size());
+    std::size_t pos = pieces_.front().size();
+    for (std::size_t k = 1; k < pieces_.size(); ++k) {
+        const std::string& piece = pieces_[k];
+        const bool last = k + 1 == pieces_.size();
+        std::size_t end = last ? body.size() - std::min(body.size(), piece.size()) : body.find(piece, pos);
+        if (end == std::string_view::npos || end < pos || body.compare(end, piece.size(), piece) != 0)
+            return mismatchOnLineOf(text, std::min(pos, text.size()));
+        fields[order_[k - 1]] = std::string(body.substr(pos, end - pos));
+        pos = end + piece.size();
+    }
+    return fields;
 }
 
 Mismatch TextTemplate::mismatchAt(std::string_view text, std::size_t at, char expected) const

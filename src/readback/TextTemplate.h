@@ -26,9 +26,11 @@ public:
 
     // Reads the fields back from a text of the template's form: the composed text as saved (with one
     // CR LF after it) or without that last line break, with CR LF or with LF alone between lines.
-    // A field holds no CR or LF, and takes the text up to the first occurrence of the fixed piece
-    // that follows it; a last field with no fixed text after it takes the rest of its line. Gives
-    // the field texts in the caller's order, or the first line that differs.
+    // A field takes the text up to the first occurrence of the fixed piece that follows it; a last
+    // field with no fixed text after it takes the rest of its line. A field holds no CR or LF, but
+    // in a text whose own line breaks are CR LF, as the tool writes them, a field that does not fit
+    // on its line may hold any line break, and the last field then takes the rest of the text.
+    // Gives the field texts in the caller's order, or the first line that differs.
     // Linear in the text's length, times the length of the longest fixed piece.
     std::variant<std::vector<std::string>, Mismatch> read(std::string_view text) const;
 
@@ -37,7 +39,9 @@ private:
     void checkPieces(std::string_view fixedText) const;
     // What each line of the template begins with, for telling which line of a text went wrong.
     void learnLineStarts();
+    std::variant<std::vector<std::string>, Mismatch> readLines(std::string_view text) const;
     std::variant<std::vector<std::string>, Mismatch> readCrLf(std::string_view text) const;
+    std::variant<std::vector<std::string>, Mismatch> readSpanning(std::string_view text) const;
     Mismatch mismatchAt(std::string_view text, std::size_t at, char expected) const;
     Mismatch mismatchOnLineOf(std::string_view text, std::size_t at) const;
     Mismatch mismatchOnLine(std::size_t line) const;

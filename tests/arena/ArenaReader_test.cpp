@@ -63,12 +63,8 @@ TEST(ArenaReader, RefusesAFileAtItsFirstDifferingLine)
         {"the brace alone, with no line break", "{", {2, "map \""}},
         {"a key in other case", "{\r\nMap \"mp_x\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n}\r\n", {2, "map \""}},
         {"a closing quote missing", "{\r\nmap \"mp_x\"\r\nlongname \"X\r\ngametype \"dm\"\r\n}\r\n", {3, "longname \""}},
-        {"a line break inside a field", "{\r\nmap \"mp_x\"\r\nlongname \"X\r\nY\"\r\ngametype \"dm\"\r\n}\r\n",
-         {3, "longname \""}},
         {"the closing brace missing", "{\r\nmap \"mp_x\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n", {5, "}"}},
         {"a line after the brace", "{\r\nmap \"mp_x\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n}\r\n\r\n", {6, ""}},
-        {"a lone CR inside a field", "{\r\nmap \"mp_tou\rene\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n}\r\n",
-         {2, "map \""}},
         {"blanks before a key", "{\r\nmap \"mp_x\"\r\n  longname \"X\"\r\ngametype \"dm\"\r\n}\r\n", {3, "longname \""}},
         {"a map script", "main()\r\n{\r\n \r\n", {1, "{"}},
     };
@@ -84,16 +80,32 @@ TEST(ArenaReader, RefusesAFileAtItsFirstDifferingLine)
     }
 }
 
-// Every fixed text after an arena field holds a line break, which a field never does, so unlike the
-// map script every record of fields without line breaks reads back exactly: nothing to skip.
-TEST(ArenaReader, RoundTripsEveryRecordWithoutLineBreaks)
+// Line breaks of any kind and NUL inside the fields of the tool's own file stay in their fields.
+TEST(ArenaReader, RoundTripsLineBreaksAndNulInTheFields)
 {
-    examples::RandomText random("TAVRIK_READER_SEED", {"\"", "map \"", "longname \"", "gametype \"", "}", "{"});
+    const ArenaReader reader;
+    for (const std::string& text : {std::string("a\nb"), std::string("a\rb"), std::string("a\r\nb"),
+                                    std::string("\r\n"), std::string("x\0y", 3), std::string("\"\r\n\tlongname")}) {
+        for (std::string Arena::*field : {&Arena::map, &Arena::longname, &Arena::gametype}) {
+            Arena record{"mp_toujane", "Toujane", "tdm"};
+            record.*field = text;
+            expectArena(reader.read(record.sCompleteString() + "\r\n"), record, testing::PrintToString(text));
+        }
+    }
+}
+
+// Every fixed text after an arena field is a quote, a line break and the next key, which no random field
+// holds whole, so unlike the map script every record reads back exactly: nothing to skip.
+TEST(ArenaReader, RoundTripsEveryRecord)
+{
+    examples::RandomText random("TAVRIK_READER_SEED", {"\"", "map \"", "longname \"", "gametype \"", "}", "{"}, true);
     const ArenaReader reader;
     for (int round = 0; round < 3000; ++round) {
         const Arena record{random.field(), random.field(), random.field()};
         const std::string text = record.sCompleteString();
-        for (const std::string& form : {text + "\r\n", lfOnly(text) + "\n", text}) {
+        // LF alone between the lines changes a field that holds a line break: only the saved form is its own.
+        const bool breaks = (record.map + record.longname + record.gametype).find_first_of("\r\n") != std::string::npos;
+        for (const std::string& form : breaks ? std::vector{text + "\r\n"} : std::vector{text + "\r\n", lfOnly(text) + "\n", text}) {
             expectArena(reader.read(form), record, "seed " + std::to_string(random.seed()) + ", round "
                                                        + std::to_string(round));
             if (HasFailure())

@@ -207,9 +207,6 @@ TEST(MapScriptReader, RefusesAFileAtItsFirstDifferingLine)
          {10, " setCullFog("}},
         {"a hidden key box's text changed", scriptWithLines({{18, " game[\"axis\"] = \"russian\";"}}),
          {18, " game[\"axis\"] = \"german\";"}},
-        {"a line break inside a field", scriptWithLines({{4, " level._effect[\"fi"}, {5, "re\"]= loadfx(\"x\");"}}),
-         {4, " level._effect"}},
-        {"a lone CR inside a field", scriptWithLines({{11, " ambientPlay (\"a\rb\");"}}), {11, " ambientPlay (\""}},
         {"the end of a call missing", scriptWithLines({{5, " maps\\mp\\_fx::loopfx(\"fire\", (16, 24, 0),0.6)"}}),
          {5, " maps\\mp\\_fx::loopfx("}},
         {"an empty line missing", scriptWithLines({{21, nullptr}}), {22, ""}},
@@ -254,27 +251,46 @@ TEST(MapScriptReader, AFieldHoldingItsFollowingTextEndsAtItsFirstOccurrence)
     }
 }
 
+// A line break pasted into a single-line box stays in its field, and so does a NUL: the tool's own file,
+// with its CR LF line breaks, reads back into the same fields, and saves again to the same bytes.
+TEST(MapScriptReader, RoundTripsLineBreaksAndNulInEveryEditableField)
+{
+    const std::string texts[] = {"a\nb", "a\rb", "a\r\nb", "\n", "\r", "\r\n\r\n", std::string("x\0y", 3), "\n\"];\r\n"};
+    for (const Following& f : kEditable) {
+        for (const std::string& text : texts) {
+            mymapgsc typed = examples::untouchedWindowRecord();
+            typed.*f.field = text;
+            const mymapgsc read = expectRecord(windowReader().read(saved(typed)));
+            EXPECT_EQ(differences(read, typed), "") << testing::PrintToString(text);
+            EXPECT_EQ(saved(read), saved(typed));
+        }
+    }
+}
+
 TEST(MapScriptReader, RoundTripsRandomRecordsWhereNoFieldHoldsWhatFollowsIt)
 {
     std::vector<std::string> fragments;
     for (const Following& f : kEditable)
         if (f.piece.find('\r') == std::string_view::npos)
             fragments.emplace_back(f.piece);
-    examples::RandomText random("TAVRIK_READER_SEED", fragments);
+    examples::RandomText random("TAVRIK_READER_SEED", fragments, true);
 
     int exact = 0;
     int ambiguous = 0;
     for (int round = 0; round < 3000; ++round) {
         mymapgsc record = examples::windowFixedTexts();
         bool clear = true;
+        bool breaks = false;
         for (const Following& f : kEditable) {
             record.*f.field = random.field();
             const std::string withPiece = record.*f.field + std::string(f.piece);
             clear = clear && withPiece.find(f.piece) == (record.*f.field).size();
+            breaks = breaks || (record.*f.field).find_first_of("\r\n") != std::string::npos;
         }
         const std::string text = saved(record);
         const auto read = windowReader().read(text);
-        for (const std::string& form : {record.sHead(), lfOnly(text)}) {
+        // Without the save's CR LF, or with LF alone, the text is another one when a field holds a line break.
+        for (const std::string& form : breaks ? std::vector<std::string>{} : std::vector{record.sHead(), lfOnly(text)}) {
             const auto again = windowReader().read(form);
             ASSERT_EQ(again.index(), read.index()) << "seed " << random.seed() << ", round " << round;
             if (const auto* r = std::get_if<mymapgsc>(&again))

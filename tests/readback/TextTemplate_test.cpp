@@ -18,7 +18,9 @@ TEST(TextTemplate, ALastFieldWithNothingAfterItTakesTheRestOfItsLine)
     const TextTemplate entry(2, [](const Fields& f) { return "[" + f[0] + "]\r\nvalue: " + f[1]; });
     EXPECT_EQ(std::get<Fields>(entry.read("[k]\r\nvalue: a: b\r\n")), (Fields{"k", "a: b"}));
     EXPECT_EQ(std::get<Fields>(entry.read("[k]\nvalue: ")), (Fields{"k", ""}));
-    EXPECT_EQ(std::get<Mismatch>(entry.read("[k]\r\nvalue: a\r\nb")), (Mismatch{3, ""}));
+    // In a text with CR LF line breaks a field may hold one: the last field takes the rest of the text.
+    EXPECT_EQ(std::get<Fields>(entry.read("[k]\r\nvalue: a\r\nb")), (Fields{"k", "a\r\nb"}));
+    EXPECT_EQ(std::get<Mismatch>(entry.read("[k]\nvalue: a\nb")), (Mismatch{3, ""}));
     EXPECT_EQ(std::get<Mismatch>(entry.read("[k]\r\nvalu")), (Mismatch{2, "value: "}));
     EXPECT_EQ(std::get<Mismatch>(entry.read("(k)\r\nvalue: a")), (Mismatch{1, "["}));
 }

@@ -20,8 +20,8 @@ unsigned seedFrom(const char* variable)
 
 } // namespace
 
-RandomText::RandomText(const char* seedVariable, std::vector<std::string> fragments)
-    : seed_(seedFrom(seedVariable)), random_(seed_), fragments_(std::move(fragments))
+RandomText::RandomText(const char* seedVariable, std::vector<std::string> fragments, bool lineBreaks)
+    : seed_(seedFrom(seedVariable)), random_(seed_), fragments_(std::move(fragments)), lineBreaks_(lineBreaks)
 {
 }
 
@@ -52,6 +52,9 @@ std::string RandomText::field()
             text += byte;
         }
     }
+    static constexpr std::string_view kBreaks[] = {"\r", "\n", "\r\n", std::string_view("\0", 1)};
+    if (lineBreaks_ && kind(random_) < 10)
+        text.insert(random_() % (text.size() + 1), kBreaks[random_() % std::size(kBreaks)]);
     if (!fragments_.empty() && kind(random_) < 2)
         text.insert(random_() % (text.size() + 1), fragments_[random_() % fragments_.size()]);
     return text;
