@@ -86,6 +86,29 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
     EXPECT_EQ(readFile(path("again.gsc")), bytes) << "Save writes the bytes it read";
 }
 
+// A line pasted into a single-line box keeps its line breaks (the box shows them as blanks); the file
+// they make opens into the same fields and saves to the same bytes.
+TEST_F(Open, LineBreaksPastedIntoFieldsComeBackIntoTheSameFields)
+{
+    composeOwnScript();
+    box("txtMain")->setText(QStringLiteral("main()\n// mp_harbor"));
+    box("txtXone")->setText(QStringLiteral("-120,\r\n"));
+    pickList("cboAmbient")->setEditText(QStringLiteral("ambient\rmp_harbor"));
+    checkWork();
+    saveScript(path("breaks.gsc"));
+    const QByteArray bytes = readFile(path("breaks.gsc"));
+    ASSERT_TRUE(bytes.contains("main()\n// mp_harbor\r\n{"));
+
+    restart();
+    windows().show(WindowId::MapGsc);
+    EXPECT_EQ(open(path("breaks.gsc")), QString());
+    EXPECT_EQ(box("txtMain")->text(), QStringLiteral("main()\n// mp_harbor"));
+    EXPECT_EQ(box("txtXone")->text(), QStringLiteral("-120,\r\n"));
+    EXPECT_EQ(pickList("cboAmbient")->currentText(), QStringLiteral("ambient\rmp_harbor"));
+    saveScript(path("again.gsc"));
+    EXPECT_EQ(readFile(path("again.gsc")), bytes);
+}
+
 TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensToo)
 {
     composeOwnScript();
