@@ -13,6 +13,10 @@ public:
 
     // Five lines between braces, CR LF between them and none after the closing "}".
     std::string sCompleteString() const;
+
+    // The file name the save dialog suggests, "<map>.arena": the map name's last part as a plain name
+    // any system takes (no folder, drive, "..", or a character Windows refuses), or "" when none is left.
+    std::string sFileName() const;
 };
 
 } // namespace arena

@@ -88,7 +88,7 @@ void frmArena::Command1_Click()
     }
     // The name offered is the map of the text the save writes.
     const QString path = shell::SaveDialog::ask(this, QStringLiteral("Arena CFG"), QStringLiteral("Arena Files (*.arena)"),
-                                                QString::fromStdString(record.map) + QStringLiteral(".arena"));
+                                                QString::fromStdString(record.sFileName()));
     if (path.isEmpty())
         return;
     shell::TextFile::save(this, path, record.sCompleteString());

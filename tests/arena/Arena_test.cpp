@@ -41,4 +41,29 @@ TEST(ArenaText, FieldsGoInUnchanged)
     }
 }
 
+// The suggested name never leads out of the folder the dialog shows, and is one every system takes.
+TEST(Arena, SuggestsAPlainFileNameOnly)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"mp_toujane", "mp_toujane.arena"},
+        {"../../x", "x.arena"},
+        {"..\\..\\Windows\\x", "x.arena"},
+        {"C:x", "x.arena"},
+        {"/etc/passwd", "passwd.arena"},
+        {"mp_<a>|b?*\"c\"", "mp_abc.arena"},
+        {"mp\tx\r\ny", "mpxy.arena"},
+        {"..", ""},
+        {"mp_x/", ""},
+        {"", ""},
+        {" . ", ""},
+        {"mp_x. ", "mp_x.arena"},
+        {"con", ""},
+        {"Lpt1.x", ""},
+        {"console", "console.arena"},
+        {"caf\xC3\xA9", "caf\xC3\xA9.arena"},
+    };
+    for (const auto& [map, name] : cases)
+        EXPECT_EQ(make(map, "", "").sFileName(), name) << map;
+}
+
 } // namespace
