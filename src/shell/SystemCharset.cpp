@@ -29,11 +29,29 @@ QString SystemCharset::name()
 
 std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* error)
 {
+    if (text.isEmpty())
+        return QByteArray();
     const UINT page = GetACP();
     // The UTF-8 page takes no flags and has no default character; every other page must not
     // put a look-alike ("best fit") or '?' in place of a character it lacks.
     const bool utf8 = page == CP_UTF8;
-    QByteArray bytes;
+    const std::wstring units = text.toStdWString();
+    BOOL usedDefault = FALSE;
+    const int length = WideCharToMultiByte(page, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, units.data(), int(units.size()),
+                                           nullptr, 0, nullptr, utf8 ? nullptr : &usedDefault);
+    if (length <= 0 || usedDefault)
+        return firstRefused(text, error);
+    QByteArray bytes(length, Qt::Uninitialized);
+    WideCharToMultiByte(page, utf8 ? 0 : WC_NO_BEST_FIT_CHARS, units.data(), int(units.size()), bytes.data(), length,
+                        nullptr, nullptr);
+    return bytes;
+}
+
+// Goes one character at a time to name the first one the page cannot hold.
+std::nullopt_t SystemCharset::firstRefused(const QString& text, QString* error)
+{
+    const UINT page = GetACP();
+    const bool utf8 = page == CP_UTF8;
     for (const char32_t character : text.toUcs4()) {
         wchar_t units[2] = {wchar_t(character), 0};
         int count = 1;
@@ -50,9 +68,9 @@ std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* er
             *error = cannotHold(character);
             return std::nullopt;
         }
-        bytes.append(out, length);
     }
-    return bytes;
+    *error = QStringLiteral("the text cannot be written in the system's character set, %1").arg(name());
+    return std::nullopt;
 }
 
 std::optional<QString> SystemCharset::decode(const QByteArray& bytes, QString* error)
@@ -77,17 +95,43 @@ namespace {
 // Characters go in and come out as 32-bit code points in the machine's byte order.
 constexpr const char* codePoints = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? "UTF-32LE" : "UTF-32BE";
 
-// The character set of the locale the environment names (LC_ALL, LC_CTYPE, LANG), as setlocale(LC_ALL, "")
-// chooses it, and the C locale's when the named locale is not installed. Read from the environment rather
-// than from the running locale, so that nothing the toolkit does to the running locale can change it.
-QByteArray localeCodeset()
+// The locale the environment names for characters, in the order setlocale() looks.
+QByteArray namedLocale()
 {
-    locale_t locale = newlocale(LC_CTYPE_MASK, "", locale_t(nullptr));
-    if (!locale)
-        locale = newlocale(LC_CTYPE_MASK, "C", locale_t(nullptr));
-    const QByteArray codeset = nl_langinfo_l(CODESET, locale);
-    freelocale(locale);
-    return codeset;
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const QByteArray value = qgetenv(variable); !value.isEmpty())
+            return value;
+    return QByteArray();
+}
+
+// The character set of the locale the environment names (LC_ALL, LC_CTYPE, LANG), as setlocale(LC_ALL, "")
+// chooses it. Read from the environment rather than from the running locale, so that nothing the toolkit
+// does to the running locale can change it. A named locale that is not installed (common in containers)
+// would leave the C locale's ASCII: the set its name gives ("en_US.UTF-8") is taken instead, and UTF-8
+// when the name gives none the converter knows.
+struct Codeset {
+    QByteArray name;
+    QByteArray missingLocale;
+};
+
+Codeset localeCodeset()
+{
+    if (locale_t locale = newlocale(LC_CTYPE_MASK, "", locale_t(nullptr))) {
+        Codeset codeset{nl_langinfo_l(CODESET, locale), {}};
+        freelocale(locale);
+        return codeset;
+    }
+    const QByteArray named = namedLocale();
+    const qsizetype dot = named.indexOf('.');
+    QByteArray fromName = dot < 0 ? QByteArray() : named.mid(dot + 1);
+    fromName.truncate(fromName.indexOf('@') < 0 ? fromName.size() : fromName.indexOf('@'));
+    if (fromName.isEmpty())
+        return {"UTF-8", named};
+    const iconv_t probe = iconv_open(fromName.constData(), "UTF-8");
+    if (probe == iconv_t(-1))
+        return {"UTF-8", named};
+    iconv_close(probe);
+    return {fromName, named};
 }
 
 class Converter {
@@ -111,26 +155,55 @@ private:
 QString unknownSet()
 {
     return QStringLiteral("the system's character set, %1, is not known to the system's converter")
-        .arg(QString::fromLatin1(localeCodeset()));
+        .arg(SystemCharset::name());
 }
 
 } // namespace
 
 QString SystemCharset::name()
 {
-    return QString::fromLatin1(localeCodeset());
+    const Codeset codeset = localeCodeset();
+    if (codeset.missingLocale.isEmpty())
+        return QString::fromLatin1(codeset.name);
+    return QStringLiteral("%1 (taken from the name of the locale %2, which is not installed)")
+        .arg(QString::fromLatin1(codeset.name), QString::fromLocal8Bit(codeset.missingLocale));
 }
 
 std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* error)
 {
-    const Converter converter(localeCodeset().constData(), codePoints);
+    const Converter converter(localeCodeset().name.constData(), codePoints);
     if (!converter.valid()) {
         *error = unknownSet();
         return std::nullopt;
     }
-    // One character at a time, so that the one the set cannot hold is known; a conversion the converter
-    // counts as inexact (a look-alike in its place) is refused too.
-    QByteArray bytes;
+    // The whole text at once; a conversion the converter counts as inexact (a look-alike in its place)
+    // is refused too.
+    std::u32string characters = text.toStdU32String();
+    QByteArray bytes(qsizetype(characters.size()) * 4 + 16, Qt::Uninitialized);
+    char* in = reinterpret_cast<char*>(characters.data());
+    size_t inLeft = characters.size() * sizeof(char32_t);
+    char* out = bytes.data();
+    size_t outLeft = size_t(bytes.size());
+    while (inLeft > 0) {
+        const size_t result = iconv(converter, &in, &inLeft, &out, &outLeft);
+        if (result == size_t(-1) && errno == E2BIG) {
+            const qsizetype done = out - bytes.data();
+            bytes.resize(bytes.size() * 2);
+            out = bytes.data() + done;
+            outLeft = size_t(bytes.size() - done);
+            continue;
+        }
+        if (result != 0)
+            return firstRefused(text, error);
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
+}
+
+// Goes one character at a time to name the first one the set cannot hold.
+std::nullopt_t SystemCharset::firstRefused(const QString& text, QString* error)
+{
+    const Converter converter(localeCodeset().name.constData(), codePoints);
     char out[32];
     for (char32_t character : text.toUcs4()) {
         char* in = reinterpret_cast<char*>(&character);
@@ -141,14 +214,14 @@ std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* er
             *error = cannotHold(character);
             return std::nullopt;
         }
-        bytes.append(out, next - out);
     }
-    return bytes;
+    *error = QStringLiteral("the text cannot be written in the system's character set, %1").arg(name());
+    return std::nullopt;
 }
 
 std::optional<QString> SystemCharset::decode(const QByteArray& bytes, QString* error)
 {
-    const Converter converter(codePoints, localeCodeset().constData());
+    const Converter converter(codePoints, localeCodeset().name.constData());
     if (!converter.valid()) {
         *error = unknownSet();
         return std::nullopt;

@@ -21,6 +21,7 @@ public:
 
 private:
     static QString cannotHold(char32_t character);
+    static std::nullopt_t firstRefused(const QString& text, QString* error);
 };
 
 } // namespace shell

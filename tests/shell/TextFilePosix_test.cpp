@@ -132,6 +132,43 @@ TEST_F(TextFilePosix, RefusesACharacterTheSetCannotHold)
     }
 }
 
+// A locale the environment names but the machine lacks (a container, a minimal install) gives the set
+// its name says, or UTF-8; a refusal then names the locale and says it is not installed.
+TEST_F(TextFilePosix, ALocaleThatIsNotInstalledGivesTheSetItsNameSays)
+{
+    struct Case {
+        const char* locale;
+        const char* name;
+        const char* text; // UTF-8
+        QByteArray bytes;  // empty: refused
+    };
+    const Case cases[] = {
+        {"xx_XX.UTF-8", "UTF-8", "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {"xx_XX.ISO-8859-1", "ISO-8859-1", "caf\xC3\xA9", "caf\xE9"},
+        {"xx_XX.ISO-8859-1@euro", "ISO-8859-1", "caf\xC3\xA9 \xE2\x82\xAC", ""},
+        {"xx_XX", "UTF-8", "caf\xC3\xA9", "caf\xC3\xA9"},
+        {"xx_XX.NO-SUCH-SET", "UTF-8", "caf\xC3\xA9", "caf\xC3\xA9"},
+    };
+    const QString target = path(QStringLiteral("mp_x.gsc"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const ScopedLocale locale(c.locale);
+        const QString name = QStringLiteral("%1 (taken from the name of the locale %2, which is not installed)")
+                                 .arg(QLatin1String(c.name), QLatin1String(c.locale));
+        EXPECT_EQ(SystemCharset::name(), name);
+        QString error;
+        if (c.bytes.isEmpty()) {
+            EXPECT_FALSE(TextFile::write(target, c.text, &error));
+            EXPECT_EQ(error, QStringLiteral("the character \"\u20AC\" (U+20AC) cannot be written in the system's "
+                                            "character set, ") + name);
+            continue;
+        }
+        ASSERT_TRUE(TextFile::write(target, c.text, &error)) << error.toStdString();
+        EXPECT_EQ(readFile(target), c.bytes + "\r\n");
+        EXPECT_EQ(TextFile::read(target, &error), std::string(c.text) + "\r\n");
+    }
+}
+
 TEST_F(TextFilePosix, RefusesToReadBytesThatAreNotCharactersOfTheSet)
 {
     struct Case {
