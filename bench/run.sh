@@ -24,6 +24,8 @@ if [ -x "$bin/probe-plain-welcome-window" ]; then
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
     "$bin/startup-runner" "$rounds" "$bin/probe-plain-welcome-window" "$bin/probe-welcome-window" \
     "$bin/probe-all-windows" || status=$?
+  echo
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bin/actions-bench" || status=$?
 else
   echo "start-up probes not built (the windows are off in this build)"
 fi

@@ -5,6 +5,7 @@
 #include "shell/PickList.h"
 #include "shell/SaveDialog.h"
 #include "shell/TextFile.h"
+#include "shell/ShownText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -72,7 +73,7 @@ void frmArena::Command2_Click()
     record.map = txtMap->text().toStdString();
     record.longname = txtGame->text().toStdString();
     record.gametype = cboGt->currentText().toStdString();
-    Label1->setText(QString::fromStdString(record.sCompleteString()));
+    Label1->setText(shell::ShownText::of(QString::fromStdString(record.sCompleteString())));
 }
 
 void frmArena::Command1_Click()

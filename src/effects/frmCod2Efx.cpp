@@ -39,6 +39,8 @@ frmCod2Efx::frmCod2Efx(shell::Routes& routes)
     txtFind = shell::makeTextBox(strip, "txtFind", QString(), 240, 60, 2295, 285);
     txtFind->setAccessibleName(QStringLiteral("Find effect"));
     txtFind->setPlaceholderText(QStringLiteral("Find effect"));
+    // Far longer than any effect file name, and short enough that a huge paste shows at once.
+    txtFind->setMaxLength(256);
     lblFind = shell::makeLabel(strip, "lblFind", QString(), 2640, 75, 1800, 255);
     lblFind->setAccessibleName(QStringLiteral("Find result"));
     shell::setColours(lblFind, Qt::black, QColor(255, 0, 0));

@@ -8,6 +8,7 @@
 #include "shell/PickList.h"
 #include "shell/Routes.h"
 #include "shell/SaveDialog.h"
+#include "shell/ShownText.h"
 #include "shell/TextFile.h"
 #include "shell/Twips.h"
 
@@ -187,7 +188,7 @@ void frmMapGsc::Command1_Click()
     record = fieldsRecord();
     const QString script = QString::fromStdString(record.sHead());
     Label2->setText(script);
-    Text12->setPlainText(script);
+    Text12->setPlainText(shell::ShownText::of(script));
 }
 
 void frmMapGsc::mnuSave_Click()

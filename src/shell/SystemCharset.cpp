@@ -171,7 +171,12 @@ QString SystemCharset::name()
 
 std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* error)
 {
-    const Converter converter(localeCodeset().name.constData(), codePoints);
+    const QByteArray codeset = localeCodeset().name;
+    // The common case needs no converter: Qt's own UTF-8 is many times quicker on a long text.
+    if ((codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 || codeset.compare("UTF8", Qt::CaseInsensitive) == 0)
+        && text.isValidUtf16())
+        return text.toUtf8();
+    const Converter converter(codeset.constData(), codePoints);
     if (!converter.valid()) {
         *error = unknownSet();
         return std::nullopt;

@@ -1,0 +1,135 @@
+// Each user action's time with field texts of 1 KiB, 1 MiB and 16 MiB, and its ratio to the 1 KiB case:
+// a mapper's action must stay quick and grow no faster than the text it works on.
+#include "app/WindowRegistry.h"
+#include "shell/Application.h"
+#include "shell/MessageBox.h"
+#include "shell/OpenDialog.h"
+#include "shell/SaveDialog.h"
+#include "shell/Window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QAction>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using shell::WindowId;
+
+template <class T>
+T* control(app::WindowRegistry& windows, WindowId id, const char* name)
+{
+    T* found = windows.show(id)->findChild<T*>(QString::fromLatin1(name));
+    if (!found) {
+        std::fprintf(stderr, "no control %s\n", name);
+        std::exit(2);
+    }
+    return found;
+}
+
+struct Action {
+    const char* name;
+    // Sets the fields up for a text of the given size (not timed), then gives the step to time.
+    std::function<std::function<void()>(app::WindowRegistry&, const QString& text, const QString& folder)> prepare;
+};
+
+QString field(qsizetype size)
+{
+    // Digits and blanks: a long origin or a long list of game types, the shapes a mapper pastes.
+    QString text(size, QLatin1Char('1'));
+    for (qsizetype i = 7; i < size; i += 8)
+        text[i] = QLatin1Char(' ');
+    return text;
+}
+
+const Action kActions[] = {
+    {"Check Work", [](app::WindowRegistry& w, const QString& text, const QString&) {
+         control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
+         return std::function<void()>([&w] { control<QPushButton>(w, WindowId::MapGsc, "Command1")->click(); });
+     }},
+    {"Save", [](app::WindowRegistry& w, const QString& text, const QString& folder) {
+         control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
+         control<QPushButton>(w, WindowId::MapGsc, "Command1")->click();
+         return std::function<void()>([&w, folder] {
+             shell::SaveDialog::setNextFileName(folder + QStringLiteral("/saved.gsc"));
+             control<QAction>(w, WindowId::MapGsc, "mnuSave")->trigger();
+         });
+     }},
+    {"Open", [](app::WindowRegistry& w, const QString& text, const QString& folder) {
+         control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
+         control<QPushButton>(w, WindowId::MapGsc, "Command1")->click();
+         shell::SaveDialog::setNextFileName(folder + QStringLiteral("/open.gsc"));
+         control<QAction>(w, WindowId::MapGsc, "mnuSave")->trigger();
+         return std::function<void()>([&w, folder] {
+             shell::OpenDialog::setNextFileName(folder + QStringLiteral("/open.gsc"));
+             shell::MessageBox::setNextAnswer();
+             control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
+         });
+     }},
+    {"Show Arena", [](app::WindowRegistry& w, const QString& text, const QString&) {
+         control<QLineEdit>(w, WindowId::Arena, "txtMap")->setText(text);
+         return std::function<void()>([&w] { control<QPushButton>(w, WindowId::Arena, "Command2")->click(); });
+     }},
+    {"Find", [](app::WindowRegistry& w, const QString& text, const QString&) {
+         QLineEdit* find = control<QLineEdit>(w, WindowId::Cod2Efx, "txtFind");
+         return std::function<void()>([find, text] { find->setText(text); });
+     }},
+    {"Worldspawn look-up", [](app::WindowRegistry& w, const QString& text, const QString&) {
+         control<QComboBox>(w, WindowId::Tavrik, "Combo1")->setEditText(text);
+         return std::function<void()>([&w] { control<QPushButton>(w, WindowId::Tavrik, "Command1")->click(); });
+     }},
+};
+
+double timeOnce(const Action& action, qsizetype size)
+{
+    QTemporaryDir folder;
+    app::WindowRegistry windows;
+    const std::function<void()> step = action.prepare(windows, field(size), folder.path());
+    QCoreApplication::processEvents();
+    QElapsedTimer timer;
+    timer.start();
+    step();
+    // What the step shows is part of it: the windows paint before the time is read.
+    QCoreApplication::processEvents();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    shell::Application::setUp(app);
+    // The largest stays just under the read limit, so that Open reads it rather than refuses it.
+    const qsizetype sizes[] = {1 << 10, 1 << 20, (16 << 20) - (4 << 10)};
+    std::printf("%-20s %12s %12s %12s %10s %10s\n", "action", "1 KiB ms", "1 MiB ms", "16 MiB ms", "1M/1K", "16M/1K");
+    int status = 0;
+    for (const Action& action : kActions) {
+        double ms[3];
+        for (int s = 0; s < 3; ++s) {
+            std::vector<double> runs;
+            for (int r = 0; r < (s == 2 ? 3 : 5); ++r)
+                runs.push_back(timeOnce(action, sizes[s]));
+            ms[s] = median(runs);
+        }
+        const bool quick = ms[2] <= 100.0;
+        status |= quick ? 0 : 1;
+        std::printf("%-20s %12.2f %12.2f %12.2f %10.1f %10.1f  %s\n", action.name, ms[0], ms[1], ms[2], ms[1] / ms[0],
+                    ms[2] / ms[0], quick ? "within 100 ms" : "OVER 100 ms");
+    }
+    return status;
+}
