@@ -60,7 +60,7 @@ TEST_F(Fields, EverySingleLineFieldTakesTextOfAnyLength)
         SCOPED_TRACE(name(box).toStdString());
         box->setText(text);
         // The find box looks for a file name, which is never long: it keeps a huge paste from stalling it.
-        EXPECT_EQ(box->text().size(), name(box) == QLatin1String("txtFind") ? 256 : text.size());
+        EXPECT_EQ(box->text().size(), box->objectName() == QLatin1String("txtFind") ? 256 : text.size());
     }
 }
 
