@@ -14,12 +14,14 @@ namespace arena {
 
 class ArenaFileReader {
 public:
-    // Between and inside blocks, spaces, tabs, CR, LF, "// to the end of the line" and "/* ... */" are
-    // skipped. A block is "{", then a key and its value per entry, then "}". A key or value is either
-    // quoted, taken as written between its quotes, line breaks included, or bare, running to the next
-    // space, tab, CR or LF. A value starts on its key's line. Keys compare without regard to letter
-    // case. Any other byte is an ordinary byte. Gives every block, or the first thing that stops the
-    // file from being read.
+    // Between and inside blocks, spaces, tabs, CR, LF, "//" to the end of its line and "/* ... */" are
+    // skipped; a "/*" never closed hides the rest of the text. A block is "{", then each key with its
+    // value, then "}". A key or value is either quoted, taken as written between its quotes, or bare,
+    // running to the next space, tab, CR or LF. A quoted value may run over line breaks, kept as they
+    // are, since the game reads it so; a value starts on its key's line all the same, so a key left
+    // without one is found on its own line. Keys compare without regard to letter case, and a block
+    // without a map, or with an empty one, is refused. Any other byte is an ordinary byte. Gives every
+    // block, or the first thing that stops the file from being read.
     static std::variant<ArenaFile, ArenaRefusal> read(std::string_view text);
 
 private:
