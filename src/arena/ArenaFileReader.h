@@ -1,0 +1,51 @@
+// Reads any arena file the game reads: blocks of keys and values between braces, with comments.
+#pragma once
+
+#include "arena/ArenaFile.h"
+#include "arena/ArenaRefusal.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <variant>
+
+namespace arena {
+
+class ArenaFileReader {
+public:
+    // Between and inside blocks, spaces, tabs, CR, LF, "//" to the end of its line and "/* ... */" are
+    // skipped; a "/*" never closed hides the rest of the text. A block is "{", then each key with its
+    // value, then "}". A key or value is either quoted, taken as written between its quotes, or bare,
+    // running to the next space, tab, CR or LF. A quoted value may run over line breaks, kept as they
+    // are, since the game reads it so; a value starts on its key's line all the same, so a key left
+    // without one is found on its own line. Keys compare without regard to letter case, and a block
+    // without a map, or with an empty one, is refused. Any other byte is an ordinary byte. Gives every
+    // block, or the first thing that stops the file from being read.
+    static std::variant<ArenaFile, ArenaRefusal> read(std::string_view text);
+
+private:
+    explicit ArenaFileReader(std::string_view text);
+
+    std::optional<ArenaRefusal> readBlock(ArenaBlock& block);
+    std::optional<ArenaRefusal> readWord(std::string& word);
+    void skipBlanks();
+    static void take(ArenaBlock& block, std::unordered_set<std::string>& ignoredSeen, const std::string& key,
+                     std::string&& value);
+
+    bool atEnd() const;
+    int lastLine() const;
+    ArenaRefusal refusal(int line, const std::string& what) const;
+    ArenaRefusal blockRefusal(int line, const std::string& what) const;
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    int line_ = 1;
+    // The line of a "/*" still open at the end of the text.
+    std::optional<int> openComment_;
+    // The line of the block's first quoted word that runs on past its line: when the block then
+    // cannot be read, its missing closing quote is the likeliest cause.
+    std::optional<int> runOn_;
+};
+
+} // namespace arena
