@@ -1,5 +1,6 @@
 #include "mapscript/frmMapGsc.h"
 
+#include "arena/ArenaReader.h"
 #include "mapscript/MapGscLayout.h"
 #include "mapscript/MapScriptReader.h"
 #include "shell/Controls.h"
@@ -54,11 +55,10 @@ void fill(mymapgsc& record, const layout::Fills& fills, const QString& text)
 
 } // namespace
 
-frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record, ArenaOpener openArena)
+frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     : Window(routes, shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
              Border::FixedDialog, 14700, 8400),
-      record_(record),
-      openArena_(std::move(openArena))
+      record_(record)
 {
     const QPalette standard = palette();
     shell::setColours(client(), kGreen, standard.color(QPalette::WindowText));
@@ -216,7 +216,7 @@ void frmMapGsc::mnuOpen_Click()
     if (!text)
         return;
     if (path.endsWith(QStringLiteral(".arena"), Qt::CaseInsensitive)) {
-        if (const std::optional<readback::Mismatch> mismatch = openArena_(*text))
+        if (const std::optional<readback::Mismatch> mismatch = readArenaFile(*text))
             refuseFile(path, "an arena file", *mismatch);
         return;
     }
@@ -236,7 +236,7 @@ void frmMapGsc::mnuOpen_Click()
         return;
     }
     // A file that is no map script may still be an arena file, whatever its name.
-    if (openArena_(*text))
+    if (readArenaFile(*text))
         refuseFile(path, "a map script", std::get<readback::Mismatch>(read));
 }
 
@@ -249,6 +249,15 @@ void frmMapGsc::showScript(const mymapgsc& record)
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(QString::fromStdString(record.*p.fills.first));
     Command1_Click();
+}
+
+std::optional<readback::Mismatch> frmMapGsc::readArenaFile(std::string_view text)
+{
+    const std::variant<arena::Arena, readback::Mismatch> read = arena::ArenaReader().read(text);
+    if (const auto* mismatch = std::get_if<readback::Mismatch>(&read))
+        return *mismatch;
+    emit arenaFileRead(std::get<arena::Arena>(read));
+    return std::nullopt;
 }
 
 void frmMapGsc::refuseFile(const QString& path, const char* kind, const readback::Mismatch& mismatch)
