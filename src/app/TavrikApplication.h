@@ -12,6 +12,9 @@ public:
     // Sets up the toolkit's application as every window expects it.
     explicit TavrikApplication(QApplication& app);
 
+    // The product's names and the toolkit's set-up, as the windows and the desktop expect them.
+    static void setUp(QApplication& app);
+
     RouteTable& windows() { return windows_; }
 
     // Shows the welcome window, as the application opens.
