@@ -4,7 +4,7 @@
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
 #include "shell/SaveDialog.h"
-#include "shell/TextFile.h"
+#include "shell/UserFile.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -91,7 +91,7 @@ void frmArena::Command1_Click()
                                                 QString::fromStdString(record.map) + QStringLiteral(".arena"));
     if (path.isEmpty())
         return;
-    shell::TextFile::save(this, path, record.sCompleteString());
+    shell::UserFile::save(this, path, record.sCompleteString());
 }
 
 } // namespace arena

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace shell {
+namespace files {
 
 class SystemCharset {
 public:
@@ -23,4 +23,4 @@ private:
     static QString cannotHold(char32_t character);
 };
 
-} // namespace shell
+} // namespace files

@@ -9,7 +9,7 @@
 #include "shell/PickList.h"
 #include "shell/Routes.h"
 #include "shell/SaveDialog.h"
-#include "shell/TextFile.h"
+#include "shell/UserFile.h"
 #include "shell/Twips.h"
 
 #include <QAction>
@@ -202,7 +202,7 @@ void frmMapGsc::mnuSave_Click()
     const QString path = shell::SaveDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"));
     if (path.isEmpty())
         return;
-    shell::TextFile::save(this, path, record_.find()->sHead());
+    shell::UserFile::save(this, path, record_.find()->sHead());
 }
 
 void frmMapGsc::mnuOpen_Click()
@@ -212,7 +212,7 @@ void frmMapGsc::mnuOpen_Click()
                                                  QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
     if (path.isEmpty())
         return;
-    const std::optional<std::string> text = shell::TextFile::load(this, path);
+    const std::optional<std::string> text = shell::UserFile::load(this, path);
     if (!text)
         return;
     if (path.endsWith(QStringLiteral(".arena"), Qt::CaseInsensitive)) {
