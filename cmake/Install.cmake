@@ -4,10 +4,6 @@
 # the build tree.
 include(GNUInstallDirs)
 
-set(TAVRIK_APP_ID io.github.tavrik.GamingTools)
-set(TAVRIK_PACKAGE_NAME tavrik-gaming-tools)
-# The version the application and its listing show, not the three-part project version.
-set(TAVRIK_PACKAGE_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 set(TAVRIK_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(TAVRIK_PACKAGING_OUT ${PROJECT_BINARY_DIR}/packaging)
 
@@ -30,18 +26,18 @@ install(DIRECTORY ${TAVRIK_PACKAGING_DIR}/icons/hicolor DESTINATION ${CMAKE_INST
 # stamp, so that the same sources give the same package. They are compressed again whenever they
 # change.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${TAVRIK_PACKAGING_DIR}/changelog)
-configure_file(${TAVRIK_PACKAGING_DIR}/${TAVRIK_PACKAGE_NAME}.1.in ${TAVRIK_PACKAGING_OUT}/${TAVRIK_PACKAGE_NAME}.1 @ONLY)
-foreach(doc ${TAVRIK_PACKAGING_DIR}/changelog ${TAVRIK_PACKAGING_OUT}/${TAVRIK_PACKAGE_NAME}.1)
+configure_file(${TAVRIK_PACKAGING_DIR}/${TAVRIK_PROGRAM}.1.in ${TAVRIK_PACKAGING_OUT}/${TAVRIK_PROGRAM}.1 @ONLY)
+foreach(doc ${TAVRIK_PACKAGING_DIR}/changelog ${TAVRIK_PACKAGING_OUT}/${TAVRIK_PROGRAM}.1)
   get_filename_component(name ${doc} NAME)
   execute_process(COMMAND gzip -9n -c ${doc} OUTPUT_FILE ${TAVRIK_PACKAGING_OUT}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-set(TAVRIK_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${TAVRIK_PACKAGE_NAME})
+set(TAVRIK_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/${TAVRIK_PROGRAM})
 install(FILES ${TAVRIK_PACKAGING_DIR}/copyright ${TAVRIK_PACKAGING_OUT}/changelog.gz DESTINATION ${TAVRIK_DOC_DIR})
-install(FILES ${TAVRIK_PACKAGING_OUT}/${TAVRIK_PACKAGE_NAME}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${TAVRIK_PACKAGING_OUT}/${TAVRIK_PROGRAM}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME ${TAVRIK_PACKAGE_NAME})
-set(CPACK_PACKAGE_VERSION ${TAVRIK_PACKAGE_VERSION})
+set(CPACK_PACKAGE_NAME ${TAVRIK_PROGRAM})
+set(CPACK_PACKAGE_VERSION ${TAVRIK_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tavrik Gaming Tools maintainers")
 set(CPACK_PACKAGE_CONTACT "Tavrik Gaming Tools maintainers <maintainers@users.noreply.c-seed-1586b394.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Compose the main GSC script and arena file of a CoD or CoD2 map")

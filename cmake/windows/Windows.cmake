@@ -1,6 +1,5 @@
 # The Windows program: one GUI .exe that needs no DLL, with its icon and version resources, and the zip
 # that carries it with a short README.txt.
-set(TAVRIK_VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})
 # The test programs run under Wine, so they are listed when the suite runs, not when they are built.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 set(windows_dir ${PROJECT_BINARY_DIR}/windows)
@@ -12,7 +11,7 @@ find_program(TAVRIK_ICOTOOL icotool REQUIRED)
 set(TAVRIK_WINDOWS_ICO ${windows_dir}/tavrik-gaming-tools.ico)
 set(icon_pngs)
 foreach(size 16 32 48 256)
-  list(APPEND icon_pngs ${icons}/${size}x${size}/apps/io.github.tavrik.GamingTools.png)
+  list(APPEND icon_pngs ${icons}/${size}x${size}/apps/${TAVRIK_APP_ID}.png)
 endforeach()
 list(GET icon_pngs 3 icon_256)
 list(REMOVE_AT icon_pngs 3)

@@ -1,6 +1,8 @@
 #include "app/TavrikApplication.h"
 
+#include "app/Product.h"
 #include "shell/Application.h"
+#include "shell/MessageBox.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -45,6 +47,16 @@ public:
 
 TavrikApplication::TavrikApplication(QApplication& app) : app_(app)
 {
+    setUp(app);
+}
+
+void TavrikApplication::setUp(QApplication& app)
+{
+    QCoreApplication::setApplicationName(QLatin1String(product::kProgram));
+    QCoreApplication::setApplicationVersion(QLatin1String(product::kVersion));
+    // Ties the windows to the installed menu entry, so that docks and task bars show its name and icon.
+    QGuiApplication::setDesktopFileName(QLatin1String(product::kAppId));
+    shell::MessageBox::setTitle(QLatin1String(product::kTitle));
     shell::Application::setUp(app);
 }
 

@@ -1,7 +1,7 @@
 // The application: its windows and records, its start on the welcome window, and its run until it ends.
 #pragma once
 
-#include "app/WindowRegistry.h"
+#include "app/RouteTable.h"
 
 class QApplication;
 
@@ -12,7 +12,10 @@ public:
     // Sets up the toolkit's application as every window expects it.
     explicit TavrikApplication(QApplication& app);
 
-    WindowRegistry& windows() { return windows_; }
+    // The product's names and the toolkit's set-up, as the windows and the desktop expect them.
+    static void setUp(QApplication& app);
+
+    RouteTable& windows() { return windows_; }
 
     // Shows the welcome window, as the application opens.
     void start();
@@ -21,7 +24,7 @@ public:
 
 private:
     QApplication& app_;
-    WindowRegistry windows_;
+    RouteTable windows_;
 };
 
 } // namespace app

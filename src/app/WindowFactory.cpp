@@ -1,36 +1,25 @@
 #include "app/WindowFactory.h"
 
-#include "arena/ArenaReader.h"
+#include "app/Dialog.h"
 #include "arena/frmArena.h"
 #include "effects/frmCod2Efx.h"
 #include "mapscript/frmMapGsc.h"
 #include "mapscript/frmOptions.h"
-#include "shell/Dialog.h"
-#include "shell/Routes.h"
 #include "worldspawn/frmTavrik.h"
-
-#include <utility>
-#include <variant>
 
 namespace app {
 
 using shell::WindowId;
 
-WindowFactory::WindowFactory(shell::Routes& routes, Records& records,
-                             std::function<shell::Window*(WindowId)> loaded)
-    : routes_(routes), records_(records), loaded_(std::move(loaded))
-{
-}
+WindowFactory::WindowFactory(shell::Routes& routes, Records& records) : routes_(routes), records_(records) {}
 
 shell::Window* WindowFactory::create(WindowId id) const
 {
     switch (id) {
     case WindowId::Dialog:
-        return new shell::Dialog(routes_);
+        return new Dialog(routes_);
     case WindowId::MapGsc:
-        return new mapscript::frmMapGsc(routes_, records_.mapScript, [this](std::string_view text) {
-            return openArenaFile(text);
-        });
+        return new mapscript::frmMapGsc(routes_, records_.mapScript);
     case WindowId::Arena:
         return new arena::frmArena(routes_, records_.arena);
     case WindowId::Cod2Efx:
@@ -38,22 +27,9 @@ shell::Window* WindowFactory::create(WindowId id) const
     case WindowId::Tavrik:
         return new worldspawn::frmTavrik(routes_, records_.settings);
     case WindowId::Options:
-        return new mapscript::frmOptions(routes_, [loaded = loaded_] {
-            return qobject_cast<mapscript::frmMapGsc*>(loaded(WindowId::MapGsc));
-        });
+        return new mapscript::frmOptions(routes_);
     }
     return nullptr;
-}
-
-std::optional<readback::Mismatch> WindowFactory::openArenaFile(std::string_view text) const
-{
-    const std::variant<arena::Arena, readback::Mismatch> read = arena::ArenaReader().read(text);
-    if (const auto* mismatch = std::get_if<readback::Mismatch>(&read))
-        return *mismatch;
-    // Shown as the menu shows it, created if need be; then filled as a Show Arena would leave it.
-    if (auto* window = qobject_cast<arena::frmArena*>(routes_.show(WindowId::Arena)))
-        window->showFile(std::get<arena::Arena>(read));
-    return std::nullopt;
 }
 
 } // namespace app

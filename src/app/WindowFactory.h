@@ -2,12 +2,7 @@
 #pragma once
 
 #include "app/Records.h"
-#include "readback/Mismatch.h"
 #include "shell/WindowId.h"
-
-#include <functional>
-#include <optional>
-#include <string_view>
 
 namespace shell {
 class Routes;
@@ -18,18 +13,13 @@ namespace app {
 
 class WindowFactory {
 public:
-    // `loaded` gives a loaded window or nullptr; the options window reaches the main window through it.
-    WindowFactory(shell::Routes& routes, Records& records, std::function<shell::Window*(shell::WindowId)> loaded);
+    WindowFactory(shell::Routes& routes, Records& records);
 
     shell::Window* create(shell::WindowId id) const;
 
 private:
-    // Reads an arena file and shows it in the arena window; the first line that differs, if any.
-    std::optional<readback::Mismatch> openArenaFile(std::string_view text) const;
-
     shell::Routes& routes_;
     Records& records_;
-    std::function<shell::Window*(shell::WindowId)> loaded_;
 };
 
 } // namespace app

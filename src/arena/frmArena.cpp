@@ -4,8 +4,8 @@
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
 #include "shell/SaveDialog.h"
-#include "shell/TextFile.h"
 #include "shell/ShownText.h"
+#include "shell/UserFile.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -92,7 +92,7 @@ void frmArena::Command1_Click()
                                                 QString::fromStdString(record.sFileName()));
     if (path.isEmpty())
         return;
-    shell::TextFile::save(this, path, record.sCompleteString());
+    shell::UserFile::save(this, path, record.sCompleteString());
 }
 
 } // namespace arena

@@ -1,5 +1,6 @@
 #include "mapscript/frmMapGsc.h"
 
+#include "arena/ArenaReader.h"
 #include "mapscript/MapGscLayout.h"
 #include "mapscript/MapScriptReader.h"
 #include "shell/Controls.h"
@@ -9,7 +10,7 @@
 #include "shell/Routes.h"
 #include "shell/SaveDialog.h"
 #include "shell/ShownText.h"
-#include "shell/TextFile.h"
+#include "shell/UserFile.h"
 #include "shell/Twips.h"
 
 #include <QAction>
@@ -55,11 +56,10 @@ void fill(mymapgsc& record, const layout::Fills& fills, const QString& text)
 
 } // namespace
 
-frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record, ArenaOpener openArena)
+frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     : Window(routes, shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
              Border::FixedDialog, 14700, 8400),
-      record_(record),
-      openArena_(std::move(openArena))
+      record_(record)
 {
     const QPalette standard = palette();
     shell::setColours(client(), kGreen, standard.color(QPalette::WindowText));
@@ -203,7 +203,7 @@ void frmMapGsc::mnuSave_Click()
     const QString path = shell::SaveDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"));
     if (path.isEmpty())
         return;
-    shell::TextFile::save(this, path, record_.find()->sHead());
+    shell::UserFile::save(this, path, record_.find()->sHead());
 }
 
 void frmMapGsc::mnuOpen_Click()
@@ -213,11 +213,11 @@ void frmMapGsc::mnuOpen_Click()
                                                  QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
     if (path.isEmpty())
         return;
-    const std::optional<std::string> text = shell::TextFile::load(this, path);
+    const std::optional<std::string> text = shell::UserFile::load(this, path);
     if (!text)
         return;
     if (path.endsWith(QStringLiteral(".arena"), Qt::CaseInsensitive)) {
-        if (const std::optional<readback::Mismatch> mismatch = openArena_(*text))
+        if (const std::optional<readback::Mismatch> mismatch = readArenaFile(*text))
             refuseFile(path, "an arena file", *mismatch);
         return;
     }
@@ -237,7 +237,7 @@ void frmMapGsc::mnuOpen_Click()
         return;
     }
     // A file that is no map script may still be an arena file, whatever its name.
-    if (openArena_(*text))
+    if (readArenaFile(*text))
         refuseFile(path, "a map script", std::get<readback::Mismatch>(read));
 }
 
@@ -250,6 +250,15 @@ void frmMapGsc::showScript(const mymapgsc& record)
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(QString::fromStdString(record.*p.fills.first));
     Command1_Click();
+}
+
+std::optional<readback::Mismatch> frmMapGsc::readArenaFile(std::string_view text)
+{
+    const std::variant<arena::Arena, readback::Mismatch> read = arena::ArenaReader().read(text);
+    if (const auto* mismatch = std::get_if<readback::Mismatch>(&read))
+        return *mismatch;
+    emit arenaFileRead(std::get<arena::Arena>(read));
+    return std::nullopt;
 }
 
 void frmMapGsc::refuseFile(const QString& path, const char* kind, const readback::Mismatch& mismatch)

@@ -1,13 +1,13 @@
 // The main window: a form of map script settings, its script box, and the menus to the other windows.
 #pragma once
 
+#include "arena/Arena.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/mymapgsc.h"
 #include "readback/Mismatch.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
-#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -22,17 +22,17 @@ namespace mapscript {
 class frmMapGsc : public shell::Window {
     Q_OBJECT
 public:
-    // Opens an arena file's text in the arena window; nothing, or the first line that differs from
-    // an arena file, in which case no window changes.
-    using ArenaOpener = std::function<std::optional<readback::Mismatch>(std::string_view text)>;
-
-    frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record, ArenaOpener openArena);
+    frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record);
 
     void Load() override;
     void Unload() override;
 
     // Switches the ten pick lists and the layout image box on or off; their texts stay as they are.
     void setSwitchedFieldsEnabled(bool enabled);
+
+signals:
+    // File > Open read an arena file; the arena window shows it.
+    void arenaFileRead(const arena::Arena& record);
 
 private:
     void Command1_Click();
@@ -47,10 +47,11 @@ private:
     mymapgsc fieldsRecord() const;
     // Puts a script's editable fields into the form, then does what Check Work does.
     void showScript(const mymapgsc& record);
+    // Announces the text as an arena file read; nothing, or the first line that differs from an arena file.
+    std::optional<readback::Mismatch> readArenaFile(std::string_view text);
     void refuseFile(const QString& path, const char* kind, const readback::Mismatch& mismatch);
 
     shell::RecordSlot<mymapgsc>& record_;
-    ArenaOpener openArena_;
 
     QGroupBox* Frame1;
     MapGscFields fields_;

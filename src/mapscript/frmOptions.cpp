@@ -1,14 +1,11 @@
 #include "mapscript/frmOptions.h"
 
-#include "mapscript/frmMapGsc.h"
 #include "shell/Controls.h"
 #include "shell/Routes.h"
 
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QPushButton>
-
-#include <utility>
 
 namespace mapscript {
 
@@ -21,10 +18,9 @@ QPushButton* makeToggle(QGroupBox* frame, const char* name, const char* caption,
 
 } // namespace
 
-frmOptions::frmOptions(shell::Routes& routes, std::function<frmMapGsc*()> mainWindow)
+frmOptions::frmOptions(shell::Routes& routes)
     : Window(routes, shell::WindowId::Options, "frmOptions", QStringLiteral("CoD Options"), Border::FixedTool, 2550,
-             2865),
-      mainWindow_(std::move(mainWindow))
+             2865)
 {
     Frame1 = shell::makeFrame(client(), "Frame1", "Cod MAP Options", 240, 120, 2055, 1215);
     Option2 = makeToggle(Frame1, "Option2", "Enabled MapGsc", 120, 360);
@@ -54,14 +50,12 @@ void frmOptions::Load()
 
 void frmOptions::Option2_Click()
 {
-    if (frmMapGsc* main = mainWindow_())
-        main->setSwitchedFieldsEnabled(true);
+    emit switchedFieldsChanged(true);
 }
 
 void frmOptions::Option1_Click()
 {
-    if (frmMapGsc* main = mainWindow_())
-        main->setSwitchedFieldsEnabled(false);
+    emit switchedFieldsChanged(false);
 }
 
 void frmOptions::mnuMain_Map_Config_Click()

@@ -3,29 +3,26 @@
 
 #include "shell/Window.h"
 
-#include <functional>
-
 class QGroupBox;
 class QPushButton;
 
 namespace mapscript {
 
-class frmMapGsc;
-
 class frmOptions : public shell::Window {
     Q_OBJECT
 public:
-    // `mainWindow` gives the loaded main window, whose fields the MapGsc toggles switch.
-    frmOptions(shell::Routes& routes, std::function<frmMapGsc*()> mainWindow);
+    explicit frmOptions(shell::Routes& routes);
 
     void Load() override;
+
+signals:
+    // A MapGsc toggle was pressed; the main window switches its fields.
+    void switchedFieldsChanged(bool enabled);
 
 private:
     void Option2_Click();
     void Option1_Click();
     void mnuMain_Map_Config_Click();
-
-    std::function<frmMapGsc*()> mainWindow_;
 
     QGroupBox* Frame1;
     QGroupBox* Frame2;

@@ -1,7 +1,6 @@
-// The application's settings: its title, its names and the font the window layouts were drawn for.
+// The toolkit's application as every window expects it: the font the window layouts were drawn for,
+// the key handling, and an end that the windows decide.
 #pragma once
-
-#include <QString>
 
 class QApplication;
 
@@ -9,8 +8,6 @@ namespace shell {
 
 class Application {
 public:
-    static QString title();
-    // Sets names, the font and the key handling every window relies on.
     static void setUp(QApplication& app);
 };
 

@@ -1,7 +1,5 @@
 #include "shell/MessageBox.h"
 
-#include "shell/Application.h"
-
 #include <QMessageBox>
 
 #include <utility>
@@ -12,6 +10,11 @@ MessageBox::State& MessageBox::state()
 {
     static State s;
     return s;
+}
+
+void MessageBox::setTitle(const QString& title)
+{
+    state().title = title;
 }
 
 void MessageBox::setNextAnswer()
@@ -29,7 +32,7 @@ void MessageBox::error(QWidget* parent, const QString& text)
     state().lastText = text;
     if (std::exchange(state().answerNext, false))
         return;
-    QMessageBox box(QMessageBox::Critical, Application::title(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, state().title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -9,6 +9,9 @@ namespace shell {
 
 class MessageBox {
 public:
+    // The title every message carries; set once as the application starts.
+    static void setTitle(const QString& title);
+
     static void error(QWidget* parent, const QString& text);
 
     // Test seam: the next error() is answered with OK at once, without showing the box.
@@ -19,6 +22,7 @@ public:
 private:
     struct State {
         bool answerNext = false;
+        QString title;
         QString lastText;
     };
     static State& state();

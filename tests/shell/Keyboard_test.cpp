@@ -19,7 +19,7 @@ namespace {
 // Every route and every button driven by keys alone, as a mapper without a mouse works.
 class Keyboard : public WindowTest {
 protected:
-    // Shows a window through the registry and waits until it takes the keyboard.
+    // Shows a window through the route table and waits until it takes the keyboard.
     static shell::Window* active(WindowId id)
     {
         shell::Window* window = windows().find(id);

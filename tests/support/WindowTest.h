@@ -1,7 +1,7 @@
 // A fixture for window tests: a fresh set of windows and records for every test, and ways to reach their controls.
 #pragma once
 
-#include "app/WindowRegistry.h"
+#include "app/RouteTable.h"
 #include "shell/Window.h"
 
 #include <QAction>
@@ -29,19 +29,19 @@ protected:
     void SetUp() override { restart(); }
     void TearDown() override
     {
-        registry().reset();
+        routeTable().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // The application's windows and records as a fresh run starts with them.
-    static app::WindowRegistry& windows() { return *registry(); }
+    static app::RouteTable& windows() { return *routeTable(); }
 
     // Discards every window and record, as the end of a run does, and starts a new run.
     static void restart()
     {
-        registry().reset();
+        routeTable().reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        registry() = std::make_unique<app::WindowRegistry>();
+        routeTable() = std::make_unique<app::RouteTable>();
     }
 
     // The control of a loaded window by its name; fails the test if there is none.
@@ -103,9 +103,9 @@ protected:
     QTemporaryDir scratch;
 
 private:
-    static std::unique_ptr<app::WindowRegistry>& registry()
+    static std::unique_ptr<app::RouteTable>& routeTable()
     {
-        static std::unique_ptr<app::WindowRegistry> current;
+        static std::unique_ptr<app::RouteTable> current;
         return current;
     }
 };

@@ -1,5 +1,5 @@
 // Runs the window tests inside one application, set up as the real one is.
-#include "shell/Application.h"
+#include "app/TavrikApplication.h"
 
 #include <QApplication>
 
@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", TAVRIK_TEST_PLATFORM);
     scaleFromArguments(argc, argv);
     QApplication app(argc, argv);
-    shell::Application::setUp(app);
+    app::TavrikApplication::setUp(app);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

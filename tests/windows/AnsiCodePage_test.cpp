@@ -1,14 +1,14 @@
 // On Windows the files are in the system's ANSI code page: each page's own bytes for the characters it
 // holds, and for a character it lacks a refusal with nothing written, never a look-alike in its place.
-#include "../shell/FileTest.h"
+#include "../files/FileTest.h"
 
-#include "shell/TextFile.h"
+#include "files/TextFile.h"
 
 #include <windows.h>
 
 namespace {
 
-using shell::TextFile;
+using files::TextFile;
 
 // The two pages the suite runs under (the locale picks Wine's page): a text each holds, with its bytes,
 // and characters each lacks, one of them with a look-alike the page does hold.

@@ -1,4 +1,8 @@
-#include "app/WindowRegistry.h"
+#include "app/RouteTable.h"
+
+#include "arena/frmArena.h"
+#include "mapscript/frmMapGsc.h"
+#include "mapscript/frmOptions.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -31,15 +35,15 @@ void centre(QWidget* window)
 
 } // namespace
 
-WindowRegistry::WindowRegistry() : factory_(*this, records_, [this](WindowId id) { return find(id); }) {}
+RouteTable::RouteTable() : factory_(*this, records_) {}
 
-WindowRegistry::~WindowRegistry()
+RouteTable::~RouteTable()
 {
     for (QPointer<Window>& window : windows_)
         delete window.data();
 }
 
-Window* WindowRegistry::show(WindowId id)
+Window* RouteTable::show(WindowId id)
 {
     if (ended_)
         return nullptr;
@@ -47,6 +51,7 @@ Window* WindowRegistry::show(WindowId id)
     if (!window) {
         window = factory_.create(id);
         windows_[slot(id)] = window;
+        connectAnnouncements(*window);
         window->fitFrame();
         window->Load();
         if (ended_ || windows_[slot(id)] != window)
@@ -63,18 +68,18 @@ Window* WindowRegistry::show(WindowId id)
     return window;
 }
 
-void WindowRegistry::hide(WindowId id)
+void RouteTable::hide(WindowId id)
 {
     if (Window* window = windows_[slot(id)])
         window->hide();
 }
 
-Window* WindowRegistry::find(WindowId id) const
+Window* RouteTable::find(WindowId id) const
 {
     return windows_[slot(id)];
 }
 
-void WindowRegistry::end()
+void RouteTable::end()
 {
     if (ended_)
         return;
@@ -88,7 +93,7 @@ void WindowRegistry::end()
         QCoreApplication::exit(0);
 }
 
-void WindowRegistry::closed(Window& window)
+void RouteTable::closed(Window& window)
 {
     if (ended_)
         return;
@@ -101,6 +106,29 @@ void WindowRegistry::closed(Window& window)
     window.deleteLater();
     if (std::none_of(windows_.begin(), windows_.end(), [](const QPointer<Window>& w) { return !w.isNull(); }))
         end();
+}
+
+void RouteTable::connectAnnouncements(Window& window)
+{
+    if (auto* main = qobject_cast<mapscript::frmMapGsc*>(&window))
+        QObject::connect(main, &mapscript::frmMapGsc::arenaFileRead, main,
+                         [this](const arena::Arena& record) { showArenaFile(record); });
+    if (auto* options = qobject_cast<mapscript::frmOptions*>(&window))
+        QObject::connect(options, &mapscript::frmOptions::switchedFieldsChanged, options,
+                         [this](bool enabled) { switchMainWindowFields(enabled); });
+}
+
+void RouteTable::showArenaFile(const arena::Arena& record)
+{
+    // Shown as the menu shows it, created if need be; then filled as a Show Arena would leave it.
+    if (auto* arena = qobject_cast<arena::frmArena*>(show(WindowId::Arena)))
+        arena->showFile(record);
+}
+
+void RouteTable::switchMainWindowFields(bool enabled)
+{
+    if (auto* main = qobject_cast<mapscript::frmMapGsc*>(find(WindowId::MapGsc)))
+        main->setSwitchedFieldsEnabled(enabled);
 }
 
 } // namespace app

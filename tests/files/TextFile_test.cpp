@@ -1,30 +1,28 @@
 #include "FileTest.h"
 
-#include "shell/MessageBox.h"
-#include "shell/TextFile.h"
+#include "files/TextFile.h"
 
 #include <QFileInfo>
 
 namespace {
 
-using shell::MessageBox;
-using shell::TextFile;
+using files::TextFile;
 
 class TextFileTest : public FileTest {
 protected:
-    // Saves through the message path and gives the reason the message names; empty if the save succeeded.
-    QString failedSave(const QString& target, const std::string& text)
+    // The reason a save fails with; empty if it succeeded.
+    static QString failedSave(const QString& target, const std::string& text)
     {
-        MessageBox::setNextAnswer();
-        EXPECT_FALSE(TextFile::save(nullptr, target, text));
-        return reasonIn(MessageBox::takeLastText(), target, "saved");
+        QString error;
+        EXPECT_FALSE(TextFile::write(target, text, &error));
+        return error;
     }
 
-    QString failedLoad(const QString& source)
+    static QString failedLoad(const QString& source)
     {
-        MessageBox::setNextAnswer();
-        EXPECT_EQ(TextFile::load(nullptr, source), std::nullopt);
-        return reasonIn(MessageBox::takeLastText(), source, "opened");
+        QString error;
+        EXPECT_EQ(TextFile::read(source, &error), std::nullopt);
+        return error;
     }
 };
 
@@ -68,8 +66,8 @@ TEST_F(TextFileTest, ReadRefusesAFileLargerThan16MiB)
     EXPECT_EQ(failedLoad(over), QStringLiteral("it is larger than 16 MiB"));
 }
 
-// A save that cannot be done is reported with the path and the system's reason, and leaves the folder as it was.
-TEST_F(TextFileTest, FailedSavesNameThePathAndTheReasonAndLoseNothing)
+// A save that cannot be done gives the system's reason, and leaves the folder as it was.
+TEST_F(TextFileTest, FailedSavesGiveTheReasonAndLoseNothing)
 {
     const QString existing = path(QStringLiteral("keep.gsc"));
     const QByteArray old = writeFile(existing, "old contents\r\n");
@@ -78,7 +76,7 @@ TEST_F(TextFileTest, FailedSavesNameThePathAndTheReasonAndLoseNothing)
     for (const QString& target : {path(QStringLiteral("missing/keep.gsc")), path(QStringLiteral("maps"))}) {
         SCOPED_TRACE(target.toStdString());
         const QString reason = failedSave(target, "new");
-        EXPECT_FALSE(reason.isEmpty()) << "the message names the path and a reason";
+        EXPECT_FALSE(reason.isEmpty());
         EXPECT_NE(reason, QStringLiteral("Unknown error"));
         EXPECT_EQ(readFile(existing), old);
         EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("keep.gsc")});
@@ -87,13 +85,13 @@ TEST_F(TextFileTest, FailedSavesNameThePathAndTheReasonAndLoseNothing)
     EXPECT_TRUE(entries(path(QStringLiteral("maps"))).isEmpty());
 }
 
-TEST_F(TextFileTest, FailedReadsNameThePathAndTheReason)
+TEST_F(TextFileTest, FailedReadsGiveTheReason)
 {
     ASSERT_TRUE(QDir(scratch.path()).mkdir(QStringLiteral("maps")));
     for (const QString& source : {path(QStringLiteral("missing.gsc")), path(QStringLiteral("maps"))}) {
         SCOPED_TRACE(source.toStdString());
         const QString reason = failedLoad(source);
-        EXPECT_FALSE(reason.isEmpty()) << "the message names the path and a reason";
+        EXPECT_FALSE(reason.isEmpty());
         EXPECT_NE(reason, QStringLiteral("Unknown error"));
     }
 }

@@ -39,13 +39,5 @@ protected:
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     }
 
-    // The reason in a message "The file "<path>" could not be <done>: <reason>"; empty if it is not one.
-    static QString reasonIn(const QString& message, const QString& path, const char* done)
-    {
-        const QString start = QStringLiteral("The file \"%1\" could not be %2: ")
-                                  .arg(QDir::toNativeSeparators(path), QLatin1String(done));
-        return message.startsWith(start) ? message.mid(start.size()) : QString();
-    }
-
     QTemporaryDir scratch;
 };

@@ -6,12 +6,12 @@
 class QLabel;
 class QPushButton;
 
-namespace shell {
+namespace app {
 
-class Dialog : public Window {
+class Dialog : public shell::Window {
     Q_OBJECT
 public:
-    explicit Dialog(Routes& routes);
+    explicit Dialog(shell::Routes& routes);
 
 private:
     void OKButton_Click();
@@ -22,4 +22,4 @@ private:
     QLabel* Label1;
 };
 
-} // namespace shell
+} // namespace app

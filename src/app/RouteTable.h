@@ -1,5 +1,6 @@
 // The route table: the one instance of each window, created at its first show, kept while hidden,
-// discarded by its close box; and the end of the application.
+// discarded by its close box; what one window announces, carried to the window that acts on it;
+// and the end of the application.
 #pragma once
 
 #include "app/Records.h"
@@ -13,14 +14,14 @@
 
 namespace app {
 
-class WindowRegistry final : public shell::Routes {
+class RouteTable final : public shell::Routes {
 public:
-    WindowRegistry();
+    RouteTable();
     // Discards every window without running its handlers.
-    ~WindowRegistry();
+    ~RouteTable();
 
-    WindowRegistry(const WindowRegistry&) = delete;
-    WindowRegistry& operator=(const WindowRegistry&) = delete;
+    RouteTable(const RouteTable&) = delete;
+    RouteTable& operator=(const RouteTable&) = delete;
 
     shell::Window* show(shell::WindowId id) override;
     void hide(shell::WindowId id) override;
@@ -30,15 +31,17 @@ public:
     // The loaded window, or nullptr.
     shell::Window* find(shell::WindowId id) const;
 
-    template <class T>
-    T* find(shell::WindowId id) const { return qobject_cast<T*>(find(id)); }
-
     bool ended() const { return ended_; }
 
     // The windows' records, which outlive the windows.
     Records& records() { return records_; }
 
 private:
+    // Connects what a new window announces to the window that acts on it.
+    void connectAnnouncements(shell::Window& window);
+    void showArenaFile(const arena::Arena& record);
+    void switchMainWindowFields(bool enabled);
+
     std::array<QPointer<shell::Window>, shell::kWindowCount> windows_{};
     Records records_;
     WindowFactory factory_;

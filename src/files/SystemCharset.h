@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace shell {
+namespace files {
 
 class SystemCharset {
 public:
@@ -24,4 +24,4 @@ private:
     static std::nullopt_t firstRefused(const QString& text, QString* error);
 };
 
-} // namespace shell
+} // namespace files

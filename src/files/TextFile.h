@@ -7,27 +7,19 @@
 #include <optional>
 #include <string>
 
-class QWidget;
-
-namespace shell {
+namespace files {
 
 class TextFile {
 public:
     // The largest file read() takes: far more than any map script or arena file.
     static constexpr qint64 maxReadSize = 16 * 1024 * 1024;
 
-    // Writes the file; on failure tells the user which path failed and why, and leaves any old file as it was.
-    static bool save(QWidget* parent, const QString& path, const std::string& text);
-
     // Writes the file; on failure returns false with the reason in *error. A text the system's character
     // set cannot hold is refused before anything is written.
     static bool write(const QString& path, const std::string& text, QString* error);
-
-    // The file's whole text, line breaks as they stand; on failure tells the user which path failed and why.
-    static std::optional<std::string> load(QWidget* parent, const QString& path);
 
     // The file's whole text, line breaks as they stand; on failure nothing, with the reason in *error.
     static std::optional<std::string> read(const QString& path, QString* error);
 };
 
-} // namespace shell
+} // namespace files

@@ -1,4 +1,4 @@
-#include "shell/Dialog.h"
+#include "app/Dialog.h"
 
 #include "shell/Controls.h"
 #include "shell/Routes.h"
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace shell {
+namespace app {
 
 namespace {
 
@@ -17,12 +17,12 @@ const char* const kWelcome =
 
 } // namespace
 
-Dialog::Dialog(Routes& routes)
-    : Window(routes, WindowId::Dialog, "Dialog", QStringLiteral("Tavrik Gaming Tools"), Border::FixedTool, 6030, 3195)
+Dialog::Dialog(shell::Routes& routes)
+    : Window(routes, shell::WindowId::Dialog, "Dialog", QStringLiteral("Tavrik Gaming Tools"), Border::FixedTool, 6030, 3195)
 {
-    OKButton = makeButton(client(), "OKButton", "OK", 4680, 120, 1215, 375);
-    CancelButton = makeButton(client(), "CancelButton", "Cancel", 4680, 600, 1215, 375);
-    Label1 = makeLabel(client(), "Label1", kWelcome, 120, 240, 4455, 2775);
+    OKButton = shell::makeButton(client(), "OKButton", "OK", 4680, 120, 1215, 375);
+    CancelButton = shell::makeButton(client(), "CancelButton", "Cancel", 4680, 600, 1215, 375);
+    Label1 = shell::makeLabel(client(), "Label1", kWelcome, 120, 240, 4455, 2775);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -38,8 +38,8 @@ Dialog::Dialog(Routes& routes)
 
 void Dialog::OKButton_Click()
 {
-    routes().show(WindowId::MapGsc);
-    routes().hide(WindowId::Dialog);
+    routes().show(shell::WindowId::MapGsc);
+    routes().hide(shell::WindowId::Dialog);
 }
 
 void Dialog::CancelButton_Click()
@@ -47,4 +47,4 @@ void Dialog::CancelButton_Click()
     routes().end();
 }
 
-} // namespace shell
+} // namespace app

@@ -3,9 +3,8 @@
 #include "FileTest.h"
 #include "ScopedLocale.h"
 
-#include "shell/MessageBox.h"
-#include "shell/SystemCharset.h"
-#include "shell/TextFile.h"
+#include "files/SystemCharset.h"
+#include "files/TextFile.h"
 
 #include <QFileInfo>
 
@@ -23,9 +22,8 @@
 
 namespace {
 
-using shell::MessageBox;
-using shell::SystemCharset;
-using shell::TextFile;
+using files::SystemCharset;
+using files::TextFile;
 
 QString systemReason(int code)
 {
@@ -34,12 +32,11 @@ QString systemReason(int code)
 
 class TextFilePosix : public FileTest {
 protected:
-    // The reason a save gives in its message; empty when it succeeded.
+    // The reason a save fails with; empty when it succeeded.
     static QString saveReason(const QString& target, const std::string& text)
     {
-        MessageBox::setNextAnswer();
-        TextFile::save(nullptr, target, text);
-        return reasonIn(MessageBox::takeLastText(), target, "saved");
+        QString error;
+        return TextFile::write(target, text, &error) ? QString() : error;
     }
 
     // Runs the step in a child process as the unprivileged user 65534 when the tests run as root (root
@@ -309,9 +306,9 @@ TEST_F(TextFilePosix, RefusesWhatIsNotARegularFileAtOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
-        MessageBox::setNextAnswer();
-        EXPECT_EQ(TextFile::load(nullptr, c.path), std::nullopt);
-        EXPECT_EQ(reasonIn(MessageBox::takeLastText(), c.path, "opened"), QLatin1String(c.reason));
+        QString error;
+        EXPECT_EQ(TextFile::read(c.path, &error), std::nullopt);
+        EXPECT_EQ(error, QLatin1String(c.reason));
     }
 }
 

@@ -1,9 +1,7 @@
-#include "shell/TextFile.h"
+#include "files/TextFile.h"
 
-#include "shell/MessageBox.h"
-#include "shell/SystemCharset.h"
+#include "files/SystemCharset.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,7 +18,7 @@
 #include <unistd.h>
 #endif
 
-namespace shell {
+namespace files {
 
 namespace {
 
@@ -42,12 +40,6 @@ QString reason(const QFileDevice& file)
         return file.errorString();
     const QString system = qt_error_string();
     return system.isEmpty() ? file.errorString() : system;
-}
-
-QString message(const char* failed, const QString& path, const QString& why)
-{
-    return QStringLiteral("The file \"%1\" could not be %2: %3")
-        .arg(QDir::toNativeSeparators(path), QLatin1String(failed), why);
 }
 
 QString notRegular(const char* kind)
@@ -195,15 +187,6 @@ bool TextFile::write(const QString& path, const std::string& text, QString* erro
     return true;
 }
 
-bool TextFile::save(QWidget* parent, const QString& path, const std::string& text)
-{
-    QString why;
-    if (write(path, text, &why))
-        return true;
-    MessageBox::error(parent, message("saved", path, why));
-    return false;
-}
-
 std::optional<std::string> TextFile::read(const QString& path, QString* error)
 {
     QFile file;
@@ -233,13 +216,4 @@ std::optional<std::string> TextFile::read(const QString& path, QString* error)
     return text->toStdString();
 }
 
-std::optional<std::string> TextFile::load(QWidget* parent, const QString& path)
-{
-    QString why;
-    std::optional<std::string> text = read(path, &why);
-    if (!text)
-        MessageBox::error(parent, message("opened", path, why));
-    return text;
-}
-
-} // namespace shell
+} // namespace files

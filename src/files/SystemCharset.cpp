@@ -1,4 +1,4 @@
-#include "shell/SystemCharset.h"
+#include "files/SystemCharset.h"
 
 #include <QList>
 
@@ -11,7 +11,7 @@
 #include <langinfo.h>
 #endif
 
-namespace shell {
+namespace files {
 
 QString SystemCharset::cannotHold(char32_t character)
 {
@@ -258,4 +258,4 @@ std::optional<QString> SystemCharset::decode(const QByteArray& bytes, QString* e
 
 #endif
 
-} // namespace shell
+} // namespace files

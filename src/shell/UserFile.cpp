@@ -1,0 +1,38 @@
+#include "shell/UserFile.h"
+
+#include "files/TextFile.h"
+#include "shell/MessageBox.h"
+
+#include <QDir>
+
+namespace shell {
+
+namespace {
+
+QString message(const char* failed, const QString& path, const QString& why)
+{
+    return QStringLiteral("The file \"%1\" could not be %2: %3")
+        .arg(QDir::toNativeSeparators(path), QLatin1String(failed), why);
+}
+
+} // namespace
+
+bool UserFile::save(QWidget* parent, const QString& path, const std::string& text)
+{
+    QString why;
+    if (files::TextFile::write(path, text, &why))
+        return true;
+    MessageBox::error(parent, message("saved", path, why));
+    return false;
+}
+
+std::optional<std::string> UserFile::load(QWidget* parent, const QString& path)
+{
+    QString why;
+    std::optional<std::string> text = files::TextFile::read(path, &why);
+    if (!text)
+        MessageBox::error(parent, message("opened", path, why));
+    return text;
+}
+
+} // namespace shell
