@@ -1,8 +1,7 @@
 #include "mapscript/frmMapGsc.h"
 
-#include "arena/ArenaReader.h"
 #include "mapscript/MapGscLayout.h"
-#include "mapscript/MapScriptReader.h"
+#include "shell/ChoiceDialog.h"
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
 #include "shell/OpenDialog.h"
@@ -16,6 +15,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,12 +216,22 @@ void frmMapGsc::mnuOpen_Click()
     const std::optional<std::string> text = shell::UserFile::load(this, path);
     if (!text)
         return;
-    if (path.endsWith(QStringLiteral(".arena"), Qt::CaseInsensitive)) {
-        if (const std::optional<readback::Mismatch> mismatch = readArenaFile(*text))
-            refuseFile(path, "an arena file", *mismatch);
-        return;
+    const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), ownScriptReader());
+    if (const auto* script = std::get_if<OpenedFile::Script>(&read)) {
+        showScript(script->record);
+        if (!script->note.empty())
+            shell::MessageBox::note(this, QString::fromStdString(script->note));
+    } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
+        openArena(*arenas, path);
+    } else {
+        shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: %2.")
+                                           .arg(QDir::toNativeSeparators(path),
+                                                QString::fromStdString(std::get<OpenedFile::Refusal>(read).reason)));
     }
+}
 
+MapScriptReader frmMapGsc::ownScriptReader() const
+{
     // The fixed pieces are the form's captions and hidden keys; the fields a mapper edits are read back.
     std::vector<MapScriptReader::Field> editable;
     for (const layout::TextBox& t : layout::kTextBoxes) {
@@ -230,15 +240,7 @@ void frmMapGsc::mnuOpen_Click()
     }
     for (const layout::PickList& p : layout::kPickLists)
         editable.push_back(p.fills.first);
-    const MapScriptReader reader(fieldsRecord(), std::move(editable));
-    const std::variant<mymapgsc, readback::Mismatch> read = reader.read(*text);
-    if (const auto* script = std::get_if<mymapgsc>(&read)) {
-        showScript(*script);
-        return;
-    }
-    // A file that is no map script may still be an arena file, whatever its name.
-    if (readArenaFile(*text))
-        refuseFile(path, "a map script", std::get<readback::Mismatch>(read));
+    return MapScriptReader(fieldsRecord(), std::move(editable));
 }
 
 void frmMapGsc::showScript(const mymapgsc& record)
@@ -252,23 +254,27 @@ void frmMapGsc::showScript(const mymapgsc& record)
     Command1_Click();
 }
 
-std::optional<readback::Mismatch> frmMapGsc::readArenaFile(std::string_view text)
+void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
 {
-    const std::variant<arena::Arena, readback::Mismatch> read = arena::ArenaReader().read(text);
-    if (const auto* mismatch = std::get_if<readback::Mismatch>(&read))
-        return *mismatch;
-    emit arenaFileRead(std::get<arena::Arena>(read));
-    return std::nullopt;
-}
-
-void frmMapGsc::refuseFile(const QString& path, const char* kind, const readback::Mismatch& mismatch)
-{
-    QString text = QStringLiteral("The file \"%1\" is not %2 as this tool saves it: line %3 differs")
-                       .arg(QDir::toNativeSeparators(path), QString::fromLatin1(kind))
-                       .arg(mismatch.line);
-    if (!mismatch.expected.empty())
-        text += QStringLiteral(" (it should begin with \"%1\")").arg(QString::fromStdString(mismatch.expected));
-    shell::MessageBox::error(this, text + QLatin1Char('.'));
+    std::size_t chosen = 0;
+    if (arenas.blocks.size() > 1) {
+        QStringList items;
+        for (const arena::ArenaBlock& block : arenas.blocks)
+            items << QString::fromStdString(block.choiceLabel());
+        const std::optional<int> answer = shell::ChoiceDialog::ask(
+            this, QStringLiteral("Open Arena File"),
+            QStringLiteral("%1 lists %2 maps. Choose the one to open:")
+                .arg(QFileInfo(path).fileName())
+                .arg(arenas.blocks.size()),
+            items);
+        if (!answer)
+            return;
+        chosen = std::size_t(*answer);
+    }
+    const arena::ArenaBlock& block = arenas.blocks[chosen];
+    emit arenaFileRead(block.arena);
+    if (const std::string note = block.ignoredKeysNote(); !note.empty())
+        shell::MessageBox::note(this, QString::fromStdString(note));
 }
 
 void frmMapGsc::mnuExit_Click()

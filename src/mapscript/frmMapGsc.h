@@ -3,13 +3,12 @@
 
 #include "arena/Arena.h"
 #include "mapscript/MapGscFields.h"
+#include "mapscript/MapScriptReader.h"
+#include "mapscript/OpenedFile.h"
 #include "mapscript/mymapgsc.h"
-#include "readback/Mismatch.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
-#include <optional>
-#include <string_view>
 
 class QAction;
 class QGroupBox;
@@ -47,9 +46,10 @@ private:
     mymapgsc fieldsRecord() const;
     // Puts a script's editable fields into the form, then does what Check Work does.
     void showScript(const mymapgsc& record);
-    // Announces the text as an arena file read; nothing, or the first line that differs from an arena file.
-    std::optional<readback::Mismatch> readArenaFile(std::string_view text);
-    void refuseFile(const QString& path, const char* kind, const readback::Mismatch& mismatch);
+    // Reads the tool's own map scripts against the form's fixed texts.
+    MapScriptReader ownScriptReader() const;
+    // Announces the arena block the mapper picks (the only one, if so) as an arena file read.
+    void openArena(const OpenedFile::Arenas& arenas, const QString& path);
 
     shell::RecordSlot<mymapgsc>& record_;
 

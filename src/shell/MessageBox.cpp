@@ -29,10 +29,20 @@ QString MessageBox::takeLastText()
 
 void MessageBox::error(QWidget* parent, const QString& text)
 {
+    show(parent, QMessageBox::Critical, text);
+}
+
+void MessageBox::note(QWidget* parent, const QString& text)
+{
+    show(parent, QMessageBox::Information, text);
+}
+
+void MessageBox::show(QWidget* parent, int icon, const QString& text)
+{
     state().lastText = text;
     if (std::exchange(state().answerNext, false))
         return;
-    QMessageBox box(QMessageBox::Critical, state().title, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Icon(icon), state().title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -1,4 +1,4 @@
-// The application's error message: error icon, one OK button, the application's title.
+// The application's messages: an error or a note, one OK button, the application's title.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,10 @@ public:
     static void setTitle(const QString& title);
 
     static void error(QWidget* parent, const QString& text);
+    // Something the mapper should know that is no failure (what an opened file held that was left out).
+    static void note(QWidget* parent, const QString& text);
 
-    // Test seam: the next error() is answered with OK at once, without showing the box.
+    // Test seam: the next message is answered with OK at once, without showing the box.
     static void setNextAnswer();
     // The text of the last message shown or answered since the last call; empty if none.
     static QString takeLastText();
@@ -26,6 +28,7 @@ private:
         QString lastText;
     };
     static State& state();
+    static void show(QWidget* parent, int icon, const QString& text);
 };
 
 } // namespace shell

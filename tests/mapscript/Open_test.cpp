@@ -135,12 +135,12 @@ TEST_F(Open, AFileThatDoesNotFollowTheTemplateIsRefusedAndChangesNothing)
     };
     const Case cases[] = {
         {"loopfx.gsc", QByteArray(script).replace("maps\\mp\\_fx::loopfx(\"fire\"", "maps\\mp\\_fx::loopFX(\"fire\""),
-         "line 5 differs"},
+         "line 5 is not as this tool saves a map script"},
         {"setting.gsc", QByteArray(script).replace("game[\"axis\"] = \"german\";", "game[\"axis\"] = \"german\""),
-         "line 18 differs"},
-        {"empty.gsc", QByteArray(), "line 1 differs"},
-        {"arena.arena", script, "is not an arena file"},
-        {"notes.txt", "{\r\nmap \"mp_toujane\"\r\nlong name \"Toujane\"\r\n", "is not a map script"},
+         "line 18 is not as this tool saves a map script"},
+        {"empty.gsc", QByteArray(), "line 1 is not as this tool saves a map script"},
+        {"arena.arena", script, "is not an arena file the game can read: line 1:"},
+        {"notes.txt", "{\r\nmap \"mp_toujane\"\r\nlong name \"Toujane\"\r\n", "line 2 is not as this tool saves a map script"},
     };
     box("txtMain")->setText(QStringLiteral("kept()"));
     for (const Case& c : cases) {

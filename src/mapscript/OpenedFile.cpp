@@ -1,0 +1,58 @@
+#include "mapscript/OpenedFile.h"
+
+#include "arena/ArenaFileReader.h"
+#include "arena/ArenaReader.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace mapscript {
+
+namespace {
+
+bool endsWithArena(std::string_view name)
+{
+    constexpr std::string_view kArena = ".arena";
+    if (name.size() < kArena.size())
+        return false;
+    return std::equal(kArena.begin(), kArena.end(), name.end() - kArena.size(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
+std::string mismatchReason(const readback::Mismatch& mismatch)
+{
+    std::string reason = "line " + std::to_string(mismatch.line) + " is not as this tool saves a map script";
+    if (!mismatch.expected.empty())
+        reason += " (it should begin with \"" + mismatch.expected + "\")";
+    return reason;
+}
+
+} // namespace
+
+OpenedFile::Read OpenedFile::readArena(std::string_view text)
+{
+    // The tool's own layout first: its fields may hold what the game's own layout cannot (a quote).
+    const std::variant<arena::Arena, readback::Mismatch> own = arena::ArenaReader().read(text);
+    if (const auto* record = std::get_if<arena::Arena>(&own))
+        return Arenas{{arena::ArenaBlock{*record, 1, {}}}};
+    const std::variant<arena::ArenaFile, arena::ArenaRefusal> any = arena::ArenaFileReader::read(text);
+    if (const auto* file = std::get_if<arena::ArenaFile>(&any))
+        return Arenas{file->blocks};
+    return Refusal{"it is not an arena file the game can read: " + std::get<arena::ArenaRefusal>(any).message};
+}
+
+OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileName, const MapScriptReader& ownScript)
+{
+    if (endsWithArena(fileName))
+        return readArena(text);
+    const std::variant<mymapgsc, readback::Mismatch> script = ownScript.read(text);
+    if (const auto* record = std::get_if<mymapgsc>(&script))
+        return Script{*record, {}};
+    // A file that is no map script may still be an arena file, whatever its name.
+    Read arenas = readArena(text);
+    if (std::holds_alternative<Arenas>(arenas))
+        return arenas;
+    return Refusal{mismatchReason(std::get<readback::Mismatch>(script))};
+}
+
+} // namespace mapscript

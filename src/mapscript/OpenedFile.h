@@ -1,0 +1,41 @@
+// What File > Open found in a file: a map script for the form, arena blocks, or why it is neither.
+#pragma once
+
+#include "arena/ArenaBlock.h"
+#include "mapscript/MapScriptReader.h"
+#include "mapscript/mymapgsc.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace mapscript {
+
+class OpenedFile {
+public:
+    // A map script, its fields as the form holds them; `note` says what the form could not keep.
+    struct Script {
+        mymapgsc record;
+        std::string note;
+    };
+    // One or more blocks of an arena file, in file order.
+    struct Arenas {
+        std::vector<arena::ArenaBlock> blocks;
+    };
+    // Why the file opens as neither, in plain words, without the file's name.
+    struct Refusal {
+        std::string reason;
+    };
+    using Read = std::variant<Script, Arenas, Refusal>;
+
+    // The one place that decides what kind of file was opened. A file named ".arena" is read as an arena
+    // file; any other first as the tool's own map script, then as an arena file, whatever its name.
+    // `ownScript` reads the tool's own scripts against the form's fixed texts.
+    static Read read(std::string_view text, std::string_view fileName, const MapScriptReader& ownScript);
+
+private:
+    static Read readArena(std::string_view text);
+};
+
+} // namespace mapscript
