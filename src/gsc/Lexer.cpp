@@ -33,6 +33,7 @@ constexpr std::array<std::string_view, 19> kTwoCharacterPunctuation = {
     "||", "&&", "==", "!=", "<=", ">=", "<<", ">>", "+=", "-=",
     "*=", "/=", "%=", "&=", "|=", "^=", "++", "--", "::",
 };
+constexpr std::string_view kSecondCharacters = "|&=<>+-:";
 constexpr std::string_view kOneCharacterPunctuation = "(){}[],;.:+-*/%<>=!~&|^";
 
 } // namespace
@@ -66,12 +67,13 @@ void Lexer::skipBlanksAndComments()
 {
     while (offset_ < source_.size()) {
         const std::string_view rest = source_.substr(offset_);
+        const char after = rest.size() > 1 ? rest[1] : '\0';
         if (isBlank(rest[0])) {
             advance(1);
-        } else if (rest.starts_with("//")) {
+        } else if (rest[0] == '/' && after == '/') {
             const std::size_t end = rest.find('\n');
             advance(end == std::string_view::npos ? rest.size() : end);
-        } else if (rest.starts_with("/*")) {
+        } else if (rest[0] == '/' && after == '*') {
             const std::size_t end = rest.find("*/", 2);
             if (end == std::string_view::npos) {
                 unclosedComment_ = true;
@@ -124,11 +126,13 @@ std::size_t Lexer::stringLength(std::size_t from, bool& closed) const
 
 std::size_t Lexer::punctuationLength() const
 {
-    const std::string_view rest = source_.substr(offset_);
-    for (std::string_view p : kTwoCharacterPunctuation)
-        if (rest.starts_with(p))
-            return 2;
-    return kOneCharacterPunctuation.find(rest[0]) != std::string_view::npos ? 1 : 0;
+    const char c = source_[offset_];
+    const char after = offset_ + 1 < source_.size() ? source_[offset_ + 1] : '\0';
+    if (kSecondCharacters.find(after) != std::string_view::npos)
+        for (std::string_view p : kTwoCharacterPunctuation)
+            if (p[0] == c && p[1] == after)
+                return 2;
+    return kOneCharacterPunctuation.find(c) != std::string_view::npos ? 1 : 0;
 }
 
 Token Lexer::next()

@@ -14,6 +14,7 @@ constexpr int kMaxDepth = 200;
 // A file of nothing but broken statements stops being read after this many, so garbage reads fast.
 constexpr int kMaxRecoveries = 100;
 constexpr std::size_t kMaxShownLength = 40;
+constexpr const char* kVectorComma = "expected \",\" between the numbers of a vector, found ";
 
 // Thrown once the error is recorded; the statement being read is then skipped.
 struct SyntaxError {};
@@ -51,7 +52,7 @@ int precedenceOf(const Token& token)
     if (token.kind != TokenKind::Punctuation)
         return 0;
     for (const BinaryOperator& op : kBinaryOperators)
-        if (op.text == token.text)
+        if (token.is(op.text))
             return op.precedence;
     return 0;
 }
@@ -61,7 +62,7 @@ bool isAssignment(const Token& token)
     if (token.kind != TokenKind::Punctuation)
         return false;
     for (std::string_view op : kAssignmentOperators)
-        if (op == token.text)
+        if (token.is(op))
             return true;
     return false;
 }
@@ -277,10 +278,10 @@ void Parser::failMissing(std::string_view punctuation, std::string message)
     fail(previousEnd_, std::move(message), std::string(punctuation));
 }
 
-void Parser::expectClosing(std::string_view punctuation, const std::string& message)
+void Parser::expectClosing(std::string_view punctuation, std::string_view message)
 {
     if (!token_.is(punctuation))
-        failMissing(punctuation, message);
+        failMissing(punctuation, std::string(message));
     advance();
 }
 
@@ -362,25 +363,26 @@ void Parser::parseFunction()
     Function f;
     f.name = token_.text;
     f.begin = token_.position;
-    const std::string name = quoted(token_);
     advance();
-    expectClosing("(", "missing \"(\" after the function name " + name);
+    if (!token_.is("("))
+        failMissing("(", "missing \"(\" after the function name " + quoted(f.name));
+    advance();
     while (!token_.is(")")) {
         if (token_.kind != TokenKind::Identifier || isKeyword(token_))
-            failHere("expected the name of a parameter of " + name + ", found " + quoted(token_));
+            failHere("expected the name of a parameter of " + quoted(f.name) + ", found " + quoted(token_));
         f.parameters.push_back({token_.text, token_.position});
         advance();
         if (token_.is(","))
             advance();
         else if (token_.kind == TokenKind::Identifier)
-            failMissing(",", "expected \",\" between the parameters of " + name + ", found " + quoted(token_));
+            failMissing(",", "expected \",\" between the parameters of " + quoted(f.name) + ", found " + quoted(token_));
         else if (!token_.is(")"))
-            failMissing(")", "missing \")\" after the parameters of " + name);
+            failMissing(")", "missing \")\" after the parameters of " + quoted(f.name));
     }
     advance();
     f.head = source_.substr(f.begin.offset, previousEnd_.offset - f.begin.offset);
     if (!token_.is("{"))
-        failMissing("{", "missing \"{\" to begin the body of " + name);
+        failMissing("{", "missing \"{\" to begin the body of " + quoted(f.name));
     outsideBodies_ = false;
     f.body = parseBlock();
     f.end = f.body->end;
@@ -417,10 +419,11 @@ void Parser::recover()
 
 void Parser::parseStatementsInto(Statement& block, std::string_view closer)
 {
-    const Position opened = block.begin;
-    const std::string_view opener = closer == "}" ? "{" : "/#";
-    const std::string missing = "missing " + quoted(closer) + " to close the " + quoted(opener) + " of line " +
-                                std::to_string(opened.line);
+    const auto missing = [&block, closer](const std::string& where) {
+        const std::string_view opener = closer == "}" ? "{" : "/#";
+        return "missing " + quoted(closer) + " to close the " + quoted(opener) + " of line " +
+               std::to_string(block.begin.line) + " " + where;
+    };
     while (true) {
         const bool closed = closer == "}" ? token_.is("}") : token_.kind == TokenKind::DeveloperClose;
         if (closed) {
@@ -430,13 +433,13 @@ void Parser::parseStatementsInto(Statement& block, std::string_view closer)
         if (token_.kind == TokenKind::End) {
             if (!result_.errors.empty())
                 throw SyntaxError{};
-            failMissing(closer, missing + " before the end of the file");
+            failMissing(closer, missing("before the end of the file"));
         }
         const std::size_t start = token_.position.offset;
         try {
             const bool wrongCloser = closer == "}" ? token_.kind == TokenKind::DeveloperClose : token_.is("}");
             if (wrongCloser)
-                failMissing(closer, missing + " before " + quoted(token_));
+                failMissing(closer, missing("before " + quoted(token_)));
             block.statements.push_back(parseStatement());
         } catch (const SyntaxError&) {
             recover();
@@ -505,13 +508,14 @@ Statement* Parser::parseStatement()
         if (!isWord(plain.word))
             continue;
         Statement& s = newStatement(plain.kind, begin);
-        const std::string word = quoted(token_);
         advance();
         if (plain.kind == StatementKind::Wait && token_.is(";"))
             failHere("expected the time to wait after \"wait\", found \";\"");
         if (plain.takesValue && !token_.is(";"))
             s.expression = parseExpression();
-        expectClosing(";", "missing \";\" after the " + word + " statement");
+        if (!token_.is(";"))
+            failMissing(";", "missing \";\" after the " + quoted(plain.word) + " statement");
+        advance();
         return finish(s);
     }
     return parseSimpleStatement();
@@ -575,10 +579,13 @@ Statement* Parser::parseSimple()
 
 const Expression* Parser::parseCondition(std::string_view keyword)
 {
-    const std::string word = quoted(keyword);
-    expectClosing("(", "missing \"(\" after " + word);
+    if (!token_.is("("))
+        failMissing("(", "missing \"(\" after " + quoted(keyword));
+    advance();
     const Expression* condition = parseExpression();
-    expectClosing(")", "missing \")\" after the condition of " + word);
+    if (!token_.is(")"))
+        failMissing(")", "missing \")\" after the condition of " + quoted(keyword));
+    advance();
     return condition;
 }
 
@@ -632,12 +639,12 @@ Statement* Parser::parseSwitch()
     Nesting nesting(*this);
     Statement& body = newStatement(StatementKind::Block, token_.position);
     advance();
-    const std::string missing = "missing \"}\" to close the \"{\" of line " + std::to_string(body.begin.line);
     while (!token_.is("}")) {
         if (token_.kind == TokenKind::End) {
             if (!result_.errors.empty())
                 throw SyntaxError{};
-            failMissing("}", missing + " before the end of the file");
+            failMissing("}", "missing \"}\" to close the \"{\" of line " + std::to_string(body.begin.line) +
+                                 " before the end of the file");
         }
         const std::size_t start = token_.position.offset;
         try {
@@ -660,7 +667,7 @@ Statement* Parser::parseLabel()
     advance();
     if (isCase)
         s.expression = parseUnary();
-    expectClosing(":", std::string("missing \":\" after the ") + (isCase ? "case" : "\"default\""));
+    expectClosing(":", isCase ? "missing \":\" after the case" : "missing \":\" after \"default\"");
     return finish(s);
 }
 
@@ -829,10 +836,9 @@ const Expression* Parser::parseBracketed()
         advance();
         return first;
     }
-    const std::string vectorComma = "expected \",\" between the numbers of a vector, found ";
     if (!token_.is(",")) {
         if (beginsExpression(token_))
-            failMissing(",", vectorComma + quoted(token_));
+            failMissing(",", kVectorComma + quoted(token_));
         failMissing(")", "missing \")\" to close the \"(\" of line " + std::to_string(line));
     }
     Expression& v = newExpression(ExpressionKind::Vector, begin);
@@ -842,7 +848,7 @@ const Expression* Parser::parseBracketed()
     if (token_.is(")"))
         failMissing(",", "a vector has three numbers, but this one ends after two");
     if (!token_.is(","))
-        failMissing(",", beginsExpression(token_) ? vectorComma + quoted(token_)
+        failMissing(",", beginsExpression(token_) ? kVectorComma + quoted(token_)
                                                   : "missing \",\" after the second number of the vector");
     advance();
     v.arguments.push_back(parseExpression());
@@ -896,7 +902,6 @@ Expression* Parser::parseCallee()
 
 void Parser::parseArguments(Expression& call)
 {
-    const std::string name = callName(call);
     advance();
     if (token_.is(")")) {
         advance();
@@ -910,8 +915,9 @@ void Parser::parseArguments(Expression& call)
         }
         if (!token_.is(",")) {
             if (beginsExpression(token_))
-                failMissing(",", "expected \",\" between the arguments of " + name + ", found " + quoted(token_));
-            failMissing(")", "missing \")\" after the arguments of " + name);
+                failMissing(",", "expected \",\" between the arguments of " + callName(call) + ", found " +
+                                     quoted(token_));
+            failMissing(")", "missing \")\" after the arguments of " + callName(call));
         }
         advance();
     }

@@ -62,7 +62,7 @@ private:
     bool isKeyword(const Token& token) const;
     bool isWord(std::string_view word) const;
     bool beginsExpression(const Token& token) const;
-    void expectClosing(std::string_view punctuation, const std::string& message);
+    void expectClosing(std::string_view punctuation, std::string_view message);
 
     [[noreturn]] void fail(Position at, std::string message, std::string expected = {});
     [[noreturn]] void fail(Position at, std::string message, std::string expected, const Token& found);

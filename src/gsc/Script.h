@@ -3,6 +3,7 @@
 
 #include "gsc/Expression.h"
 #include "gsc/Function.h"
+#include "gsc/NodeStore.h"
 #include "gsc/Position.h"
 #include "gsc/Statement.h"
 
@@ -53,13 +54,13 @@ public:
     void forEachExpression(const std::function<void(const Expression&)>& visit) const;
 
     // Where the reader keeps the nodes and the strings whose escapes it replaced.
-    Expression& newExpression() { return expressions_.emplace_back(); }
-    Statement& newStatement() { return statements_.emplace_back(); }
+    Expression& newExpression() { return expressions_.make(); }
+    Statement& newStatement() { return statements_.make(); }
     std::string_view keep(std::string text) { return strings_.emplace_back(std::move(text)); }
 
 private:
-    std::deque<Expression> expressions_;
-    std::deque<Statement> statements_;
+    NodeStore<Expression> expressions_;
+    NodeStore<Statement> statements_;
     std::deque<std::string> strings_;
 };
 

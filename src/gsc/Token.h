@@ -3,6 +3,7 @@
 
 #include "gsc/Position.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace gsc {
@@ -36,7 +37,16 @@ struct Token {
     std::string_view text;
     Position position;
 
-    bool is(std::string_view punctuation) const { return kind == TokenKind::Punctuation && text == punctuation; }
+    // Compares byte by byte: the reader asks this of nearly every token, and the texts are one or two bytes.
+    bool is(std::string_view punctuation) const
+    {
+        if (kind != TokenKind::Punctuation || text.size() != punctuation.size())
+            return false;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (text[i] != punctuation[i])
+                return false;
+        return true;
+    }
 };
 
 } // namespace gsc

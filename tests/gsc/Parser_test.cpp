@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <string_view>
@@ -286,6 +287,219 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
         EXPECT_EQ(d.expected, c.expected) << c.name;
         EXPECT_EQ(d.found, c.found) << c.name;
     }
+}
+
+std::string_view written(std::string_view source, gsc::Position begin, std::size_t end)
+{
+    return source.substr(begin.offset, end - begin.offset);
+}
+
+std::vector<const Statement*> statementsOf(const gsc::Script& script, StatementKind kind)
+{
+    std::vector<const Statement*> found;
+    script.forEachStatement([&](const Statement& s) {
+        if (s.kind == kind)
+            found.push_back(&s);
+    });
+    return found;
+}
+
+TEST(GscParser, KeepsWhatTheMapScriptSaysAndWhereItSaysIt)
+{
+    const std::string source = kCod2Main;
+    const ParseResult result = Parser::parse(source);
+    ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
+    const gsc::Script& script = result.script;
+
+    ASSERT_EQ(script.includes.size(), 1u);
+    EXPECT_EQ(script.includes[0].path, "maps\\mp\\_utility");
+    EXPECT_EQ((script.includes[0].begin), (gsc::Position{2, 1, 39}));
+    EXPECT_EQ(written(source, script.includes[0].begin, script.includes[0].end), "#include maps\\mp\\_utility;");
+    ASSERT_EQ(script.animtrees.size(), 1u);
+    EXPECT_EQ(script.animtrees[0].name, "multiplayer");
+
+    const gsc::Function* main = script.function("MAIN");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->head, "main()");
+    EXPECT_TRUE(main->parameters.empty());
+    EXPECT_EQ(main->begin.line, 5);
+
+    // level._effect["smoke"] = loadfx ("fx/smoke/ash_smoke.efx");
+    const std::vector<const Statement*> assignments = statementsOf(script, StatementKind::Assignment);
+    ASSERT_GE(assignments.size(), 2u);
+    const Statement& smoke = *assignments[1];
+    EXPECT_EQ(smoke.text, "=");
+    EXPECT_EQ(written(source, smoke.begin, smoke.end), "level._effect[\"smoke\"]\t= loadfx (\"fx/smoke/ash_smoke.efx\");");
+    ASSERT_EQ(smoke.target->kind, ExpressionKind::Index);
+    EXPECT_EQ(smoke.target->object->kind, ExpressionKind::Member);
+    EXPECT_EQ(smoke.target->object->text, "_effect");
+    EXPECT_TRUE(smoke.target->object->object->isIdentifier("LEVEL"));
+    EXPECT_EQ(smoke.target->index->value, "smoke");
+    EXPECT_EQ(smoke.target->index->text, "\"smoke\"");
+    ASSERT_TRUE(smoke.expression->isCallOf("loadFX"));
+    ASSERT_EQ(smoke.expression->arguments.size(), 1u);
+    EXPECT_EQ(smoke.expression->arguments[0]->value, "fx/smoke/ash_smoke.efx");
+
+    // maps\MP\_fx::loopfx("dust", (-1200, 850.5, 16), 0.4);
+    const std::vector<const Statement*> calls = statementsOf(script, StatementKind::Call);
+    ASSERT_GE(calls.size(), 2u);
+    const Statement& loop = *calls[0];
+    EXPECT_EQ((loop.begin), (gsc::Position{9, 2, source.find("maps\\MP\\_fx::loopfx(\"dust\"")}));
+    EXPECT_EQ(written(source, loop.begin, loop.end), "maps\\MP\\_fx::loopfx(\"dust\", (-1200, 850.5, 16), 0.4);");
+    const Expression& call = *loop.expression;
+    EXPECT_EQ(call.path, "maps\\MP\\_fx");
+    EXPECT_EQ(call.text, "loopfx");
+    EXPECT_FALSE(call.thread);
+    ASSERT_EQ(call.arguments.size(), 3u);
+    const Expression& origin = *call.arguments[1];
+    EXPECT_EQ(written(source, origin.begin, origin.end), "(-1200, 850.5, 16)");
+    ASSERT_EQ(origin.kind, ExpressionKind::Vector);
+    ASSERT_EQ(origin.arguments.size(), 3u);
+    EXPECT_TRUE(origin.arguments[0]->isNumber());
+    EXPECT_EQ(origin.arguments[0]->right->text, "1200");
+    EXPECT_EQ(origin.arguments[1]->kind, ExpressionKind::Float);
+    EXPECT_EQ(origin.arguments[1]->text, "850.5");
+    EXPECT_EQ(call.arguments[2]->text, "0.4");
+    EXPECT_TRUE(calls[1]->expression->isCallOf("loopfx")) << "any letter case: loopFX";
+
+    const std::vector<const Statement*> localized = statementsOf(script, StatementKind::Assignment);
+    const Expression* hint = nullptr;
+    for (const Statement* s : localized)
+        if (s->expression->kind == ExpressionKind::LocalizedString)
+            hint = s->expression;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->value, "MP_DUNECREST_HINT");
+    EXPECT_EQ(hint->text, "&\"MP_DUNECREST_HINT\"");
+}
+
+TEST(GscParser, WalksEveryStatementAndExpressionNestedInBlocksLoopsAndCases)
+{
+    const ParseResult result = Parser::parse(kCustomScript);
+    ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
+    const gsc::Script& script = result.script;
+
+    EXPECT_EQ(statementsOf(script, StatementKind::WaitTillFrameEnd).size(), 1u) << "inside while inside spin()";
+    EXPECT_EQ(statementsOf(script, StatementKind::Case).size(), 3u);
+    EXPECT_EQ(statementsOf(script, StatementKind::Default).size(), 1u);
+    EXPECT_EQ(statementsOf(script, StatementKind::Break).size(), 3u);
+    EXPECT_EQ(statementsOf(script, StatementKind::DeveloperBlock).size(), 1u);
+    EXPECT_EQ(statementsOf(script, StatementKind::Increment).size(), 3u) << "count++, ++count and the for's i++";
+    EXPECT_EQ(statementsOf(script, StatementKind::Wait).size(), 3u);
+
+    std::vector<std::string> called;
+    int pointerCalls = 0;
+    int threaded = 0;
+    int references = 0;
+    script.forEachExpression([&](const Expression& e) {
+        if (e.kind == ExpressionKind::Call && e.pointer)
+            ++pointerCalls;
+        else if (e.kind == ExpressionKind::Call)
+            called.push_back(std::string(e.text));
+        threaded += e.thread ? 1 : 0;
+        references += e.kind == ExpressionKind::FunctionReference ? 1 : 0;
+    });
+    EXPECT_EQ(pointerCalls, 3);
+    EXPECT_EQ(threaded, 4);
+    EXPECT_EQ(references, 2);
+    const auto calledOnce = [&](const char* name) {
+        return std::count(called.begin(), called.end(), name) == 1;
+    };
+    EXPECT_TRUE(calledOnce("println")) << "inside the developer block";
+    EXPECT_TRUE(calledOnce("setExpFog")) << "in the last else";
+    EXPECT_TRUE(calledOnce("rotateYaw")) << "a method call in a while loop";
+    EXPECT_TRUE(calledOnce("Notify")) << "spelling kept";
+
+    const gsc::Function* spin = script.function("spin");
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->head, "spin(angle, time)");
+    ASSERT_EQ(spin->parameters.size(), 2u);
+    EXPECT_EQ(spin->parameters[1].name, "time");
+}
+
+TEST(GscParser, StringsKeepTheirTextAndTheirValueWithoutEscapes)
+{
+    const std::string source = inMain("iprintln(\"say \\\"hi\\\"\\n\\\\ \\t \\q\");");
+    const ParseResult result = Parser::parse(source);
+    ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
+    const Expression& text = *statementsOf(result.script, StatementKind::Call)[0]->expression->arguments[0];
+    EXPECT_EQ(text.text, "\"say \\\"hi\\\"\\n\\\\ \\t \\q\"");
+    EXPECT_EQ(text.value, "say \"hi\"\n\\ \t \\q");
+}
+
+// The tool's own script with plain values where its fields want brackets, quotes and commas.
+TEST(GscParser, PlainValuesInTheToolsFieldsGiveErrorsWhereTheyStand)
+{
+    mapscript::mymapgsc record = examples::untouchedWindowRecord();
+    record.alias = "fire";
+    record.alias1 = "fire";
+    record.x = "-1200";
+    record.y = "850";
+    record.z = "16";
+    record.waitT = "0.5";
+    record.b = "9000";
+    record.c = ".55,";
+    const std::string source = record.sHead();
+    ASSERT_NE(source.find("\r\n level._effectfire= loadfx(\"fx/fire/tinybon.efx\");\r\n"), std::string::npos);
+    ASSERT_NE(source.find("\r\n maps\\mp\\_fx::loopfx(fire (-1200 850 16)0.5);\r\n"), std::string::npos);
+    ASSERT_NE(source.find("\r\n setCullFog(0, 9000 .55, .33, .40, 0);\r\n"), std::string::npos);
+
+    const ParseResult result = Parser::parse(source);
+    ASSERT_EQ(result.errors.size(), 2u) << describe(result.errors);
+    EXPECT_EQ((result.errors[0].position), (gsc::Position{5, 33, source.find("-1200") + 5}));
+    EXPECT_EQ(result.errors[0].expected, ",");
+    EXPECT_EQ(result.errors[0].found, "850");
+    EXPECT_EQ((result.errors[1].position), (gsc::Position{10, 20, source.find("9000") + 4}));
+    EXPECT_EQ(result.errors[1].message, "expected \",\" between the arguments of \"setCullFog\", found \".55\"");
+}
+
+TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
+{
+    const std::string deepBrackets = inMain(("\tx = " + std::string(300, '(') + "1" + std::string(300, ')') + ";").c_str());
+    const std::string deepUnary = inMain(("\tx = " + std::string(300, '!') + "1;").c_str());
+    std::string elseIfs = "main()\n{\n";
+    for (int i = 0; i < 300; ++i)
+        elseIfs += "\tif (x == " + std::to_string(i) + ") f();\n\telse\n";
+    elseIfs += "\tf();\n}\n";
+    const std::string brackets16MiB = inMain(std::string(16u << 20, '(').c_str());
+    const std::string blocks16MiB = "main()" + std::string(16u << 20, '{');
+
+    const std::string tooDeep = "the brackets and blocks here are nested more than 200 deep";
+    for (const std::string* source : std::vector<const std::string*>{&deepBrackets, &deepUnary, &elseIfs, &brackets16MiB, &blocks16MiB}) {
+        const ParseResult result = Parser::parse(*source);
+        ASSERT_FALSE(result.errors.empty()) << source->substr(0, 40);
+        const Diagnostic& last = result.errors.back();
+        EXPECT_EQ(last.message.substr(0, tooDeep.size()), tooDeep) << describe(result.errors);
+        EXPECT_LT(last.position.offset, source->size());
+    }
+    // The function's block, the statement and the value take three levels, each bracket one more: the
+    // bracket after the 198th is refused.
+    const ParseResult brackets = Parser::parse(deepBrackets);
+    ASSERT_EQ(brackets.errors.size(), 1u);
+    EXPECT_EQ(brackets.errors[0].position.column, 6 + 198);
+}
+
+// A script eight times as long takes about eight times as long to read: nothing grows faster.
+TEST(GscParser, ReadingTimeGrowsInProportionToTheScript)
+{
+    std::string small;
+    while (small.size() < (256u << 10))
+        small += kCustomScript;
+    std::string large;
+    for (int i = 0; i < 8; ++i)
+        large += small;
+    const auto fastest = [](const std::string& source) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            const ParseResult result = Parser::parse(source);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+            EXPECT_TRUE(result.errors.empty());
+        }
+        return best;
+    };
+    const auto smallTime = fastest(small);
+    const auto largeTime = fastest(large);
+    EXPECT_LT(largeTime, smallTime * 8 * 3) << "small " << smallTime.count() << ", large " << largeTime.count();
 }
 
 } // namespace
