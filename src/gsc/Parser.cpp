@@ -158,11 +158,10 @@ struct Parser::Nesting {
     explicit Nesting(Parser& p) : parser(p)
     {
         if (parser.depth_ >= kMaxDepth) {
-            const Token& t = parser.token_;
-            parser.result_.errors.push_back({Severity::Error, t.position,
-                                             "the brackets and blocks here are nested more than 200 deep, "
-                                             "which is more than this check reads: the script stops being read here",
-                                             {}, t.kind == TokenKind::End ? std::string() : shown(t.text)});
+            parser.record(parser.token_.position,
+                          "the brackets and blocks here are nested more than 200 deep, which is more than this "
+                          "check reads: the script stops being read here",
+                          {}, parser.token_);
             throw StopReading{};
         }
         ++parser.depth_;
@@ -257,15 +256,20 @@ void Parser::fail(Position at, std::string message, std::string expected, const 
         }
     }
     // A later error on the same line is most likely caused by the first.
-    // Outside a function body, an error after another most likely comes from it.
-    const bool cascade = outsideBodies_ && !result_.errors.empty();
-    if (!cascade && (result_.errors.empty() || at.line != lastErrorLine_)) {
-        const Token& shownToken = token_.kind == TokenKind::Invalid ? token_ : found;
-        const std::string text = shownToken.kind == TokenKind::End ? std::string() : shown(shownToken.text);
-        result_.errors.push_back({Severity::Error, at, std::move(message), std::move(expected), text});
-        lastErrorLine_ = at.line;
-    }
+    record(at, std::move(message), std::move(expected), token_.kind == TokenKind::Invalid ? token_ : found);
     throw SyntaxError{};
+}
+
+void Parser::record(Position at, std::string message, std::string expected, const Token& found)
+{
+    // Outside a function body, an error after another most likely comes from it; so does one on the
+    // same line, or one put before it at the end of an earlier token.
+    const bool cascade = !result_.errors.empty() && (outsideBodies_ || at.line <= lastErrorLine_);
+    if (cascade)
+        return;
+    const std::string text = found.kind == TokenKind::End ? std::string() : shown(found.text);
+    result_.errors.push_back({Severity::Error, at, std::move(message), std::move(expected), text});
+    lastErrorLine_ = at.line;
 }
 
 void Parser::failHere(std::string message)

@@ -67,6 +67,7 @@ private:
     [[noreturn]] void fail(Position at, std::string message, std::string expected = {});
     [[noreturn]] void fail(Position at, std::string message, std::string expected, const Token& found);
     [[noreturn]] void failHere(std::string message);
+    void record(Position at, std::string message, std::string expected, const Token& found);
     [[noreturn]] void failMissing(std::string_view punctuation, std::string message);
 
     std::string_view source_;
