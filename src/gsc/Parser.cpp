@@ -87,6 +87,15 @@ std::string shown(std::string_view text)
     return out;
 }
 
+// Appended piece by piece: gcc 12 warns wrongly of overlapping copies in "\"" + text at -O3.
+std::string quoted(std::string_view text)
+{
+    std::string out = "\"";
+    out += shown(text);
+    out += '"';
+    return out;
+}
+
 // A string shows with its own quotes.
 std::string quoted(const Token& token)
 {
@@ -94,12 +103,7 @@ std::string quoted(const Token& token)
         return "the end of the file";
     if (token.kind == TokenKind::String || token.kind == TokenKind::LocalizedString)
         return shown(token.text);
-    return "\"" + shown(token.text) + "\"";
-}
-
-std::string quoted(std::string_view text)
-{
-    return "\"" + shown(text) + "\"";
+    return quoted(token.text);
 }
 
 // Where the token ends: right after its last byte. Only an unclosed comment spans lines.
