@@ -22,8 +22,9 @@ struct SyntaxError {};
 struct StopReading {};
 
 constexpr std::array<std::string_view, 16> kKeywords = {
-    "if",     "else", "while", "for",  "switch",           "case",   "default",   "break",
-    "return", "wait", "thread", "true", "waittillframeend", "false", "undefined", "continue",
+    "if", "else", "while", "for", "switch", "case", "default", "break", "continue", "return",
+    "wait", "waittillframeend", "thread",
+    "undefined", "true", "false",
 };
 
 struct BinaryOperator {
@@ -155,7 +156,8 @@ std::string callName(const Expression& call)
 
 } // namespace
 
-// Counts one level of nesting for as long as the statement or expression is being read.
+// Counts one level of nesting for as long as the statement, expression or operand is being read; the
+// blocks of a function count through their statements.
 struct Parser::Nesting {
     Parser& parser;
 
@@ -163,8 +165,8 @@ struct Parser::Nesting {
     {
         if (parser.depth_ >= kMaxDepth) {
             parser.record(parser.token_.position,
-                          "the brackets and blocks here are nested more than 200 deep, which is more than this "
-                          "check reads: the script stops being read here",
+                          "the statements and brackets here are nested more than 200 levels deep, which is more "
+                          "than this check reads: the script stops being read here",
                           {}, parser.token_);
             throw StopReading{};
         }
@@ -459,7 +461,6 @@ void Parser::parseStatementsInto(Statement& block, std::string_view closer)
 
 Statement* Parser::parseBlock()
 {
-    Nesting nesting(*this);
     Statement& block = newStatement(StatementKind::Block, token_.position);
     advance();
     parseStatementsInto(block, "}");
@@ -468,7 +469,6 @@ Statement* Parser::parseBlock()
 
 Statement* Parser::parseDeveloperBlock()
 {
-    Nesting nesting(*this);
     Statement& block = newStatement(StatementKind::DeveloperBlock, token_.position);
     advance();
     parseStatementsInto(block, "#/");
@@ -644,7 +644,6 @@ Statement* Parser::parseSwitch()
     s.expression = parseCondition("switch");
     if (!token_.is("{"))
         failMissing("{", "missing \"{\" to begin the cases of the \"switch\"");
-    Nesting nesting(*this);
     Statement& body = newStatement(StatementKind::Block, token_.position);
     advance();
     while (!token_.is("}")) {

@@ -12,9 +12,9 @@ namespace gsc {
 
 enum class StatementKind {
     Call,             // expression: the call
-    Assignment,       // target text value: text is `=`, `+=` and the others
-    Increment,        // target++ or ++target
-    Decrement,        // target-- or --target
+    Assignment,       // target, text (the operator: `=`, `+=` and the others), expression (the value)
+    Increment,        // target++ or ++target; text: `++`
+    Decrement,        // target-- or --target; text: `--`
     If,               // if (expression) body else otherwise; otherwise optional
     While,            // while (expression) body
     For,              // for (init; expression; step) body; each of the three optional

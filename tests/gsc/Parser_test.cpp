@@ -463,7 +463,7 @@ TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
     const std::string brackets16MiB = inMain(std::string(16u << 20, '(').c_str());
     const std::string blocks16MiB = "main()" + std::string(16u << 20, '{');
 
-    const std::string tooDeep = "the brackets and blocks here are nested more than 200 deep";
+    const std::string tooDeep = "the statements and brackets here are nested more than 200 levels deep";
     for (const std::string* source : std::vector<const std::string*>{&deepBrackets, &deepUnary, &elseIfs, &brackets16MiB, &blocks16MiB}) {
         const ParseResult result = Parser::parse(*source);
         ASSERT_FALSE(result.errors.empty()) << source->substr(0, 40);
@@ -471,11 +471,11 @@ TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
         EXPECT_EQ(last.message.substr(0, tooDeep.size()), tooDeep) << describe(result.errors);
         EXPECT_LT(last.position.offset, source->size());
     }
-    // The function's block, the statement and the value take three levels, each bracket one more: the
-    // bracket after the 198th is refused.
+    // The statement and its value take two levels, each bracket one more: the bracket after the 199th
+    // is refused.
     const ParseResult brackets = Parser::parse(deepBrackets);
     ASSERT_EQ(brackets.errors.size(), 1u);
-    EXPECT_EQ(brackets.errors[0].position.column, 6 + 198);
+    EXPECT_EQ(brackets.errors[0].position.column, 6 + 199);
 }
 
 // A script eight times as long takes about eight times as long to read: nothing grows faster.
