@@ -5,6 +5,7 @@
 
 #include "arena/Arena.h"
 #include "effects/EffectsCatalogue.h"
+#include "gsc/Parser.h"
 #include "worldspawn/WorldspawnTable.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,19 @@ arena::Arena toujaneArena()
     a.longname = "Toujane";
     a.gametype = "tdm dm";
     return a;
+}
+
+// The untouched window's script again and again, one CR LF between copies, up to 16 MiB.
+const std::string& sixteenMiBScript()
+{
+    static const std::string script = [] {
+        const std::string one = examples::untouchedWindowScript() + "\r\n";
+        std::string text;
+        while (text.size() + one.size() <= (16u << 20))
+            text += one;
+        return text;
+    }();
+    return script;
 }
 
 const char* const kToujaneArenaText = "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm dm\"\r\n}";
@@ -48,6 +62,11 @@ bool makersAreRight()
         const worldspawn::MapRow* row = WorldspawnTable::FindMap(name);
         check(row && WorldspawnTable::sDisplay(*row) == displays.text(name), "FindMap and sDisplay of " + name);
     }
+    const gsc::ParseResult composed = gsc::Parser::parse(examples::untouchedWindowScript());
+    check(composed.errors.empty() && composed.script.functions.size() == 1, "reading the untouched window's script");
+    const gsc::ParseResult large = gsc::Parser::parse(sixteenMiBScript());
+    check(large.errors.empty() && large.script.functions.size() == sixteenMiBScript().size() / 548,
+          "reading the 16 MiB script");
     return right;
 }
 
@@ -90,10 +109,31 @@ void findMapAndDisplay(benchmark::State& state)
     }
 }
 
+// The reader on the script a mapper saves, and on a script as large as --check reads.
+void readScript(benchmark::State& state, const std::string& script)
+{
+    for (auto _ : state) {
+        gsc::ParseResult result = gsc::Parser::parse(script);
+        benchmark::DoNotOptimize(result);
+    }
+}
+
+void readComposedScript(benchmark::State& state)
+{
+    readScript(state, examples::untouchedWindowScript());
+}
+
+void readSixteenMiBScript(benchmark::State& state)
+{
+    readScript(state, sixteenMiBScript());
+}
+
 BENCHMARK(sHead)->Name("sHead");
 BENCHMARK(sCompleteString)->Name("sCompleteString");
 BENCHMARK(sListing)->Name("sListing(Misc_Effects)");
 BENCHMARK(findMapAndDisplay)->Name("FindMap+sDisplay x40");
+BENCHMARK(readComposedScript)->Name("read sHead's script");
+BENCHMARK(readSixteenMiBScript)->Name("read a 16 MiB script");
 
 } // namespace
 

@@ -1,0 +1,7 @@
+main()
+{
+	/#
+	if (getCvar("debug") != "")
+		[[level.dump]]("x", ::dump);
+	#/
+	/* not closed

@@ -1,0 +1,191 @@
+#include "gsc/Lexer.h"
+
+#include "gsc/SameName.h"
+
+#include <array>
+
+namespace gsc {
+
+namespace {
+
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isNameCharacter(char c)
+{
+    return isLetter(c) || isDigit(c);
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Longest first, so that `+=` is never cut as `+` and `=`.
+constexpr std::array<std::string_view, 19> kTwoCharacterPunctuation = {
+    "||", "&&", "==", "!=", "<=", ">=", "<<", ">>", "+=", "-=",
+    "*=", "/=", "%=", "&=", "|=", "^=", "++", "--", "::",
+};
+constexpr std::string_view kSecondCharacters = "|&=<>+-:";
+constexpr std::string_view kOneCharacterPunctuation = "(){}[],;.:+-*/%<>=!~&|^";
+
+} // namespace
+
+Lexer::Lexer(std::string_view source) : source_(source) {}
+
+Position Lexer::here() const
+{
+    return {line_, static_cast<int>(offset_ - lineStart_) + 1, offset_};
+}
+
+void Lexer::advance(std::size_t length)
+{
+    const std::size_t end = offset_ + length;
+    for (; offset_ < end; ++offset_) {
+        if (source_[offset_] == '\n') {
+            ++line_;
+            lineStart_ = offset_ + 1;
+        }
+    }
+}
+
+Token Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem)
+{
+    Token token{kind, problem, source_.substr(offset_, length), here()};
+    advance(length);
+    return token;
+}
+
+void Lexer::skipBlanksAndComments()
+{
+    while (offset_ < source_.size()) {
+        const std::string_view rest = source_.substr(offset_);
+        const char after = rest.size() > 1 ? rest[1] : '\0';
+        if (isBlank(rest[0])) {
+            advance(1);
+        } else if (rest[0] == '/' && after == '/') {
+            const std::size_t end = rest.find('\n');
+            advance(end == std::string_view::npos ? rest.size() : end);
+        } else if (rest[0] == '/' && after == '*') {
+            const std::size_t end = rest.find("*/", 2);
+            if (end == std::string_view::npos) {
+                unclosedComment_ = true;
+                commentStart_ = here();
+                advance(rest.size());
+            } else {
+                advance(end + 2);
+            }
+        } else {
+            return;
+        }
+    }
+}
+
+std::size_t Lexer::identifierLength(std::size_t from) const
+{
+    std::size_t end = from;
+    while (end < source_.size() && isNameCharacter(source_[end]))
+        ++end;
+    return end - from;
+}
+
+std::size_t Lexer::numberLength() const
+{
+    std::size_t end = offset_;
+    while (end < source_.size() && isDigit(source_[end]))
+        ++end;
+    if (end < source_.size() && source_[end] == '.') {
+        ++end;
+        while (end < source_.size() && isDigit(source_[end]))
+            ++end;
+    }
+    return end - offset_;
+}
+
+// The length from the opening quote at `from` through the closing one; when there is none, the
+// length up to the end of the line (less a CR before its LF), and `closed` false.
+std::size_t Lexer::stringLength(std::size_t from, bool& closed) const
+{
+    std::size_t at = from + 1;
+    while (at < source_.size() && source_[at] != '"' && source_[at] != '\n')
+        at += source_[at] == '\\' && at + 1 < source_.size() && source_[at + 1] != '\n' ? 2 : 1;
+    closed = at < source_.size() && source_[at] == '"';
+    if (closed)
+        return at + 1 - from;
+    if (at > from + 1 && source_[at - 1] == '\r')
+        --at;
+    return at - from;
+}
+
+std::size_t Lexer::punctuationLength() const
+{
+    const char c = source_[offset_];
+    const char after = offset_ + 1 < source_.size() ? source_[offset_ + 1] : '\0';
+    if (kSecondCharacters.find(after) != std::string_view::npos)
+        for (std::string_view p : kTwoCharacterPunctuation)
+            if (p[0] == c && p[1] == after)
+                return 2;
+    return kOneCharacterPunctuation.find(c) != std::string_view::npos ? 1 : 0;
+}
+
+Token Lexer::next()
+{
+    skipBlanksAndComments();
+    if (unclosedComment_) {
+        unclosedComment_ = false;
+        return {TokenKind::Invalid, TokenProblem::UnclosedComment, source_.substr(commentStart_.offset),
+                commentStart_};
+    }
+    if (offset_ >= source_.size())
+        return {TokenKind::End, TokenProblem::None, {}, here()};
+
+    const std::string_view rest = source_.substr(offset_);
+    const char c = rest[0];
+    const char after = rest.size() > 1 ? rest[1] : '\0';
+
+    if (isLetter(c)) {
+        std::size_t end = offset_ + identifierLength(offset_);
+        bool path = false;
+        while (end + 1 < source_.size() && source_[end] == '\\' && isNameCharacter(source_[end + 1])) {
+            end += 1 + identifierLength(end + 1);
+            path = true;
+        }
+        return cut(path ? TokenKind::Path : TokenKind::Identifier, end - offset_);
+    }
+    if (isDigit(c) || (c == '.' && isDigit(after))) {
+        const std::size_t length = numberLength();
+        const bool isFloat = rest.substr(0, length).find('.') != std::string_view::npos;
+        return cut(isFloat ? TokenKind::Float : TokenKind::Integer, length);
+    }
+    if (c == '"' || (c == '&' && after == '"')) {
+        const std::size_t from = c == '"' ? offset_ : offset_ + 1;
+        bool closed = false;
+        const std::size_t length = from - offset_ + stringLength(from, closed);
+        const TokenKind kind = c == '"' ? TokenKind::String : TokenKind::LocalizedString;
+        return closed ? cut(kind, length) : cut(TokenKind::Invalid, length, TokenProblem::UnclosedString);
+    }
+    if (c == '#') {
+        for (auto [word, kind] : {std::pair{std::string_view("#include"), TokenKind::Include},
+                                  std::pair{std::string_view("#using_animtree"), TokenKind::UsingAnimtree}}) {
+            if (sameName(rest.substr(0, word.size()), word) &&
+                (rest.size() == word.size() || !isNameCharacter(rest[word.size()])))
+                return cut(kind, word.size());
+        }
+        if (after == '/')
+            return cut(TokenKind::DeveloperClose, 2);
+    }
+    if (c == '/' && after == '#')
+        return cut(TokenKind::DeveloperOpen, 2);
+    if (const std::size_t length = punctuationLength())
+        return cut(TokenKind::Punctuation, length);
+    return cut(TokenKind::Invalid, 1, TokenProblem::StrayCharacter);
+}
+
+} // namespace gsc

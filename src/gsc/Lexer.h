@@ -1,0 +1,38 @@
+// Cuts a script's bytes into tokens, one at a time, skipping blanks and comments.
+#pragma once
+
+#include "gsc/Token.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace gsc {
+
+class Lexer {
+public:
+    // The tokens view `source`, which must outlive them.
+    explicit Lexer(std::string_view source);
+
+    // The next token; after the last one, End tokens for ever.
+    Token next();
+
+private:
+    void skipBlanksAndComments();
+    Token cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None);
+    std::size_t identifierLength(std::size_t from) const;
+    std::size_t numberLength() const;
+    std::size_t stringLength(std::size_t from, bool& closed) const;
+    std::size_t punctuationLength() const;
+    void advance(std::size_t length);
+    Position here() const;
+
+    std::string_view source_;
+    std::size_t offset_ = 0;
+    std::size_t lineStart_ = 0;
+    int line_ = 1;
+    // Set when a block comment runs to the end of the file; the next token reports it.
+    bool unclosedComment_ = false;
+    Position commentStart_;
+};
+
+} // namespace gsc

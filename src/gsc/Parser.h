@@ -1,0 +1,85 @@
+// Reads a script's text into its tree, and says where and why the game would refuse it.
+#pragma once
+
+#include "gsc/Diagnostic.h"
+#include "gsc/Expression.h"
+#include "gsc/Lexer.h"
+#include "gsc/ParseResult.h"
+#include "gsc/Statement.h"
+#include "gsc/Token.h"
+
+#include <string>
+#include <string_view>
+
+namespace gsc {
+
+class Parser {
+public:
+    // Any bytes at all. The tree views `source`, which must outlive the result. After a syntax error
+    // the reader skips to the end of that statement and reads on, reporting no more than one error a
+    // line; an error outside any function, or nesting deeper than 200, ends the reading.
+    static ParseResult parse(std::string_view source);
+
+private:
+    struct Nesting;
+
+    explicit Parser(std::string_view source);
+
+    void parseScript();
+    void parseInclude();
+    void parseUsingAnimtree();
+    void parseFunction();
+
+    Statement* parseStatement();
+    Statement* parseBlock();
+    Statement* parseDeveloperBlock();
+    Statement* parseIf();
+    Statement* parseWhile();
+    Statement* parseFor();
+    Statement* parseSwitch();
+    Statement* parseLabel();
+    Statement* parseSimple();
+    Statement* parseSimpleStatement();
+    void parseStatementsInto(Statement& block, std::string_view closer);
+    void recover();
+
+    const Expression* parseExpression();
+    const Expression* parseBinary(int lowest);
+    const Expression* parseUnary();
+    const Expression* parsePostfix();
+    const Expression* parsePrimary();
+    const Expression* parseBracketed();
+    Expression* parseCallee();
+    void parseArguments(Expression& call);
+    const Expression* parseCondition(std::string_view keyword);
+
+    Statement& newStatement(StatementKind kind, Position begin);
+    Expression& newExpression(ExpressionKind kind, Position begin);
+    const Expression* finish(Expression& expression);
+    Statement* finish(Statement& statement);
+
+    void advance();
+    bool isKeyword(const Token& token) const;
+    bool isWord(std::string_view word) const;
+    bool beginsExpression(const Token& token) const;
+    void expectClosing(std::string_view punctuation, std::string_view message);
+
+    [[noreturn]] void fail(Position at, std::string message, std::string expected = {});
+    [[noreturn]] void fail(Position at, std::string message, std::string expected, const Token& found);
+    [[noreturn]] void failHere(std::string message);
+    void record(Position at, std::string message, std::string expected, const Token& found);
+    [[noreturn]] void failMissing(std::string_view punctuation, std::string message);
+
+    std::string_view source_;
+    Lexer lexer_;
+    Token token_;
+    Token next_;
+    Position previousEnd_;
+    ParseResult result_;
+    int depth_ = 0;
+    int recoveries_ = 0;
+    int lastErrorLine_ = 0;
+    bool outsideBodies_ = true;
+};
+
+} // namespace gsc

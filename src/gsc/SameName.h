@@ -1,0 +1,11 @@
+// Whether two names are the same name in a script, which ignores letter case.
+#pragma once
+
+#include <string_view>
+
+namespace gsc {
+
+// Compares ASCII letters without regard to case and every other byte as it is.
+bool sameName(std::string_view a, std::string_view b);
+
+} // namespace gsc

@@ -1,0 +1,19 @@
+// The whole-file warnings of a script that reads: what the game loads, but probably not as meant.
+#pragma once
+
+#include "gsc/Diagnostic.h"
+#include "gsc/Script.h"
+
+#include <vector>
+
+namespace gsc {
+
+class ScriptWarnings {
+public:
+    // In the order of the text: each loopfx call (any script path, any letter case) whose first
+    // argument names an effect that no level._effect["name"] = ... line of the file loads, and each
+    // game[""] = ... setting, whose empty key sets nothing.
+    static std::vector<Diagnostic> of(const Script& script);
+};
+
+} // namespace gsc

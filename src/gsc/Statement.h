@@ -1,0 +1,49 @@
+// One statement of a function: a call, an assignment, a control statement or a block of others.
+#pragma once
+
+#include "gsc/Expression.h"
+#include "gsc/Position.h"
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace gsc {
+
+enum class StatementKind {
+    Call,             // expression: the call
+    Assignment,       // target, text (the operator: `=`, `+=` and the others), expression (the value)
+    Increment,        // target++ or ++target; text: `++`
+    Decrement,        // target-- or --target; text: `--`
+    If,               // if (expression) body else otherwise; otherwise optional
+    While,            // while (expression) body
+    For,              // for (init; expression; step) body; each of the three optional
+    Switch,           // switch (expression) body; body is a block of cases and statements
+    Case,             // case expression:
+    Default,          // default:
+    Break,
+    Continue,
+    Return,           // expression optional
+    Wait,             // wait expression;
+    WaitTillFrameEnd,
+    Block,            // { statements }
+    DeveloperBlock,   // /# statements #/
+    Empty,            // ;
+};
+
+struct Statement {
+    StatementKind kind = StatementKind::Empty;
+    Position begin;
+    // The offset just past the statement's last byte, its `;` or `}` included.
+    std::size_t end = 0;
+    std::string_view text;
+    const Expression* target = nullptr;
+    const Expression* expression = nullptr;
+    const Statement* init = nullptr;
+    const Statement* step = nullptr;
+    const Statement* body = nullptr;
+    const Statement* otherwise = nullptr;
+    std::vector<const Statement*> statements;
+};
+
+} // namespace gsc

@@ -1,0 +1,505 @@
+#include "MapScriptExample.h"
+#include "gsc/Parser.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using gsc::Diagnostic;
+using gsc::Expression;
+using gsc::ExpressionKind;
+using gsc::Parser;
+using gsc::ParseResult;
+using gsc::Statement;
+using gsc::StatementKind;
+
+std::string withCrLf(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+std::string describe(const std::vector<Diagnostic>& errors)
+{
+    std::string text;
+    for (const Diagnostic& d : errors)
+        text += std::to_string(d.position.line) + ":" + std::to_string(d.position.column) + ": " + d.message +
+                " [expected '" + d.expected + "', found '" + d.found + "']\n";
+    return text;
+}
+
+// A stock map's main script as CoD shipped them: tabs, the load call first, the soldier settings after.
+const char* const kStockCod = R"gsc(main()
+{
+	maps\mp\_load::main();
+
+	game["allies"] = "american";
+	game["axis"] = "german";
+	game["attackers"] = "allies";
+	game["defenders"] = "axis";
+	game["american_soldiertype"] = "airborne";
+	game["american_soldiervariation"] = "normal";
+	game["german_soldiertype"] = "wehrmacht";
+	game["german_soldiervariation"] = "normal";
+
+	game["layoutimage"] = "mp_harbour";
+}
+)gsc";
+
+// A CoD2 map's main script: exponential fog, an ambient sound, effects played in loops, localized names.
+const char* const kCod2Main = R"gsc(// mp_dunecrest: the map's main script
+#include maps\mp\_utility;
+#using_animtree("multiplayer");
+
+main()
+{
+	level._effect["dust"] = loadfx("fx/dust/dust_wind_leaves.efx");
+	level._effect["smoke"]	= loadfx ("fx/smoke/ash_smoke.efx");
+	maps\MP\_fx::loopfx("dust", (-1200, 850.5, 16), 0.4);
+	maps\mp\_FX::loopFX("smoke", (.5, 5., -3), .7, (0, 0, 1));
+
+	maps\mp\_load::main();
+
+	setExpFog(0.0001, 0.55, 0.6, 0.55, 0);
+	ambientPlay("ambient_france");
+
+	game["allies"] = "british";
+	game["axis"] = "german";
+	game["attackers"] = "axis";
+	game["defenders"] = "allies";
+	game["british_soldiertype"] = "africa";
+	game["german_soldiertype"] = "africa";
+	game["layoutimage"] = "mp_dunecrest";
+	game["hint"] = &"MP_DUNECREST_HINT";
+	/* the flags below only matter
+	   on a listen server */
+	level.flagcount = 3;
+}
+)gsc";
+
+// A custom script with helper functions in every statement form the game takes.
+const char* const kCustomScript = R"gsc(#include maps\mp\_utility;
+
+main()
+{
+	level.flags = [];
+	level.fans = undefined;
+	thread rotate_fans();
+	level thread watch_players(1, "two");
+	if (getCvar("scr_fog") == "")
+		setCvar("scr_fog", "1");
+	else if (getCvarInt("scr_fog") > 1 && !level.dark || level.night)
+	{
+		setCullFog(0, 8000, .5, .5, .5, 0);
+	}
+	else
+		setExpFog(.0002, .5, .5, .5, 0);
+	/#
+	println("developer: fog set");
+	#/
+}
+
+rotate_fans()
+{
+	fans = getEntArray("fan", "targetname");
+	for (i = 0; i < fans.size; i++)
+		fans[i] thread spin(360, 2.5);
+	for (;;)
+	{
+		wait .05;
+		if (!isDefined(level.spinning)) break;
+		else continue;
+	}
+}
+
+spin(angle, time)
+{
+	self endon("death");
+	while (true)
+	{
+		self rotateYaw(angle, time);
+		self waittill("rotatedone");
+		waittillframeend;
+	}
+}
+
+watch_players(first, second)
+{
+	count = 0;
+	count += 2; count -= 1; count *= 3; count /= 2; count %= 5;
+	count &= 7; count |= 8; count ^= 1;
+	count++; count--; ++count; --count;
+	callback = ::on_spawn;
+	other = maps\mp\_utility::getPlayers;
+	self [[callback]]();
+	[[level.onSpawn]](first);
+	self thread [[callback]](second);
+	switch (level.gametype)
+	{
+	case "sd":
+	case "re":
+		level.limit = -1 * (count << 2) >> 1;
+		break;
+	case 5:
+		return;
+	default:
+		level.limit = ~count & 15 | 2 ^ 3;
+		break;
+	}
+	level.origin = (0, 0, 1) + self.origin * 2 - getEnt("a", "targetname").origin / 4 % 3;
+	if (count != 2 && count >= 1 && count <= 9 && count < 10 && false == 0) {}
+	;
+	return level.players[level.players.size - 1];
+}
+
+on_spawn()
+{
+	wait(1);
+	WAIT 0.5;
+	If (self.health > 0) Self Notify("spawned");
+}
+)gsc";
+
+struct Shape {
+    const char* name;
+    std::string source;
+};
+
+std::string inMain(const char* body)
+{
+    return std::string("main()\n{\n") + body + "\n}\n";
+}
+
+TEST(GscParser, AcceptsTheScriptsMappersShip)
+{
+    const std::vector<Shape> shapes = {
+        {"stock CoD main", kStockCod},
+        {"CoD2 main with exponential fog", kCod2Main},
+        {"custom script with helpers", kCustomScript},
+        {"the tool's untouched script", examples::untouchedWindowScript()},
+        {"no space before the brackets", inMain("ambientPlay(\"x\");")},
+        {"space before the brackets", inMain("ambientPlay (\"x\");")},
+        {"upper-case path and name", inMain("MAPS\\MP\\_FX::LOOPFX(\"fire\", (1,2,3), 1);")},
+        {"string escapes", inMain("iprintln(\"say \\\"hi\\\"\\n\\\\ \\t\");")},
+        {"comment at the end without a line break", "main()\n{\n}\n// end"},
+        {"block comment between tokens", "main(/* no arguments */)\n{\n\twait /* a short */ 1;\n}"},
+        {"developer block at the top of a function", inMain("/# level.debug = 1; if (1) { thread f(); } #/")},
+        {"empty function", "main(){}"},
+        {"parameters", "spin( a,b , c ){}"},
+        {"several includes", "#include maps\\mp\\_utility;\n#include common_scripts\\utility;\n#INCLUDE maps\\mp\\_load;\nmain(){}"},
+        {"empty file", ""},
+        {"blanks and comments only", " \t\r\n// nothing\n/* here */"},
+        {"nested blocks", inMain("{ { ; } }")},
+        {"indexing a call", inMain("x = getEntArray(\"a\", \"targetname\")[0].origin;")},
+        {"method call on a call", inMain("getEnt(\"door\", \"targetname\") delete();")},
+        {"method call with a path", inMain("self maps\\mp\\_utility::spawn(1);")},
+        {"thread with a path", inMain("thread maps\\mp\\_fx::loopfx(\"a\", (0,0,0), 1);")},
+        {"method call with a local reference", inMain("self ::spawn();")},
+        {"negative numbers and unary chains", inMain("x = - -1; y = !!x; z = ~-x;")},
+    };
+    for (const Shape& shape : shapes) {
+        for (bool crlf : {false, true}) {
+            const std::string source = crlf ? withCrLf(shape.source) : shape.source;
+            const ParseResult result = Parser::parse(source);
+            EXPECT_TRUE(result.errors.empty()) << shape.name << (crlf ? " (CR LF)" : " (LF)") << ":\n"
+                                               << describe(result.errors);
+        }
+    }
+}
+
+struct Broken {
+    const char* name;
+    std::string source;
+    int line;
+    int column;
+    std::string message;
+    std::string expected;
+    std::string found;
+};
+
+TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
+{
+    const std::vector<Broken> cases = {
+        {"missing closing quote", inMain("\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/tinybon.efx);"), 3, 33,
+         "the string opened here is not closed before the end of the line", "\"", "\"fx/fire/tinybon.efx);"},
+        {"missing closing quote, CR LF", withCrLf(inMain("\tambientPlay(\"wind);")), 3, 14,
+         "the string opened here is not closed before the end of the line", "\"", "\"wind);"},
+        {"missing closing bracket", inMain("\tsetCullFog(0, 6000, .32, .33, .40, 0;"), 3, 38,
+         "missing \")\" after the arguments of \"setCullFog\"", ")", ";"},
+        {"missing comma in a vector", inMain("\tmaps\\mp\\_fx::loopfx(\"fire\", (16 24 0), 0.6);"), 3, 33,
+         "expected \",\" between the numbers of a vector, found \"24\"", ",", "24"},
+        {"vector of two", inMain("\tmaps\\mp\\_fx::loopfx(\"fire\", (16, 24), 0.6);"), 3, 37,
+         "a vector has three numbers, but this one ends after two", ",", ")"},
+        {"missing comma between arguments", inMain("\tsetExpFog(.0002 .5, .5, .5, 0);"), 3, 17,
+         "expected \",\" between the arguments of \"setExpFog\", found \".5\"", ",", ".5"},
+        {"missing semicolon", inMain("\tmaps\\mp\\_load::main()\n\tgame[\"allies\"] = \"american\";"), 3, 23,
+         "missing \";\" after the statement", ";", "game"},
+        {"missing equals sign", inMain("\tgame[\"allies\"] \"american\";"), 3, 16,
+         "expected \"=\" after game[\"allies\"], found \"american\"", "=", "\"american\""},
+        {"unclosed brace", "main()\n{\n\tif (x)\n\t{\n\t\twait 1;\n}\n", 6, 2,
+         "missing \"}\" to close the \"{\" of line 2 before the end of the file", "}", ""},
+        {"unclosed developer block", inMain("/# level.debug = 1;"), 3, 20,
+         "missing \"#/\" to close the \"/#\" of line 3 before \"}\"", "#/", "}"},
+        {"missing bracket after if", inMain("\tif (level.x == 1 {\n\t\twait 1;\n\t}"), 3, 18,
+         "missing \")\" after the condition of \"if\"", ")", "{"},
+        {"else without if", inMain("\telse wait 1;"), 3, 2, "this \"else\" has no \"if\" before it", "", "else"},
+        {"statement that does nothing", inMain("\tlevel.x;"), 3, 2,
+         "this statement does nothing: a statement calls a function, sets a value with \"=\", or counts with "
+         "\"++\" or \"--\"",
+         "", "level"},
+        {"value missing", inMain("\tx = ;"), 3, 6, "expected a value here, found \";\"", "", ";"},
+        {"file ends in a call", "main()\n{\n\tf(", 3, 4, "the file ends where a value is needed", "", ""},
+        {"unclosed comment", inMain("\t/* a note"), 3, 2,
+         "the comment opened here with \"/*\" is never closed with \"*/\"", "*/", "/* a note\\x0A}\\x0A"},
+        {"stray character", inMain("\tx = 1 @ 2;"), 3, 8,
+         "the character \"@\" has no place in a script here: take it out", "", "@"},
+        {"NUL byte", std::string("main()\n{\n\tx = 1;\n") + '\0' + "\n}\n", 4, 1,
+         "the character \"\\x00\" has no place in a script here: take it out", "", "\\x00"},
+        {"statement outside a function", "main(){}\nwait 1;", 2, 1,
+         "expected a function, an #include or a #using_animtree line here, found \"wait\"", "", "wait"},
+        {"include without a semicolon", "#include maps\\mp\\_utility\nmain(){}", 1, 26,
+         "missing \";\" after the #include line", ";", "main"},
+        {"function without a body", "main()\nwait 1;", 1, 7, "missing \"{\" to begin the body of \"main\"", "{", "wait"},
+        {"keyword as a value", inMain("\tx = while;"), 3, 6, "expected a value here, found the word \"while\"", "",
+         "while"},
+        {"thread of a non-call", inMain("\tthread foo;"), 3, 12, "missing \"(\" after the function name \"foo\"", "(",
+         ";"},
+    };
+    for (const Broken& c : cases) {
+        const ParseResult result = Parser::parse(c.source);
+        ASSERT_EQ(result.errors.size(), 1u) << c.name << ":\n" << describe(result.errors);
+        const Diagnostic& d = result.errors[0];
+        EXPECT_EQ(d.severity, gsc::Severity::Error) << c.name;
+        EXPECT_EQ(d.position.line, c.line) << c.name;
+        EXPECT_EQ(d.position.column, c.column) << c.name;
+        EXPECT_EQ(d.message, c.message) << c.name;
+        EXPECT_EQ(d.expected, c.expected) << c.name;
+        EXPECT_EQ(d.found, c.found) << c.name;
+    }
+}
+
+std::string_view written(std::string_view source, gsc::Position begin, std::size_t end)
+{
+    return source.substr(begin.offset, end - begin.offset);
+}
+
+std::vector<const Statement*> statementsOf(const gsc::Script& script, StatementKind kind)
+{
+    std::vector<const Statement*> found;
+    script.forEachStatement([&](const Statement& s) {
+        if (s.kind == kind)
+            found.push_back(&s);
+    });
+    return found;
+}
+
+TEST(GscParser, KeepsWhatTheMapScriptSaysAndWhereItSaysIt)
+{
+    const std::string source = kCod2Main;
+    const ParseResult result = Parser::parse(source);
+    ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
+    const gsc::Script& script = result.script;
+
+    ASSERT_EQ(script.includes.size(), 1u);
+    EXPECT_EQ(script.includes[0].path, "maps\\mp\\_utility");
+    EXPECT_EQ((script.includes[0].begin), (gsc::Position{2, 1, 39}));
+    EXPECT_EQ(written(source, script.includes[0].begin, script.includes[0].end), "#include maps\\mp\\_utility;");
+    ASSERT_EQ(script.animtrees.size(), 1u);
+    EXPECT_EQ(script.animtrees[0].name, "multiplayer");
+
+    const gsc::Function* main = script.function("MAIN");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->head, "main()");
+    EXPECT_TRUE(main->parameters.empty());
+    EXPECT_EQ(main->begin.line, 5);
+
+    // level._effect["smoke"] = loadfx ("fx/smoke/ash_smoke.efx");
+    const std::vector<const Statement*> assignments = statementsOf(script, StatementKind::Assignment);
+    ASSERT_GE(assignments.size(), 2u);
+    const Statement& smoke = *assignments[1];
+    EXPECT_EQ(smoke.text, "=");
+    EXPECT_EQ(written(source, smoke.begin, smoke.end), "level._effect[\"smoke\"]\t= loadfx (\"fx/smoke/ash_smoke.efx\");");
+    ASSERT_EQ(smoke.target->kind, ExpressionKind::Index);
+    EXPECT_EQ(smoke.target->object->kind, ExpressionKind::Member);
+    EXPECT_EQ(smoke.target->object->text, "_effect");
+    EXPECT_TRUE(smoke.target->object->object->isIdentifier("LEVEL"));
+    EXPECT_EQ(smoke.target->index->value, "smoke");
+    EXPECT_EQ(smoke.target->index->text, "\"smoke\"");
+    ASSERT_TRUE(smoke.expression->isCallOf("loadFX"));
+    ASSERT_EQ(smoke.expression->arguments.size(), 1u);
+    EXPECT_EQ(smoke.expression->arguments[0]->value, "fx/smoke/ash_smoke.efx");
+
+    // maps\MP\_fx::loopfx("dust", (-1200, 850.5, 16), 0.4);
+    const std::vector<const Statement*> calls = statementsOf(script, StatementKind::Call);
+    ASSERT_GE(calls.size(), 2u);
+    const Statement& loop = *calls[0];
+    EXPECT_EQ((loop.begin), (gsc::Position{9, 2, source.find("maps\\MP\\_fx::loopfx(\"dust\"")}));
+    EXPECT_EQ(written(source, loop.begin, loop.end), "maps\\MP\\_fx::loopfx(\"dust\", (-1200, 850.5, 16), 0.4);");
+    const Expression& call = *loop.expression;
+    EXPECT_EQ(call.path, "maps\\MP\\_fx");
+    EXPECT_EQ(call.text, "loopfx");
+    EXPECT_FALSE(call.thread);
+    ASSERT_EQ(call.arguments.size(), 3u);
+    const Expression& origin = *call.arguments[1];
+    EXPECT_EQ(written(source, origin.begin, origin.end), "(-1200, 850.5, 16)");
+    ASSERT_EQ(origin.kind, ExpressionKind::Vector);
+    ASSERT_EQ(origin.arguments.size(), 3u);
+    EXPECT_TRUE(origin.arguments[0]->isNumber());
+    EXPECT_EQ(origin.arguments[0]->right->text, "1200");
+    EXPECT_EQ(origin.arguments[1]->kind, ExpressionKind::Float);
+    EXPECT_EQ(origin.arguments[1]->text, "850.5");
+    EXPECT_EQ(call.arguments[2]->text, "0.4");
+    EXPECT_TRUE(calls[1]->expression->isCallOf("loopfx")) << "any letter case: loopFX";
+
+    const std::vector<const Statement*> localized = statementsOf(script, StatementKind::Assignment);
+    const Expression* hint = nullptr;
+    for (const Statement* s : localized)
+        if (s->expression->kind == ExpressionKind::LocalizedString)
+            hint = s->expression;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->value, "MP_DUNECREST_HINT");
+    EXPECT_EQ(hint->text, "&\"MP_DUNECREST_HINT\"");
+}
+
+TEST(GscParser, WalksEveryStatementAndExpressionNestedInBlocksLoopsAndCases)
+{
+    const ParseResult result = Parser::parse(kCustomScript);
+    ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
+    const gsc::Script& script = result.script;
+
+    EXPECT_EQ(statementsOf(script, StatementKind::WaitTillFrameEnd).size(), 1u) << "inside while inside spin()";
+    EXPECT_EQ(statementsOf(script, StatementKind::Case).size(), 3u);
+    EXPECT_EQ(statementsOf(script, StatementKind::Default).size(), 1u);
+    EXPECT_EQ(statementsOf(script, StatementKind::Break).size(), 3u);
+    EXPECT_EQ(statementsOf(script, StatementKind::DeveloperBlock).size(), 1u);
+    EXPECT_EQ(statementsOf(script, StatementKind::Increment).size(), 3u) << "count++, ++count and the for's i++";
+    EXPECT_EQ(statementsOf(script, StatementKind::Wait).size(), 3u);
+
+    std::vector<std::string> called;
+    int pointerCalls = 0;
+    int threaded = 0;
+    int references = 0;
+    script.forEachExpression([&](const Expression& e) {
+        if (e.kind == ExpressionKind::Call && e.pointer)
+            ++pointerCalls;
+        else if (e.kind == ExpressionKind::Call)
+            called.push_back(std::string(e.text));
+        threaded += e.thread ? 1 : 0;
+        references += e.kind == ExpressionKind::FunctionReference ? 1 : 0;
+    });
+    EXPECT_EQ(pointerCalls, 3);
+    EXPECT_EQ(threaded, 4);
+    EXPECT_EQ(references, 2);
+    const auto calledOnce = [&](const char* name) {
+        return std::count(called.begin(), called.end(), name) == 1;
+    };
+    EXPECT_TRUE(calledOnce("println")) << "inside the developer block";
+    EXPECT_TRUE(calledOnce("setExpFog")) << "in the last else";
+    EXPECT_TRUE(calledOnce("rotateYaw")) << "a method call in a while loop";
+    EXPECT_TRUE(calledOnce("Notify")) << "spelling kept";
+
+    const gsc::Function* spin = script.function("spin");
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->head, "spin(angle, time)");
+    ASSERT_EQ(spin->parameters.size(), 2u);
+    EXPECT_EQ(spin->parameters[1].name, "time");
+}
+
+TEST(GscParser, StringsKeepTheirTextAndTheirValueWithoutEscapes)
+{
+    const std::string source = inMain("iprintln(\"say \\\"hi\\\"\\n\\\\ \\t \\q\");");
+    const ParseResult result = Parser::parse(source);
+    ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
+    const Expression& text = *statementsOf(result.script, StatementKind::Call)[0]->expression->arguments[0];
+    EXPECT_EQ(text.text, "\"say \\\"hi\\\"\\n\\\\ \\t \\q\"");
+    EXPECT_EQ(text.value, "say \"hi\"\n\\ \t \\q");
+}
+
+// The tool's own script with plain values where its fields want brackets, quotes and commas.
+TEST(GscParser, PlainValuesInTheToolsFieldsGiveErrorsWhereTheyStand)
+{
+    mapscript::mymapgsc record = examples::untouchedWindowRecord();
+    record.alias = "fire";
+    record.alias1 = "fire";
+    record.x = "-1200";
+    record.y = "850";
+    record.z = "16";
+    record.waitT = "0.5";
+    record.b = "9000";
+    record.c = ".55,";
+    const std::string source = record.sHead();
+    ASSERT_NE(source.find("\r\n level._effectfire= loadfx(\"fx/fire/tinybon.efx\");\r\n"), std::string::npos);
+    ASSERT_NE(source.find("\r\n maps\\mp\\_fx::loopfx(fire (-1200 850 16)0.5);\r\n"), std::string::npos);
+    ASSERT_NE(source.find("\r\n setCullFog(0, 9000 .55, .33, .40, 0);\r\n"), std::string::npos);
+
+    const ParseResult result = Parser::parse(source);
+    ASSERT_EQ(result.errors.size(), 2u) << describe(result.errors);
+    EXPECT_EQ((result.errors[0].position), (gsc::Position{5, 33, source.find("-1200") + 5}));
+    EXPECT_EQ(result.errors[0].expected, ",");
+    EXPECT_EQ(result.errors[0].found, "850");
+    EXPECT_EQ((result.errors[1].position), (gsc::Position{10, 20, source.find("9000") + 4}));
+    EXPECT_EQ(result.errors[1].message, "expected \",\" between the arguments of \"setCullFog\", found \".55\"");
+}
+
+TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
+{
+    const std::string deepBrackets = inMain(("\tx = " + std::string(300, '(') + "1" + std::string(300, ')') + ";").c_str());
+    const std::string deepUnary = inMain(("\tx = " + std::string(300, '!') + "1;").c_str());
+    std::string elseIfs = "main()\n{\n";
+    for (int i = 0; i < 300; ++i)
+        elseIfs += "\tif (x == " + std::to_string(i) + ") f();\n\telse\n";
+    elseIfs += "\tf();\n}\n";
+    const std::string brackets16MiB = inMain(std::string(16u << 20, '(').c_str());
+    const std::string blocks16MiB = "main()" + std::string(16u << 20, '{');
+
+    const std::string tooDeep = "the statements and brackets here are nested more than 200 levels deep";
+    for (const std::string* source : std::vector<const std::string*>{&deepBrackets, &deepUnary, &elseIfs, &brackets16MiB, &blocks16MiB}) {
+        const ParseResult result = Parser::parse(*source);
+        ASSERT_FALSE(result.errors.empty()) << source->substr(0, 40);
+        const Diagnostic& last = result.errors.back();
+        EXPECT_EQ(last.message.substr(0, tooDeep.size()), tooDeep) << describe(result.errors);
+        EXPECT_LT(last.position.offset, source->size());
+    }
+    // The statement and its value take two levels, each bracket one more: the bracket after the 199th
+    // is refused.
+    const ParseResult brackets = Parser::parse(deepBrackets);
+    ASSERT_EQ(brackets.errors.size(), 1u);
+    EXPECT_EQ(brackets.errors[0].position.column, 6 + 199);
+}
+
+// A script eight times as long takes about eight times as long to read: nothing grows faster.
+TEST(GscParser, ReadingTimeGrowsInProportionToTheScript)
+{
+    std::string small;
+    while (small.size() < (256u << 10))
+        small += kCustomScript;
+    std::string large;
+    for (int i = 0; i < 8; ++i)
+        large += small;
+    const auto fastest = [](const std::string& source) {
+        auto best = std::chrono::steady_clock::duration::max();
+        for (int round = 0; round < 3; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            const ParseResult result = Parser::parse(source);
+            best = std::min(best, std::chrono::steady_clock::now() - start);
+            EXPECT_TRUE(result.errors.empty());
+        }
+        return best;
+    };
+    const auto smallTime = fastest(small);
+    const auto largeTime = fastest(large);
+    EXPECT_LT(largeTime, smallTime * 8 * 3) << "small " << smallTime.count() << ", large " << largeTime.count();
+}
+
+} // namespace

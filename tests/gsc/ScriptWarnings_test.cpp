@@ -1,0 +1,75 @@
+#include "MapScriptExample.h"
+#include "gsc/Parser.h"
+#include "gsc/ScriptWarnings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using gsc::Diagnostic;
+
+struct Expected {
+    int line;
+    int column;
+    std::string message;
+    std::string found;
+};
+
+struct Case {
+    const char* name;
+    std::string source;
+    std::vector<Expected> warnings;
+};
+
+const std::string kEmptyKey = "this setting has an empty key, so it sets nothing";
+
+std::string unloaded(const std::string& effect)
+{
+    return "the effect \"" + effect + "\" is played here, but no level._effect[\"" + effect + "\"] line loads it";
+}
+
+TEST(GscScriptWarnings, FindsUnloadedEffectsAndEmptySettingKeysInTheWholeFile)
+{
+    const std::vector<Case> cases = {
+        {"the tool's untouched script",
+         examples::untouchedWindowScript(),
+         {{23, 7, kEmptyKey, "\"\""}, {24, 7, kEmptyKey, "\"\""}, {25, 7, kEmptyKey, "\"\""}, {26, 7, kEmptyKey, "\"\""}}},
+        {"an effect played but never loaded",
+         "main()\n{\n\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/tinybon.efx\");\n"
+         "\tmaps\\mp\\_fx::loopfx(\"fire\", (0, 0, 0), 1);\n\tmaps\\mp\\_fx::loopfx(\"smoke\", (0, 0, 0), 1);\n}\n",
+         {{5, 22, unloaded("smoke"), "\"smoke\""}}},
+        {"loaded further down, in another function, in another letter case",
+         "main()\n{\n\tMAPS\\MP\\_FX::LOOPFX(\"dust\", (0, 0, 0), 1);\n\tload();\n}\n"
+         "load()\n{\n\tLEVEL._Effect[\"dust\"] = loadfx(\"fx/dust/dust.efx\");\n}\n",
+         {}},
+        {"played inside a block, by a thread, and named in another letter case than loaded",
+         "main()\n{\n\tlevel._effect[\"Fire\"] = loadfx(\"fx/fire/tinybon.efx\");\n"
+         "\tif (1)\n\t{\n\t\tthread maps\\mp\\_fx::loopfx(\"fire\", (0, 0, 0), 1);\n\t}\n}\n",
+         {{6, 30, unloaded("fire"), "\"fire\""}}},
+        {"no name to check, and settings that are not soldier settings",
+         "main()\n{\n\tmaps\\mp\\_fx::loopfx(level.fxname, (0, 0, 0), 1);\n\tlevel.game[\"\"] = 1;\n"
+         "\tgame[\"allies\"] = \"\";\n\tx = game[\"\"];\n}\n",
+         {}},
+        {"empty keys are flagged wherever they stand",
+         "main()\n{\n\tif (1) game[\"\"] = \"german\";\n\tGame[\"\"] += 1;\n}\n",
+         {{3, 14, kEmptyKey, "\"\""}, {4, 7, kEmptyKey, "\"\""}}},
+    };
+    for (const Case& c : cases) {
+        const gsc::ParseResult result = gsc::Parser::parse(c.source);
+        ASSERT_TRUE(result.errors.empty()) << c.name << ": " << result.errors[0].message;
+        const std::vector<Diagnostic> warnings = gsc::ScriptWarnings::of(result.script);
+        ASSERT_EQ(warnings.size(), c.warnings.size()) << c.name;
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            EXPECT_EQ(warnings[i].severity, gsc::Severity::Warning) << c.name;
+            EXPECT_EQ(warnings[i].position.line, c.warnings[i].line) << c.name << " #" << i;
+            EXPECT_EQ(warnings[i].position.column, c.warnings[i].column) << c.name << " #" << i;
+            EXPECT_EQ(warnings[i].message, c.warnings[i].message) << c.name << " #" << i;
+            EXPECT_EQ(warnings[i].found, c.warnings[i].found) << c.name << " #" << i;
+        }
+    }
+}
+
+} // namespace
