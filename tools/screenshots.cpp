@@ -56,6 +56,15 @@ int main(int argc, char* argv[])
     control<QPushButton>(main, "Command1")->click();
     ok = save(main, folder, "main.png") && ok;
 
+    // Check Work: plain numbers typed where the script needs their commas, and the marks that follow.
+    control<QLineEdit>(main, "txtX")->setText(QStringLiteral("-1200"));
+    control<QLineEdit>(main, "Text7")->setText(QStringLiteral("9000"));
+    control<QPushButton>(main, "Command1")->click();
+    ok = save(main, folder, "check.png") && ok;
+    control<QLineEdit>(main, "txtX")->setText(QStringLiteral("16,"));
+    control<QLineEdit>(main, "Text7")->setText(QStringLiteral("6000,"));
+    control<QPushButton>(main, "Command1")->click();
+
     QWidget* arena = windows.show(WindowId::Arena);
     control<QLineEdit>(arena, "txtMap")->setText(QStringLiteral("mp_toujane"));
     control<QLineEdit>(arena, "txtGame")->setText(QStringLiteral("Toujane"));

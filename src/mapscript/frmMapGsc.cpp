@@ -1,6 +1,7 @@
 #include "mapscript/frmMapGsc.h"
 
 #include "mapscript/MapGscLayout.h"
+#include "mapscript/ScriptCheck.h"
 #include "shell/ChoiceDialog.h"
 #include "shell/Controls.h"
 #include "shell/MessageBox.h"
@@ -23,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <utility>
 #include <variant>
 
@@ -114,6 +117,7 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     Text12->setAutoFillBackground(true);
     Label2->lower();
     Command1 = shell::makeButton(client(), "Command1", "<< Check Work >>", 9840, 6600, 2775, 375);
+    makeCheckLine();
 
     QMenuBar* bar = menuBar();
     QMenu* mnuFile = shell::makeMenu(bar, "mnuFile", "&File");
@@ -189,6 +193,40 @@ void frmMapGsc::Command1_Click()
     const QString script = QString::fromStdString(record.sHead());
     Label2->setText(script);
     Text12->setPlainText(shell::ShownText::of(script));
+    checkScript(record);
+}
+
+void frmMapGsc::makeCheckLine()
+{
+    // Below the button, in the space the design leaves there; nothing of the form moves.
+    lblCheck = new CheckLine(client(), 8760, 7080, 5175, 1215);
+    shell::setColours(lblCheck, kGreen, Qt::white);
+}
+
+void frmMapGsc::checkScript(const mymapgsc& record)
+{
+    std::vector<ScriptCheck::NamedField> named;
+    std::vector<std::pair<ScriptCheck::Field, QWidget*>> controls;
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        if (t.hidden)
+            continue;
+        named.push_back({t.fills.first, t.accessibleName, t.text});
+        controls.emplace_back(t.fills.first, fields_.*t.control);
+    }
+    for (const layout::PickList& p : layout::kPickLists) {
+        const auto items = std::find_if(std::begin(layout::kPickListItems), std::end(layout::kPickListItems),
+                                        [&](const layout::PickListItems& i) { return i.control == p.control; });
+        named.push_back({p.fills.first, p.accessibleName, items->items.size() ? *items->items.begin() : ""});
+        controls.emplace_back(p.fills.first, fields_.*p.control);
+    }
+    std::vector<CheckLine::Mark> marks;
+    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, named)) {
+        const auto control = std::find_if(controls.begin(), controls.end(),
+                                          [&](const auto& c) { return c.first == problem.field; });
+        if (control != controls.end())
+            marks.push_back({control->second, problem.error, QString::fromStdString(problem.message)});
+    }
+    lblCheck->showMarks(marks);
 }
 
 void frmMapGsc::mnuSave_Click()

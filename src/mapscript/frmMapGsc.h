@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arena/Arena.h"
+#include "mapscript/CheckLine.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/MapScriptReader.h"
 #include "mapscript/OpenedFile.h"
@@ -46,6 +47,9 @@ private:
     mymapgsc fieldsRecord() const;
     // Puts a script's editable fields into the form, then does what Check Work does.
     void showScript(const mymapgsc& record);
+    void makeCheckLine();
+    // Reads the script as the game does and marks the fields that hold its problems.
+    void checkScript(const mymapgsc& record);
     // Reads the tool's own map scripts against the form's fixed texts.
     MapScriptReader ownScriptReader() const;
     // Announces the arena block the mapper picks (the only one, if so) as an arena file read.
@@ -59,6 +63,7 @@ private:
     QPushButton* Command1;
     QLabel* Label2;
     QAction* mnuSave;
+    CheckLine* lblCheck;
 };
 
 } // namespace mapscript

@@ -1,0 +1,87 @@
+#include "mapscript/CheckLine.h"
+
+#include "shell/Twips.h"
+
+namespace mapscript {
+
+namespace {
+
+QString counted(qsizetype count, const char* one, const char* many)
+{
+    return QStringLiteral("%1 %2").arg(count).arg(QLatin1String(count == 1 ? one : many));
+}
+
+} // namespace
+
+CheckLine::CheckLine(QWidget* parent, int left, int top, int width, int height) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("lblCheck"));
+    setAccessibleName(QStringLiteral("Check result"));
+    setGeometry(shell::twipsRect(left, top, width, height));
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::RichText);
+    // Its problems are links for the mouse; the keyboard's tab order stays that of the form.
+    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QLabel::linkActivated, this, &CheckLine::focusField);
+}
+
+void CheckLine::clearMarks()
+{
+    for (const QPointer<QWidget>& field : marked_) {
+        if (!field)
+            continue;
+        field->setStyleSheet(QString());
+        field->setToolTip(QString());
+        field->setAccessibleDescription(QString());
+    }
+    marked_.clear();
+    listed_.clear();
+}
+
+void CheckLine::showMarks(const std::vector<Mark>& marks)
+{
+    clearMarks();
+    qsizetype errors = 0;
+    QStringList items;
+    for (const bool error : {true, false}) {
+        for (const Mark& mark : marks) {
+            if (mark.error != error)
+                continue;
+            errors += error ? 1 : 0;
+            if (!mark.field->toolTip().isEmpty()) {
+                mark.field->setToolTip(mark.field->toolTip() + QLatin1Char('\n') + mark.message);
+            } else {
+                mark.field->setStyleSheet(QStringLiteral("border: 2px solid rgb(220, 0, 0);"));
+                mark.field->setToolTip(mark.message);
+                marked_.emplace_back(mark.field);
+            }
+            mark.field->setAccessibleDescription(mark.field->toolTip());
+            items << QStringLiteral("<a href=\"%1\" style=\"color: white\">%2</a>")
+                         .arg(listed_.size())
+                         .arg(mark.message.toHtmlEscaped());
+            listed_.emplace_back(mark.field);
+        }
+    }
+    if (marks.empty()) {
+        setText(QStringLiteral("No problems found."));
+        return;
+    }
+    const qsizetype warnings = qsizetype(marks.size()) - errors;
+    QString summary;
+    if (errors > 0)
+        summary = counted(errors, "error", "errors");
+    if (warnings > 0)
+        summary += (summary.isEmpty() ? QString() : QStringLiteral(", ")) + counted(warnings, "warning", "warnings");
+    setText(summary.toHtmlEscaped() + QStringLiteral(": ") + items.join(QStringLiteral("; ")));
+}
+
+void CheckLine::focusField(const QString& link)
+{
+    const qsizetype index = link.toLongLong();
+    if (index >= 0 && index < qsizetype(listed_.size()) && listed_[std::size_t(index)])
+        listed_[std::size_t(index)]->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace mapscript

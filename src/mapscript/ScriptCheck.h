@@ -1,0 +1,34 @@
+// What Check Work finds in the composed script: each problem with the form's field that holds it.
+#pragma once
+
+#include "mapscript/mymapgsc.h"
+
+#include <string>
+#include <vector>
+
+namespace mapscript {
+
+class ScriptCheck {
+public:
+    using Field = std::string mymapgsc::*;
+
+    struct Problem {
+        bool error = false; // else a warning: the game loads the script, but probably not as meant
+        Field field = nullptr;
+        // In a mapper's words: what is wrong in the field and what the script needs there.
+        std::string message;
+    };
+
+    // Reads the record's script as the game does and finds, for each problem, the field whose text
+    // holds it (or the field beside the fixed text where it stands). Errors come first, then warnings,
+    // each in script order. `fields` names the fields a mapper edits, with their names on the form.
+    struct NamedField {
+        Field field;
+        const char* name;
+        // A text the field typically holds, shown as the way to write it.
+        const char* example;
+    };
+    static std::vector<Problem> of(const mymapgsc& record, const std::vector<NamedField>& fields);
+};
+
+} // namespace mapscript

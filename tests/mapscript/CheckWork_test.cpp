@@ -1,0 +1,108 @@
+#include "WindowTest.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Check Work reads the script it shows as the game does, and marks the fields that break it.
+class CheckWork : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        windows().show(WindowId::MapGsc);
+        // The pick lists as a mapper fills them; empty, they hold values the game needs.
+        const std::pair<const char*, const char*> picked[] = {
+            {"cboAmbient", "ambient_mp_harbor"},       {"CboAllies", "american"},
+            {"cboSoldier", "american_soldiertype"},    {"cboSoldierV", "american_soldiervariation"},
+            {"cboDivision", "airborne"},               {"cboWeather", "normal"},
+            {"cboGerman", "german_soldiertype"},       {"cboG_Sold_Var", "german_soldiervariation"},
+            {"cboG_Division", "wehrmacht"},            {"cboG_Weather", "normal"},
+        };
+        for (const auto& [name, text] : picked)
+            control<QComboBox>(WindowId::MapGsc, name)->setEditText(QString::fromLatin1(text));
+    }
+
+    static QLineEdit* box(const char* name) { return control<QLineEdit>(WindowId::MapGsc, name); }
+    static QLabel* result() { return control<QLabel>(WindowId::MapGsc, "lblCheck"); }
+    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+    static bool marked(const QWidget* field) { return !field->styleSheet().isEmpty() && !field->toolTip().isEmpty(); }
+
+    // The fields of the form that a check may mark.
+    static std::vector<QWidget*> fields()
+    {
+        std::vector<QWidget*> all;
+        for (QLineEdit* line : windows().find(WindowId::MapGsc)->findChildren<QLineEdit*>())
+            all.push_back(line);
+        for (QComboBox* list : windows().find(WindowId::MapGsc)->findChildren<QComboBox*>())
+            all.push_back(list);
+        return all;
+    }
+};
+
+TEST_F(CheckWork, ThePunctuatedDefaultsMarkNothing)
+{
+    checkWork();
+    EXPECT_EQ(result()->text(), QStringLiteral("No problems found."));
+    for (QWidget* field : fields())
+        EXPECT_FALSE(marked(field)) << field->objectName().toStdString();
+    EXPECT_EQ(result()->focusPolicy(), Qt::NoFocus) << "the tab order stays the form's";
+}
+
+// The plain values a new mapper types: each field is marked with what the script needs there.
+TEST_F(CheckWork, PlainValuesAreMarkedOnTheirFields)
+{
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"txtAlias",      "fire",  "First effect index: level._effect needs the effect's name in brackets and quotes, like \"[\"fire\"]\"."},
+        {"txtAliasOne",   "fire",  "First looping effect name: loopfx needs the effect's name in quotes with a comma after it, like \"\"fire\",\"."},
+        {"txtX",          "-1200", "First effect origin x needs a comma at its end, like \"16,\"."},
+        {"txtY",          "850",   "First effect origin y needs a comma at its end, like \"24,\"."},
+        {"txtWait",       "0.5",   "First effect wait time needs a comma at its start, like \",0.6\"."},
+        {"Text7",         "9000",  "Cull fog argument 2 needs a comma at its end, like \"6000,\"."},
+        {"txtAliasThree", "\"fog\",", "Second looping effect name: the effect \"fog\""},
+        {"txtZthree",     "high",  "Second effect origin z: \"high\" is not a number; write it like \"32\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        QLineEdit* field = box(c.field);
+        const QString before = field->text();
+        field->setText(QString::fromUtf8(c.typed));
+        checkWork();
+        EXPECT_TRUE(marked(field));
+        EXPECT_TRUE(field->toolTip().startsWith(QString::fromUtf8(c.says))) << field->toolTip().toStdString();
+        EXPECT_EQ(field->accessibleDescription(), field->toolTip());
+        EXPECT_TRUE(result()->text().contains(QString::fromUtf8(c.says).toHtmlEscaped())) << result()->text().toStdString();
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.typed)) << "checking changes no field";
+
+        field->setText(before);
+        checkWork();
+        EXPECT_FALSE(marked(field)) << "the next Check Work clears a mark it no longer finds";
+    }
+}
+
+TEST_F(CheckWork, ListsErrorsFirstAndAProblemFocusesItsField)
+{
+    box("txtZthree")->setText(QStringLiteral("high"));
+    box("txtX")->setText(QStringLiteral("-1200"));
+    checkWork();
+    const QString text = result()->text();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1 error, 1 warning: "))) << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("origin x")), text.indexOf(QStringLiteral("origin z")));
+    shell::Window* main = windows().find(WindowId::MapGsc);
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    emit result()->linkActivated(QStringLiteral("1"));
+    EXPECT_EQ(QApplication::focusWidget(), box("txtZthree"));
+}
+
+} // namespace

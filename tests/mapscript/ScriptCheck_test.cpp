@@ -1,0 +1,128 @@
+#include "MapScriptExample.h"
+#include "mapscript/ScriptCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using mapscript::mymapgsc;
+using mapscript::ScriptCheck;
+
+// The names and typical texts the main window gives its fields.
+const std::vector<ScriptCheck::NamedField> kFields = {
+    {&mymapgsc::sMain,   "Main function head",        "main()"},
+    {&mymapgsc::alias,   "First effect index",        "[\"fire\"]"},
+    {&mymapgsc::pathfx,  "First effect file",         "(\"fx/fire/tinybon.efx\");"},
+    {&mymapgsc::alias1,  "First looping effect name", "\"fire\","},
+    {&mymapgsc::x,       "First effect origin x",     "16,"},
+    {&mymapgsc::y,       "First effect origin y",     "24,"},
+    {&mymapgsc::z,       "First effect origin z",     "0"},
+    {&mymapgsc::waitT,   "First effect wait time",    ",0.6"},
+    {&mymapgsc::alias2,  "Second effect index",       "[\"smoke\"]"},
+    {&mymapgsc::pathfx1, "Second effect file",        "(\"fx/smoke/ash_smoke.efx\");"},
+    {&mymapgsc::alias3,  "Second looping effect name", "\"smoke\","},
+    {&mymapgsc::x1,      "Second effect origin x",    "16,"},
+    {&mymapgsc::y2,      "Second effect origin y",    "24,"},
+    {&mymapgsc::z3,      "Second effect origin z",    "32"},
+    {&mymapgsc::waitV,   "Second effect wait time",   ",0.7"},
+    {&mymapgsc::a,       "Cull fog argument 1",       "0,"},
+    {&mymapgsc::b,       "Cull fog argument 2",       "6000,"},
+    {&mymapgsc::c,       "Cull fog argument 3",       ".32,"},
+    {&mymapgsc::d,       "Cull fog argument 4",       ".33,"},
+    {&mymapgsc::e,       "Cull fog argument 5",       ".40,"},
+    {&mymapgsc::f,       "Cull fog argument 6",       "0"},
+    {&mymapgsc::Ambient, "Ambient sound",             "ambient_mp_harbor"},
+    {&mymapgsc::allies,  "Allies",                    "american"},
+    {&mymapgsc::soldierT, "Soldier types",            "american_soldiertype"},
+    {&mymapgsc::soldierV, "Soldier variation",        "american_soldiervariation"},
+    {&mymapgsc::division, "Soldier division",         "airborne"},
+    {&mymapgsc::weather, "Weather",                   "normal"},
+    {&mymapgsc::germanT, "German soldier",            "german_soldiertype"},
+    {&mymapgsc::germanV, "German variation",          "german_soldiervariation"},
+    {&mymapgsc::germanD, "German division",           "wehrmacht"},
+    {&mymapgsc::germanW, "German weather",            "normal"},
+    {&mymapgsc::layout1, "Layout image",              "mp_harbor"},
+};
+
+mymapgsc pickListsUsed()
+{
+    mymapgsc r = examples::untouchedWindowRecord();
+    r.allies = "american";
+    r.soldierT = "american_soldiertype";
+    r.division = "airborne";
+    r.soldierV = "american_soldiervariation";
+    r.weather = "normal";
+    r.germanT = "german_soldiertype";
+    r.germanD = "wehrmacht";
+    r.germanV = "german_soldiervariation";
+    r.germanW = "normal";
+    r.Ambient = "ambient_mp_harbor";
+    return r;
+}
+
+std::string describe(const std::vector<ScriptCheck::Problem>& problems)
+{
+    std::string all;
+    for (const auto& p : problems)
+        all += (p.error ? "error: " : "warning: ") + p.message + "\n";
+    return all;
+}
+
+TEST(ScriptCheck, ThePunctuatedDefaultsWithThePickListsUsedHaveNoProblem)
+{
+    EXPECT_EQ(describe(ScriptCheck::of(pickListsUsed(), kFields)), "");
+}
+
+// The empty pick lists of a form just opened: what the game needs, and settings that set nothing.
+TEST(ScriptCheck, EmptyPickListsAreWarnedAbout)
+{
+    const auto problems = ScriptCheck::of(examples::untouchedWindowRecord(), kFields);
+    std::vector<std::string mymapgsc::*> fields;
+    for (const auto& p : problems) {
+        EXPECT_FALSE(p.error) << p.message;
+        fields.push_back(p.field);
+    }
+    EXPECT_EQ(fields, (std::vector<std::string mymapgsc::*>{&mymapgsc::soldierT, &mymapgsc::soldierV, &mymapgsc::germanT,
+                                                           &mymapgsc::germanV, &mymapgsc::allies, &mymapgsc::Ambient}))
+        << describe(problems);
+}
+
+// Plain values typed where the form wants its punctuation: each problem is marked on the field that holds it.
+TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
+{
+    struct Case {
+        std::string mymapgsc::*field;
+        const char* typed;
+        bool error;
+        const char* message;
+    };
+    const Case cases[] = {
+        {&mymapgsc::x, "-1200", true, "First effect origin x needs a comma at its end, like \"16,\"."},
+        {&mymapgsc::y2, "850", true, "Second effect origin y needs a comma at its end, like \"24,\"."},
+        {&mymapgsc::b, "9000", true, "Cull fog argument 2 needs a comma at its end, like \"6000,\"."},
+        {&mymapgsc::pathfx, "(\"fx/fire/tinybon.efx\")", false,
+         "First effect file: the statement needs a semicolon at its end; write it like \"(\"fx/fire/tinybon.efx\");\"."},
+        {&mymapgsc::pathfx1, "(\"fx/smoke/ash_smoke.efx\";", true, ""},
+        {&mymapgsc::alias, "[\"fire\"", true, "First effect index needs a closing square bracket at its end, like \"[\"fire\"]\"."},
+        {&mymapgsc::sMain, "main(", true, ""},
+        {&mymapgsc::alias3, "\"fog\",", false, ""},
+        {&mymapgsc::waitT, ",soon", false, "First effect wait time: \"soon\" is not a number; write it like \",0.6\"."},
+        {&mymapgsc::z3, "high", false, "Second effect origin z: \"high\" is not a number; write it like \"32\"."},
+        {&mymapgsc::allies, "", false, "Allies is empty: the game needs the allied team here (american, british or russian)."},
+    };
+    for (const Case& c : cases) {
+        mymapgsc record = pickListsUsed();
+        record.*c.field = c.typed;
+        const auto problems = ScriptCheck::of(record, kFields);
+        ASSERT_EQ(problems.size(), 1u) << c.typed << "\n" << describe(problems);
+        EXPECT_EQ(problems[0].field, c.field) << c.typed;
+        EXPECT_EQ(problems[0].error, c.error) << c.typed;
+        if (*c.message)
+            EXPECT_EQ(problems[0].message, c.message);
+    }
+}
+
+} // namespace
