@@ -8,8 +8,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -110,9 +112,13 @@ void RouteTable::closed(Window& window)
 
 void RouteTable::connectAnnouncements(Window& window)
 {
-    if (auto* main = qobject_cast<mapscript::frmMapGsc*>(&window))
+    if (auto* main = qobject_cast<mapscript::frmMapGsc*>(&window)) {
         QObject::connect(main, &mapscript::frmMapGsc::arenaFileRead, main,
                          [this](const arena::Arena& record) { showArenaFile(record); });
+        // Once the window is on screen, so that a message about the file stands in front of it.
+        if (!fileToOpen_.isEmpty())
+            QTimer::singleShot(0, main, [main, path = std::exchange(fileToOpen_, QString())] { main->openFile(path); });
+    }
     if (auto* options = qobject_cast<mapscript::frmOptions*>(&window))
         QObject::connect(options, &mapscript::frmOptions::switchedFieldsChanged, options,
                          [this](bool enabled) { switchMainWindowFields(enabled); });

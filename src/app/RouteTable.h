@@ -9,6 +9,7 @@
 #include "shell/Window.h"
 
 #include <QPointer>
+#include <QString>
 
 #include <array>
 
@@ -33,6 +34,9 @@ public:
 
     bool ended() const { return ended_; }
 
+    // A file named on the command line: the main window opens it as File > Open does, once it first shows.
+    void openOnFirstShow(const QString& path) { fileToOpen_ = path; }
+
     // The windows' records, which outlive the windows.
     Records& records() { return records_; }
 
@@ -46,6 +50,7 @@ private:
     Records records_;
     WindowFactory factory_;
     bool ended_ = false;
+    QString fileToOpen_;
 };
 
 } // namespace app

@@ -1,10 +1,41 @@
+#include "app/ConsoleCommand.h"
 #include "app/TavrikApplication.h"
 
 #include <QApplication>
 
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+// A Windows program for the desktop has no console of its own: a console command writes to the one it
+// was started from.
+static void useParentConsole()
+{
+#ifdef _WIN32
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
+}
+
 int main(int argc, char* argv[])
 {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (app::ConsoleCommand::asked(arguments)) {
+        useParentConsole();
+        return app::ConsoleCommand::run(arguments, std::cout, std::cerr);
+    }
     QApplication app(argc, argv);
     app::TavrikApplication tavrik(app);
+    // The toolkit has taken its own options out; what is left is a file to open.
+    const QStringList files = QCoreApplication::arguments().mid(1);
+    if (!files.isEmpty())
+        tavrik.windows().openOnFirstShow(files.front());
     return tavrik.run();
 }

@@ -249,8 +249,12 @@ void frmMapGsc::mnuOpen_Click()
     const QString path = shell::OpenDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
                                                 {QStringLiteral("Map Scripts (*.gsc)"),
                                                  QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void frmMapGsc::openFile(const QString& path)
+{
     const std::optional<std::string> text = shell::UserFile::load(this, path);
     if (!text)
         return;

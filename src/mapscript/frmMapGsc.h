@@ -30,6 +30,10 @@ public:
     // Switches the ten pick lists and the layout image box on or off; their texts stay as they are.
     void setSwitchedFieldsEnabled(bool enabled);
 
+    // Reads a map script into the form, or an arena file into the arena window, as File > Open does
+    // once the file is chosen; a file that is neither is refused with a message.
+    void openFile(const QString& path);
+
 signals:
     // File > Open read an arena file; the arena window shows it.
     void arenaFileRead(const arena::Arena& record);

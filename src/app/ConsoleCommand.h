@@ -1,0 +1,20 @@
+// What the program does from a console, with no window: --check, --help and --version.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace app {
+
+class ConsoleCommand {
+public:
+    // Whether the arguments ask for a console command rather than the windows.
+    static bool asked(const std::vector<std::string>& arguments);
+
+    // Runs the command the first argument names; the exit code: 0 done (no error found), 1 an error
+    // found in a script, 2 a file that cannot be read or arguments that make no sense.
+    static int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+};
+
+} // namespace app

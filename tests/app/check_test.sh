@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The program's --check from a console with no display at all: the lines editors turn into links, and
+# the exit codes 0 (clean), 1 (an error) and 2 (a file that cannot be read).
+set -euo pipefail
+program=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/maps/mp"
+printf 'main()\r\n{\r\n\tmaps\\mp\\_load::main();\r\n}\r\n' >"$work/maps/mp/mp_clean.gsc"
+printf 'main()\n{\n\tambientPlay("ambient_mp_harbor")\n}\n' >"$work/maps/mp/mp_broken.gsc"
+
+check() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --check "$@"
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+out=$(check "$work/maps/mp/mp_clean.gsc") || fail "a clean file exits $?"
+[ "$out" = "1 file, 0 errors, 0 warnings" ] || fail "clean: $out"
+
+set +e
+out=$(check "$work/maps"); code=$?
+set -e
+[ "$code" -eq 1 ] || fail "a folder with a broken file exits $code"
+grep -q "^$work/maps/mp/mp_broken.gsc:3:34: error: " <<<"$out" || fail "no compiler-style line: $out"
+grep -q "^2 files, 1 error, 0 warnings$" <<<"$out" || fail "summary: $out"
+
+set +e
+check "$work/missing.gsc" >/dev/null 2>&1; code=$?
+set -e
+[ "$code" -eq 2 ] || fail "a missing file exits $code"
+echo "ok"
