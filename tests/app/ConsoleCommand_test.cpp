@@ -61,7 +61,7 @@ TEST(ConsoleCommand, CheckReadsTheFilesItIsGiven)
     std::ofstream(broken, std::ios::binary) << "main()\r\n{\r\n setCullFog(0, 9000 .55, .33, .40, 0);\r\n}\r\n";
     const Outcome r = run({"--check", broken});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out.substr(0, broken.size() + 9), broken + ":3:20: e") << r.out;
+    EXPECT_EQ(r.out.substr(0, broken.size() + 8), broken + ":3:20: e") << r.out;
     EXPECT_NE(r.out.find("1 file, 1 error, 0 warnings"), std::string::npos) << r.out;
     std::filesystem::remove_all(folder);
 }
