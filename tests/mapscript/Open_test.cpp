@@ -109,6 +109,19 @@ TEST_F(Open, LineBreaksPastedIntoFieldsComeBackIntoTheSameFields)
     EXPECT_EQ(readFile(path("again.gsc")), bytes);
 }
 
+// `tavrik-gaming-tools FILE`: the file opens as File > Open opens it, once the main window first shows.
+TEST_F(Open, AFileNamedOnTheCommandLineOpensWhenTheMainWindowShows)
+{
+    composeOwnScript();
+    saveScript(path("mp_harbor.gsc"));
+    restart();
+    windows().openOnFirstShow(path("mp_harbor.gsc"));
+    windows().show(WindowId::MapGsc);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box("txtMain")->text(), QStringLiteral("main() // mp_harbor"));
+    EXPECT_EQ(pickList("CboAllies")->currentText(), QStringLiteral("british"));
+}
+
 TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensToo)
 {
     composeOwnScript();
