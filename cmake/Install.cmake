@@ -19,6 +19,8 @@ install(CODE "
 
 install(FILES ${TAVRIK_PACKAGING_DIR}/${TAVRIK_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${TAVRIK_PACKAGING_DIR}/${TAVRIK_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The .gsc and .arena file types; shared-mime-info's trigger registers them when the package installs.
+install(FILES ${TAVRIK_PACKAGING_DIR}/${TAVRIK_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 # The folder already has the theme's layout: scalable/apps/*.svg and NxN/apps/*.png.
 install(DIRECTORY ${TAVRIK_PACKAGING_DIR}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
@@ -58,5 +60,6 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the Qt and C++ libraries; the font the layouts were drawn for is no library.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS shared-mime-info)
 
 include(CPack)

@@ -17,6 +17,7 @@ expected=(
   "bin/$program"
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
+  "share/mime/packages/$app_id.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   "share/man/man1/$program.1.gz"
   "share/doc/$program/copyright"
@@ -42,7 +43,11 @@ svg=$usr/share/icons/hicolor/scalable/apps/$app_id.svg
 file -b "$svg" | grep -q 'SVG' || fail "$svg: $(file -b "$svg")"
 
 desktop=$usr/share/applications/$app_id.desktop
-[ "$(desktop_value "$desktop" Exec)" = "$program" ] || fail "menu entry starts '$(desktop_value "$desktop" Exec)'"
+[ "$(desktop_value "$desktop" Exec)" = "$program %F" ] || fail "menu entry starts '$(desktop_value "$desktop" Exec)'"
+# Each file type the menu entry opens is one the package declares.
+for type in $(desktop_value "$desktop" MimeType | tr ';' ' '); do
+  grep -q "<mime-type type=\"$type\">" "$usr/share/mime/packages/$app_id.xml" || fail "$type is not declared"
+done
 [ "$(desktop_value "$desktop" Icon)" = "$app_id" ] || fail "menu entry shows icon '$(desktop_value "$desktop" Icon)'"
 
 # The listing against the tree: it finds its menu entry there.
