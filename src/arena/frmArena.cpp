@@ -1,9 +1,9 @@
 #include "arena/frmArena.h"
 
 #include "shell/Controls.h"
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
-#include "shell/SaveDialog.h"
 #include "shell/UserFile.h"
 
 #include <QComboBox>
@@ -87,7 +87,7 @@ void frmArena::Command1_Click()
         return;
     }
     // The name offered is the map of the text the save writes.
-    const QString path = shell::SaveDialog::ask(this, QStringLiteral("Arena CFG"), QStringLiteral("Arena Files (*.arena)"),
+    const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"), {QStringLiteral("Arena Files (*.arena)")},
                                                 QString::fromStdString(record.map) + QStringLiteral(".arena"));
     if (path.isEmpty())
         return;

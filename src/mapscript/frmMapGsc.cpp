@@ -4,17 +4,17 @@
 #include "mapscript/MapGscLayout.h"
 #include "mapscript/MapScriptReader.h"
 #include "shell/Controls.h"
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/OpenDialog.h"
 #include "shell/PickList.h"
 #include "shell/Routes.h"
-#include "shell/SaveDialog.h"
-#include "shell/UserFile.h"
 #include "shell/Twips.h"
+#include "shell/UserFile.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,15 +199,19 @@ void frmMapGsc::mnuSave_Click()
                                                       "Check Work last showed."));
         return;
     }
-    const QString path = shell::SaveDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"));
+    // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
+    const QString path = shell::FileDialog::save(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
+                                                 {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")},
+                                                 lastScriptName_);
     if (path.isEmpty())
         return;
-    shell::UserFile::save(this, path, record_.find()->sHead());
+    if (shell::UserFile::save(this, path, record_.find()->sHead()))
+        lastScriptName_ = QFileInfo(path).fileName();
 }
 
 void frmMapGsc::mnuOpen_Click()
 {
-    const QString path = shell::OpenDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
+    const QString path = shell::FileDialog::open(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
                                                 {QStringLiteral("Map Scripts (*.gsc)"),
                                                  QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
     if (path.isEmpty())
@@ -233,6 +237,7 @@ void frmMapGsc::mnuOpen_Click()
     const std::variant<mymapgsc, readback::Mismatch> read = reader.read(*text);
     if (const auto* script = std::get_if<mymapgsc>(&read)) {
         showScript(*script);
+        lastScriptName_ = QFileInfo(path).fileName();
         return;
     }
     // A file that is no map script may still be an arena file, whatever its name.

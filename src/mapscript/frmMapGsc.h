@@ -52,6 +52,8 @@ private:
     void refuseFile(const QString& path, const char* kind, const readback::Mismatch& mismatch);
 
     shell::RecordSlot<mymapgsc>& record_;
+    // The file name of the map script last opened or saved in this run, which Save suggests.
+    QString lastScriptName_;
 
     QGroupBox* Frame1;
     MapGscFields fields_;

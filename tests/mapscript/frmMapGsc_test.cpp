@@ -1,8 +1,8 @@
 #include "MapScriptExample.h"
 #include "WindowTest.h"
 
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/SaveDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +32,7 @@ protected:
     QByteArray saveAs(const char* name)
     {
         const QString path = scratch.filePath(QString::fromLatin1(name));
-        shell::SaveDialog::setNextFileName(path);
+        shell::FileDialog::setNextFileName(path);
         trigger(WindowId::MapGsc, "mnuSave");
         return readFile(path);
     }
@@ -50,13 +50,13 @@ TEST_F(MainWindow, CheckWorkRightAfterStartShowsTheUntouchedScript)
 TEST_F(MainWindow, SaveBeforeAnyCheckWorkIsRefusedWithoutAskingForAFile)
 {
     const QString path = scratch.filePath(QStringLiteral("before.gsc"));
-    shell::SaveDialog::setNextFileName(path);
+    shell::FileDialog::setNextFileName(path);
     shell::MessageBox::setNextAnswer();
     trigger(WindowId::MapGsc, "mnuSave");
     EXPECT_EQ(shell::MessageBox::takeLastText(),
               QStringLiteral("Press << Check Work >> first: Save writes the script that Check Work last showed."));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(shell::SaveDialog::ask(nullptr, QString()), path) << "the save dialog was never asked";
+    EXPECT_EQ(shell::FileDialog::save(nullptr, QString()), path) << "the save dialog was never asked";
 
     checkWork();
     EXPECT_EQ(saveAs("after.gsc"), kUntouched + "\r\n");
@@ -143,7 +143,7 @@ TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
     }
     QAction* save = control<QAction>(WindowId::MapGsc, "mnuSave");
     checkWork();
-    shell::SaveDialog::setNextFileName(QString());
+    shell::FileDialog::setNextFileName(QString());
     save->trigger();
     EXPECT_TRUE(save->isChecked());
 }
