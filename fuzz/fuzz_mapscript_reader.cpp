@@ -1,9 +1,10 @@
 // Fuzz target for the map script reader: any bytes as a file, against what a read must keep.
 #include "mapscript/MapScriptReader.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,15 +23,18 @@ namespace {
 
 using Field = MapScriptReader::Field;
 
-const std::vector<Field>& kEditable = examples::windowEditableFields();
+const std::vector<Field> kEditable(std::begin(mapscript::kEditableFields), std::end(mapscript::kEditableFields));
 
-// The other 20, in declaration order; the reader must hand them back as the template has them.
-constexpr std::array<Field, 20> kFixed = {
-    &mymapgsc::game,    &mymapgsc::axis,    &mymapgsc::attackers, &mymapgsc::defenders, &mymapgsc::attackers1,
-    &mymapgsc::defender1, &mymapgsc::axis1, &mymapgsc::allies1,   &mymapgsc::layoutimage, &mymapgsc::pathfx2,
-    &mymapgsc::pathgx3, &mymapgsc::effect,  &mymapgsc::effect1,   &mymapgsc::loadfx,    &mymapgsc::loadfx1,
-    &mymapgsc::maps,    &mymapgsc::maps1,   &mymapgsc::sCF,       &mymapgsc::mp,        &mymapgsc::mMP,
-};
+// The other 20; the reader must hand them back as the template has them.
+std::vector<Field> FixedFields()
+{
+    std::vector<Field> fixed;
+    for (const mapscript::NamedField& named : mapscript::kAllFields)
+        if (std::find(kEditable.begin(), kEditable.end(), named.field) == kEditable.end())
+            fixed.push_back(named.field);
+    return fixed;
+}
+const std::vector<Field> kFixed = FixedFields();
 
 const mymapgsc kTemplate = examples::windowFixedTexts();
 const MapScriptReader kReader(kTemplate, kEditable);

@@ -1,9 +1,9 @@
 // Fuzz target for the map script composer: any 52 field texts against the composition's invariants.
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/mymapgsc.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,24 +18,7 @@ using mapscript::mymapgsc;
 
 namespace {
 
-using Field = std::string mymapgsc::*;
-
-// Declaration order, which is also the order the input fills them in.
-constexpr std::array<Field, 52> kFields = {
-    &mymapgsc::game,       &mymapgsc::sMain,     &mymapgsc::soldierT,    &mymapgsc::soldierV,
-    &mymapgsc::weather,    &mymapgsc::division,  &mymapgsc::allies,      &mymapgsc::axis,
-    &mymapgsc::attackers,  &mymapgsc::defenders, &mymapgsc::attackers1,  &mymapgsc::defender1,
-    &mymapgsc::axis1,      &mymapgsc::allies1,   &mymapgsc::Ambient,     &mymapgsc::germanT,
-    &mymapgsc::germanV,    &mymapgsc::germanW,   &mymapgsc::germanD,     &mymapgsc::layoutimage,
-    &mymapgsc::layout1,    &mymapgsc::pathfx,    &mymapgsc::pathfx1,     &mymapgsc::pathfx2,
-    &mymapgsc::pathgx3,    &mymapgsc::alias,     &mymapgsc::alias1,      &mymapgsc::alias2,
-    &mymapgsc::alias3,     &mymapgsc::effect,    &mymapgsc::effect1,     &mymapgsc::loadfx,
-    &mymapgsc::loadfx1,    &mymapgsc::maps,      &mymapgsc::maps1,       &mymapgsc::waitT,
-    &mymapgsc::waitV,      &mymapgsc::x,         &mymapgsc::x1,          &mymapgsc::y,
-    &mymapgsc::y2,         &mymapgsc::z,         &mymapgsc::z3,          &mymapgsc::sCF,
-    &mymapgsc::mp,         &mymapgsc::mMP,       &mymapgsc::a,           &mymapgsc::b,
-    &mymapgsc::c,          &mymapgsc::d,         &mymapgsc::e,           &mymapgsc::f,
-};
+using mapscript::Field;
 
 // How often a field stands in the script: `game` in all nine setting keys, the two spare paths nowhere.
 std::size_t Occurrences(Field field)
@@ -55,13 +38,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Fields the input does not reach stay empty, as in a record no one has written.
     FuzzedDataProvider input(data, size);
     mymapgsc record;
-    for (Field field : kFields)
-        record.*field = input.ConsumeRandomLengthString();
+    // Declaration order, which is also the order the input fills them in.
+    for (const mapscript::NamedField& named : mapscript::kAllFields)
+        record.*named.field = input.ConsumeRandomLengthString();
     const mymapgsc before = record;
 
     const std::string text = record.sHead();
     Check(record.sHead() == text, "sHead gives the same text twice");
-    for (Field field : kFields)
+    for (const auto& [name, field] : mapscript::kAllFields)
         Check(record.*field == before.*field, "sHead changes no field");
 
     std::size_t length = 236;
@@ -69,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t crs = 30;
     std::size_t lfs = 30;
     bool wholeBreaks = true;
-    for (Field field : kFields) {
+    for (const auto& [name, field] : mapscript::kAllFields) {
         const std::string& value = record.*field;
         const std::size_t times = Occurrences(field);
         length += times * value.size();

@@ -226,14 +226,7 @@ void frmMapGsc::mnuOpen_Click()
     }
 
     // The fixed pieces are the form's captions and hidden keys; the fields a mapper edits are read back.
-    std::vector<MapScriptReader::Field> editable;
-    for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden)
-            editable.push_back(t.fills.first);
-    }
-    for (const layout::PickList& p : layout::kPickLists)
-        editable.push_back(p.fills.first);
-    const MapScriptReader reader(fieldsRecord(), std::move(editable));
+    const MapScriptReader reader(fieldsRecord());
     const std::variant<mymapgsc, readback::Mismatch> read = reader.read(*text);
     if (const auto* script = std::get_if<mymapgsc>(&read)) {
         showScript(*script);

@@ -1,6 +1,8 @@
 #include "MapScriptExample.h"
 #include "WindowTest.h"
 
+#include "mapscript/MapGscLayout.h"
+#include "mapscript/MapScriptFields.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 
@@ -9,6 +11,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -109,6 +114,23 @@ TEST_F(MainWindow, PickListsOfferTheGamesKeysAndTakeTypedText)
     EXPECT_TRUE(composed().contains(QStringLiteral(" ambientPlay (\"ambient_mp_harbor \"custom\"\");\r\n")));
     EXPECT_TRUE(composed().contains(QStringLiteral(" game[\"layoutimage\"] = \"layout_mp_x\";\r\n")));
     EXPECT_EQ(pickList("cboSoldier")->count(), 3) << "typed text is not added to a list";
+}
+
+// File > Open reads back the record's editable fields: those must be what the form's text boxes and
+// pick lists fill, or a field typed in the form would not come back.
+TEST(MainWindowLayout, TheFormFillsExactlyTheRecordsEditableFields)
+{
+    using namespace mapscript;
+    std::vector<Field> filled;
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        if (!t.hidden)
+            filled.push_back(t.fills.first);
+    }
+    for (const layout::PickList& p : layout::kPickLists)
+        filled.push_back(p.fills.first);
+    ASSERT_EQ(filled.size(), std::size(kEditableFields));
+    for (Field field : kEditableFields)
+        EXPECT_EQ(std::count(filled.begin(), filled.end(), field), 1);
 }
 
 TEST_F(MainWindow, LoadRunsOncePerCreation)
