@@ -33,7 +33,7 @@ public:
 
     bool ended() const { return ended_; }
 
-    // The windows' records, which outlive the windows.
+    // The windows' records, which outlive the windows. Only tests ask: the worldspawn record is read by no window.
     Records& records() { return records_; }
 
 private:
