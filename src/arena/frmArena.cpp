@@ -51,11 +51,8 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
 
 void frmArena::Load()
 {
-    for (const char* item : kGameTypes)
-        cboGt->addItem(QString::fromLatin1(item));
-    // Filling the list shows its first item; the game types stay empty until the user picks or types.
-    cboGt->setCurrentIndex(-1);
-    cboGt->setEditText(QString());
+    // The game types stay empty until the user picks or types.
+    cboGt->setItems(kGameTypes);
 }
 
 void frmArena::showFile(const Arena& record)

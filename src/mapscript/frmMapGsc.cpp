@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <array>
 #include <utility>
 #include <variant>
 
@@ -59,6 +58,14 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     : Window(routes, shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
              Border::FixedDialog, 14700, 8400),
       record_(record)
+{
+    makeFields();
+    makeScriptBox();
+    makeMenus();
+}
+
+// The green form: its frame, labels, captions, text boxes and pick lists, as the layout tables place them.
+void frmMapGsc::makeFields()
 {
     const QPalette standard = palette();
     shell::setColours(client(), kGreen, standard.color(QPalette::WindowText));
@@ -102,7 +109,12 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     line->setFrameShadow(QFrame::Plain);
     line->setGeometry(shell::twipsRect(3960 - 15, 4920, 45, 8400 - 4920));
     shell::setColours(line, kGreen, Qt::black);
+}
 
+// The composed script beside the form, and the Check Work button under it.
+void frmMapGsc::makeScriptBox()
+{
+    const QPalette standard = palette();
     Label2 = shell::makeLabel(client(), "Label2", QString(), 12600, 360, 855, 495);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAccessibleName(QStringLiteral("Composed script"));
@@ -113,7 +125,12 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     Text12->setAutoFillBackground(true);
     Label2->lower();
     Command1 = shell::makeButton(client(), "Command1", "<< Check Work >>", 9840, 6600, 2775, 375);
+    connect(Command1, &QPushButton::clicked, this, &frmMapGsc::Command1_Click);
+}
 
+// The menus to the file and to the other windows.
+void frmMapGsc::makeMenus()
+{
     QMenuBar* bar = menuBar();
     QMenu* mnuFile = shell::makeMenu(bar, "mnuFile", "&File");
     mnuSave = shell::makeMenuEntry(mnuFile, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -129,7 +146,6 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions", QKeySequence(Qt::CTRL | Qt::Key_O));
     shell::makeMenuEntry(bar, "mnuHelp", "&Help");
 
-    connect(Command1, &QPushButton::clicked, this, &frmMapGsc::Command1_Click);
     connect(mnuSave, &QAction::triggered, this, &frmMapGsc::mnuSave_Click);
     connect(mnuOpen, &QAction::triggered, this, &frmMapGsc::mnuOpen_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMapGsc::mnuExit_Click);
@@ -140,14 +156,9 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
 
 void frmMapGsc::Load()
 {
-    for (const layout::PickListItems& p : layout::kPickListItems) {
-        shell::PickList* list = fields_.*p.control;
-        for (const char* item : p.items)
-            list->addItem(QString::fromUtf8(item));
-        // Filling a list shows its first item; the field stays empty until the user picks or types.
-        list->setCurrentIndex(-1);
-        list->setEditText(QString());
-    }
+    // Each field stays empty until the user picks or types.
+    for (const layout::PickListItems& p : layout::kPickListItems)
+        (fields_.*p.control)->setItems(p.items);
     fields_.txtLayoutImage->setText(QString());
 }
 
@@ -158,13 +169,9 @@ void frmMapGsc::Unload()
 
 void frmMapGsc::setSwitchedFieldsEnabled(bool enabled)
 {
-    const std::array<QWidget*, 11> switched = {
-        fields_.cboAmbient,    fields_.cboSoldier,    fields_.cboSoldierV, fields_.cboWeather,
-        fields_.cboDivision,   fields_.cboG_Weather,  fields_.cboG_Sold_Var, fields_.cboG_Division,
-        fields_.cboGerman,     fields_.CboAllies,     fields_.txtLayoutImage,
-    };
-    for (QWidget* field : switched)
-        field->setEnabled(enabled);
+    for (const layout::PickList& p : layout::kPickLists)
+        (fields_.*p.control)->setEnabled(enabled);
+    fields_.txtLayoutImage->setEnabled(enabled);
 }
 
 mymapgsc frmMapGsc::fieldsRecord() const

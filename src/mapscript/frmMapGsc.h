@@ -35,6 +35,10 @@ signals:
     void arenaFileRead(const arena::Arena& record);
 
 private:
+    void makeFields();
+    void makeScriptBox();
+    void makeMenus();
+
     void Command1_Click();
     void mnuSave_Click();
     void mnuOpen_Click();
