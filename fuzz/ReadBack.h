@@ -22,16 +22,6 @@ inline std::string WithCrLf(std::string_view text)
     return crlf;
 }
 
-// Every CR LF turned into LF alone.
-inline std::string WithLfOnly(std::string_view text)
-{
-    std::string lf;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            lf += text[i];
-    return lf;
-}
-
 // The lines of a text whose line breaks are CR LF, as an editor counts them: a break at the very
 // end starts no new line, and an empty text has none.
 inline std::vector<std::string_view> Lines(std::string_view text)

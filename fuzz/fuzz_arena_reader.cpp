@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Invariant.h"
+#include "LfOnly.h"
 #include "ReadBack.h"
 
 using arena::Arena;
@@ -67,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     if (fuzz::Count(input, '\r') == fuzz::LineBreaks(input))
-        Check(SameRead(kReader.read(fuzz::WithLfOnly(input)), read), "the LF-only form of a file reads the same");
+        Check(SameRead(kReader.read(examples::lfOnly(input)), read), "the LF-only form of a file reads the same");
     return 0;
 }

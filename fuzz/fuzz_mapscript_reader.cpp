@@ -12,6 +12,7 @@
 
 #include "Invariant.h"
 #include "MapScriptExample.h"
+#include "LfOnly.h"
 #include "ReadBack.h"
 
 using fuzz::Check;
@@ -92,6 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // LF alone reads as CR LF does; a stray CR stays what it is in either form, so only compare
     // where every CR begins a line break.
     if (fuzz::Count(input, '\r') == fuzz::LineBreaks(input))
-        Check(SameRead(kReader.read(fuzz::WithLfOnly(input)), read), "the LF-only form of a file reads the same");
+        Check(SameRead(kReader.read(examples::lfOnly(input)), read), "the LF-only form of a file reads the same");
     return 0;
 }

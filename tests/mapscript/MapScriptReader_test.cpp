@@ -1,3 +1,4 @@
+#include "LfOnly.h"
 #include "MapScriptExample.h"
 #include "RandomText.h"
 #include "mapscript/MapScriptReader.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using examples::lfOnly;
 using mapscript::MapScriptReader;
 using mapscript::mymapgsc;
 using readback::Mismatch;
@@ -92,15 +94,6 @@ const MapScriptReader& windowReader()
 std::string saved(const mymapgsc& r)
 {
     return r.sHead() + "\r\n";
-}
-
-std::string lfOnly(std::string_view text)
-{
-    std::string lf;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            lf += text[i];
-    return lf;
 }
 
 // The untouched window's script as saved, with some of its lines replaced or removed.

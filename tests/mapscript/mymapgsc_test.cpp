@@ -104,7 +104,6 @@ TEST(MapScript, EveryFieldStandsInItsOwnPlace)
     const mymapgsc r = tokenRecord();
     const std::string text = r.sHead();
     EXPECT_EQ(text, examples::joinLines(kTokenLines));
-    EXPECT_EQ(text, r.sHead());
 }
 
 // Each field in turn holds an awkward text; it goes in whole wherever the field stands, and nothing else moves.
