@@ -16,6 +16,7 @@ struct NamedField {
 };
 
 // All 52, in declaration order.
+// clang-format off
 inline constexpr NamedField kAllFields[] = {
     {"game",        &mymapgsc::game},
     {"sMain",       &mymapgsc::sMain},
@@ -107,5 +108,6 @@ inline constexpr Field kEditableFields[] = {
     &mymapgsc::e,
     &mymapgsc::f,
 };
+// clang-format on
 
 } // namespace mapscript
