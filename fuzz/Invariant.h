@@ -9,7 +9,7 @@
 namespace fuzz {
 
 // A broken invariant ends the run with its description, so libFuzzer keeps the input as a crash.
-inline void Check(bool holds, const char* invariant)
+inline void check(bool holds, const char* invariant)
 {
     if (!holds) {
         std::fprintf(stderr, "invariant broken: %s\n", invariant);
@@ -17,7 +17,7 @@ inline void Check(bool holds, const char* invariant)
     }
 }
 
-inline std::size_t Count(std::string_view text, char c)
+inline std::size_t count(std::string_view text, char c)
 {
     std::size_t n = 0;
     for (char t : text)
@@ -26,7 +26,7 @@ inline std::size_t Count(std::string_view text, char c)
 }
 
 // CR LF pairs; two pairs can never overlap, so a plain scan counts them all.
-inline std::size_t LineBreaks(std::string_view text)
+inline std::size_t lineBreaks(std::string_view text)
 {
     std::size_t n = 0;
     for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
@@ -36,9 +36,9 @@ inline std::size_t LineBreaks(std::string_view text)
 
 // True when every CR and LF of the text belongs to a CR LF pair, so that joining it
 // to other such texts can neither make nor split a line break.
-inline bool OnlyWholeLineBreaks(std::string_view text)
+inline bool onlyWholeLineBreaks(std::string_view text)
 {
-    return Count(text, '\r') == LineBreaks(text) && Count(text, '\n') == LineBreaks(text);
+    return count(text, '\r') == lineBreaks(text) && count(text, '\n') == lineBreaks(text);
 }
 
 } // namespace fuzz

@@ -11,7 +11,7 @@
 namespace fuzz {
 
 // Every lone LF given its CR back, as a reader takes a file an editor turned to LF.
-inline std::string WithCrLf(std::string_view text)
+inline std::string withCrLf(std::string_view text)
 {
     std::string crlf;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -22,19 +22,9 @@ inline std::string WithCrLf(std::string_view text)
     return crlf;
 }
 
-// Every CR LF turned into LF alone.
-inline std::string WithLfOnly(std::string_view text)
-{
-    std::string lf;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            lf += text[i];
-    return lf;
-}
-
 // The lines of a text whose line breaks are CR LF, as an editor counts them: a break at the very
 // end starts no new line, and an empty text has none.
-inline std::vector<std::string_view> Lines(std::string_view text)
+inline std::vector<std::string_view> lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -52,7 +42,7 @@ struct LineShape {
     std::string end;
     bool whole;
 
-    bool FitsLine(std::string_view line) const
+    bool fitsLine(std::string_view line) const
     {
         if (whole)
             return line == start;
@@ -62,10 +52,10 @@ struct LineShape {
 
 // The shapes of a template's lines, from its composition with empty fields and with one byte
 // the fixed text never uses in every field.
-inline std::vector<LineShape> Shapes(std::string_view empty, std::string_view marked)
+inline std::vector<LineShape> shapes(std::string_view empty, std::string_view marked)
 {
-    const std::vector<std::string_view> bare = Lines(empty);
-    const std::vector<std::string_view> filled = Lines(marked);
+    const std::vector<std::string_view> bare = lines(empty);
+    const std::vector<std::string_view> filled = lines(marked);
     std::vector<LineShape> shapes;
     for (std::size_t i = 0; i < bare.size(); ++i) {
         const std::string_view a = bare[i];

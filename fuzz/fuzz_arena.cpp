@@ -11,9 +11,9 @@
 #include "Invariant.h"
 
 using arena::Arena;
-using fuzz::Check;
-using fuzz::Count;
-using fuzz::LineBreaks;
+using fuzz::check;
+using fuzz::count;
+using fuzz::lineBreaks;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Arena before = record;
 
     const std::string text = record.sCompleteString();
-    Check(record.sCompleteString() == text, "sCompleteString gives the same text twice");
-    Check(record.map == before.map && record.longname == before.longname && record.gametype == before.gametype,
+    check(record.sCompleteString() == text, "sCompleteString gives the same text twice");
+    check(record.map == before.map && record.longname == before.longname && record.gametype == before.gametype,
           "sCompleteString changes no field");
 
     const std::array<const std::string*, 3> fields = {&record.map, &record.longname, &record.gametype};
@@ -38,15 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t lfs = 4;
     for (const std::string* field : fields) {
         length += field->size();
-        breaks += LineBreaks(*field);
-        crs += Count(*field, '\r');
-        lfs += Count(*field, '\n');
+        breaks += lineBreaks(*field);
+        crs += count(*field, '\r');
+        lfs += count(*field, '\n');
     }
-    Check(text.size() == length, "length is 38 plus the three fields");
-    Check(text.starts_with("{\r\nmap \"" + record.map + "\"\r\nlongname \""), "text opens with the brace and the map line");
-    Check(text.ends_with("\"\r\n}"), "text ends with the gametype's quote, CR LF and \"}\"");
-    Check(Count(text, '\r') == crs && Count(text, '\n') == lfs, "no CR or LF is added, lost or changed");
+    check(text.size() == length, "length is 38 plus the three fields");
+    check(text.starts_with("{\r\nmap \"" + record.map + "\"\r\nlongname \""), "text opens with the brace and the map line");
+    check(text.ends_with("\"\r\n}"), "text ends with the gametype's quote, CR LF and \"}\"");
+    check(count(text, '\r') == crs && count(text, '\n') == lfs, "no CR or LF is added, lost or changed");
     // Each field stands between quotes, so it cannot join with its neighbours into a new line break.
-    Check(LineBreaks(text) == breaks, "four line breaks plus those inside the fields");
+    check(lineBreaks(text) == breaks, "four line breaks plus those inside the fields");
     return 0;
 }

@@ -9,20 +9,21 @@
 #include <vector>
 
 #include "Invariant.h"
+#include "LfOnly.h"
 #include "ReadBack.h"
 
 using arena::Arena;
 using arena::ArenaReader;
-using fuzz::Check;
+using fuzz::check;
 using readback::Mismatch;
 
 namespace {
 
 const ArenaReader kReader;
 const std::vector<fuzz::LineShape> kShapes =
-    fuzz::Shapes(Arena{}.sCompleteString(), Arena{"\x01", "\x01", "\x01"}.sCompleteString());
+    fuzz::shapes(Arena{}.sCompleteString(), Arena{"\x01", "\x01", "\x01"}.sCompleteString());
 
-bool SameRead(const std::variant<Arena, Mismatch>& a, const std::variant<Arena, Mismatch>& b)
+bool sameRead(const std::variant<Arena, Mismatch>& a, const std::variant<Arena, Mismatch>& b)
 {
     if (a.index() != b.index())
         return false;
@@ -39,34 +40,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto read = kReader.read(input);
-    const std::string crlf = fuzz::WithCrLf(input);
-    const std::vector<std::string_view> lines = fuzz::Lines(crlf);
+    const std::string crlf = fuzz::withCrLf(input);
+    const std::vector<std::string_view> lines = fuzz::lines(crlf);
 
     if (const auto* record = std::get_if<Arena>(&read)) {
         const std::string text = record->sCompleteString();
-        Check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
+        check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
         for (const std::string* field : {&record->map, &record->longname, &record->gametype})
-            Check(field->find_first_of("\r\n") == std::string::npos, "a field read holds no CR or LF");
-        Check(lines.size() == 5, "a file read has five lines");
+            check(field->find_first_of("\r\n") == std::string::npos, "a field read holds no CR or LF");
+        check(lines.size() == 5, "a file read has five lines");
         for (std::size_t i = 0; i < lines.size(); ++i)
-            Check(kShapes[i].FitsLine(lines[i]), "every line of a file read has its fixed text in place");
+            check(kShapes[i].fitsLine(lines[i]), "every line of a file read has its fixed text in place");
     } else {
         const Mismatch& mismatch = std::get<Mismatch>(read);
-        Check(mismatch.line >= 1 && mismatch.line <= 6, "the line refused is one of five, or the one after");
-        Check(mismatch.line <= lines.size() + 1, "the line refused is in the file, or the first one missing");
+        check(mismatch.line >= 1 && mismatch.line <= 6, "the line refused is one of five, or the one after");
+        check(mismatch.line <= lines.size() + 1, "the line refused is in the file, or the first one missing");
         for (std::size_t i = 0; i + 1 < mismatch.line; ++i)
-            Check(kShapes[i].FitsLine(lines[i]), "every line before the one refused has its fixed text in place");
+            check(kShapes[i].fitsLine(lines[i]), "every line before the one refused has its fixed text in place");
         // A quote can stand inside a field, but no CR can: five lines that keep their fixed texts,
         // with no CR but those of the line breaks, make a file the reader takes.
-        bool fits = lines.size() == 5 && fuzz::Count(crlf, '\r') == fuzz::LineBreaks(crlf);
+        bool fits = lines.size() == 5 && fuzz::count(crlf, '\r') == fuzz::lineBreaks(crlf);
         for (std::size_t i = 0; fits && i < lines.size(); ++i)
-            fits = kShapes[i].FitsLine(lines[i]);
-        Check(!fits, "a file of five lines with their fixed texts in place is read");
+            fits = kShapes[i].fitsLine(lines[i]);
+        check(!fits, "a file of five lines with their fixed texts in place is read");
         const std::string expected = mismatch.line <= kShapes.size() ? kShapes[mismatch.line - 1].start : "";
-        Check(mismatch.expected == expected, "the text expected is the fixed start of the line refused");
+        check(mismatch.expected == expected, "the text expected is the fixed start of the line refused");
     }
 
-    if (fuzz::Count(input, '\r') == fuzz::LineBreaks(input))
-        Check(SameRead(kReader.read(fuzz::WithLfOnly(input)), read), "the LF-only form of a file reads the same");
+    if (fuzz::count(input, '\r') == fuzz::lineBreaks(input))
+        check(sameRead(kReader.read(examples::lfOnly(input)), read), "the LF-only form of a file reads the same");
     return 0;
 }

@@ -11,7 +11,7 @@
 #include "effects/EffectsTable.h"
 
 using effects::EffectsCatalogue;
-using fuzz::Check;
+using fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool known = false;
     for (const std::string& name : EffectsCatalogue::CategoryNames())
         known = known || name == asked;
-    Check(listing.has_value() == known, "a listing exists exactly for the category names, matched exactly");
+    check(listing.has_value() == known, "a listing exists exactly for the category names, matched exactly");
     if (!listing)
         return 0;
 
@@ -34,16 +34,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected += "\r\n";
         expected += row.file;
     }
-    Check(*listing == expected, "a listing is its category's files in table order, CR LF between them");
+    check(*listing == expected, "a listing is its category's files in table order, CR LF between them");
 
     const std::string_view text = *listing;
-    Check(!text.starts_with("\r\n") && !text.ends_with("\r\n"), "no line break before the first or after the last name");
+    check(!text.starts_with("\r\n") && !text.ends_with("\r\n"), "no line break before the first or after the last name");
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n", start);
         const std::string_view name = text.substr(start, end == std::string_view::npos ? end : end - start);
-        Check(name.size() > 4 && name.ends_with(".efx"), "every listed name is a file name ending \".efx\"");
-        Check(name.find_first_of("\r\n") == std::string_view::npos, "a listed name holds no CR or LF");
+        check(name.size() > 4 && name.ends_with(".efx"), "every listed name is a file name ending \".efx\"");
+        check(name.find_first_of("\r\n") == std::string_view::npos, "a listed name holds no CR or LF");
         if (end == std::string_view::npos)
             break;
         start = end + 2;

@@ -1,9 +1,10 @@
 // Fuzz target for the map script reader: any bytes as a file, against what a read must keep.
 #include "mapscript/MapScriptReader.h"
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,9 +12,10 @@
 
 #include "Invariant.h"
 #include "MapScriptExample.h"
+#include "LfOnly.h"
 #include "ReadBack.h"
 
-using fuzz::Check;
+using fuzz::check;
 using mapscript::MapScriptReader;
 using mapscript::mymapgsc;
 using readback::Mismatch;
@@ -22,29 +24,32 @@ namespace {
 
 using Field = MapScriptReader::Field;
 
-const std::vector<Field>& kEditable = examples::windowEditableFields();
+const std::vector<Field> kEditable(std::begin(mapscript::kEditableFields), std::end(mapscript::kEditableFields));
 
-// The other 20, in declaration order; the reader must hand them back as the template has them.
-constexpr std::array<Field, 20> kFixed = {
-    &mymapgsc::game,    &mymapgsc::axis,    &mymapgsc::attackers, &mymapgsc::defenders, &mymapgsc::attackers1,
-    &mymapgsc::defender1, &mymapgsc::axis1, &mymapgsc::allies1,   &mymapgsc::layoutimage, &mymapgsc::pathfx2,
-    &mymapgsc::pathgx3, &mymapgsc::effect,  &mymapgsc::effect1,   &mymapgsc::loadfx,    &mymapgsc::loadfx1,
-    &mymapgsc::maps,    &mymapgsc::maps1,   &mymapgsc::sCF,       &mymapgsc::mp,        &mymapgsc::mMP,
-};
+// The other 20; the reader must hand them back as the template has them.
+std::vector<Field> fixedFields()
+{
+    std::vector<Field> fixed;
+    for (const mapscript::NamedField& named : mapscript::kAllFields)
+        if (std::find(kEditable.begin(), kEditable.end(), named.field) == kEditable.end())
+            fixed.push_back(named.field);
+    return fixed;
+}
+const std::vector<Field> kFixed = fixedFields();
 
 const mymapgsc kTemplate = examples::windowFixedTexts();
 const MapScriptReader kReader(kTemplate, kEditable);
 
-std::vector<fuzz::LineShape> TemplateShapes()
+std::vector<fuzz::LineShape> templateShapes()
 {
     mymapgsc marked = kTemplate;
     for (Field field : kEditable)
         marked.*field = "\x01";
-    return fuzz::Shapes(kTemplate.sHead(), marked.sHead());
+    return fuzz::shapes(kTemplate.sHead(), marked.sHead());
 }
-const std::vector<fuzz::LineShape> kShapes = TemplateShapes();
+const std::vector<fuzz::LineShape> kShapes = templateShapes();
 
-bool SameRead(const std::variant<mymapgsc, Mismatch>& a, const std::variant<mymapgsc, Mismatch>& b)
+bool sameRead(const std::variant<mymapgsc, Mismatch>& a, const std::variant<mymapgsc, Mismatch>& b)
 {
     if (a.index() != b.index())
         return false;
@@ -62,32 +67,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto read = kReader.read(input);
-    const std::string crlf = fuzz::WithCrLf(input);
-    const std::vector<std::string_view> lines = fuzz::Lines(crlf);
+    const std::string crlf = fuzz::withCrLf(input);
+    const std::vector<std::string_view> lines = fuzz::lines(crlf);
 
     if (const auto* record = std::get_if<mymapgsc>(&read)) {
         const std::string text = record->sHead();
-        Check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
+        check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
         for (Field field : kEditable)
-            Check((record->*field).find_first_of("\r\n") == std::string::npos, "a field read holds no CR or LF");
+            check((record->*field).find_first_of("\r\n") == std::string::npos, "a field read holds no CR or LF");
         for (Field field : kFixed)
-            Check(record->*field == kTemplate.*field, "the fields the file cannot set are the template's");
-        Check(lines.size() == kShapes.size(), "a file read has the template's 31 lines");
+            check(record->*field == kTemplate.*field, "the fields the file cannot set are the template's");
+        check(lines.size() == kShapes.size(), "a file read has the template's 31 lines");
         for (std::size_t i = 0; i < lines.size(); ++i)
-            Check(kShapes[i].FitsLine(lines[i]), "every line of a file read has its fixed text in place");
+            check(kShapes[i].fitsLine(lines[i]), "every line of a file read has its fixed text in place");
     } else {
         const Mismatch& mismatch = std::get<Mismatch>(read);
-        Check(mismatch.line >= 1 && mismatch.line <= kShapes.size() + 1, "the line refused is one of 31, or one past");
-        Check(mismatch.line <= lines.size() + 1, "the line refused is in the file, or the first one missing");
+        check(mismatch.line >= 1 && mismatch.line <= kShapes.size() + 1, "the line refused is one of 31, or one past");
+        check(mismatch.line <= lines.size() + 1, "the line refused is in the file, or the first one missing");
         for (std::size_t i = 0; i + 1 < mismatch.line; ++i)
-            Check(kShapes[i].FitsLine(lines[i]), "every line before the one refused has its fixed text in place");
+            check(kShapes[i].fitsLine(lines[i]), "every line before the one refused has its fixed text in place");
         const std::string expected = mismatch.line <= kShapes.size() ? kShapes[mismatch.line - 1].start : "";
-        Check(mismatch.expected == expected, "the text expected is the fixed start of the line refused");
+        check(mismatch.expected == expected, "the text expected is the fixed start of the line refused");
     }
 
     // LF alone reads as CR LF does; a stray CR stays what it is in either form, so only compare
     // where every CR begins a line break.
-    if (fuzz::Count(input, '\r') == fuzz::LineBreaks(input))
-        Check(SameRead(kReader.read(fuzz::WithLfOnly(input)), read), "the LF-only form of a file reads the same");
+    if (fuzz::count(input, '\r') == fuzz::lineBreaks(input))
+        check(sameRead(kReader.read(examples::lfOnly(input)), read), "the LF-only form of a file reads the same");
     return 0;
 }

@@ -1,44 +1,27 @@
 // Fuzz target for the map script composer: any 52 field texts against the composition's invariants.
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/mymapgsc.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "Invariant.h"
 
-using fuzz::Check;
-using fuzz::Count;
-using fuzz::LineBreaks;
-using fuzz::OnlyWholeLineBreaks;
+using fuzz::check;
+using fuzz::count;
+using fuzz::lineBreaks;
+using fuzz::onlyWholeLineBreaks;
 using mapscript::mymapgsc;
 
 namespace {
 
-using Field = std::string mymapgsc::*;
-
-// Declaration order, which is also the order the input fills them in.
-constexpr std::array<Field, 52> kFields = {
-    &mymapgsc::game,       &mymapgsc::sMain,     &mymapgsc::soldierT,    &mymapgsc::soldierV,
-    &mymapgsc::weather,    &mymapgsc::division,  &mymapgsc::allies,      &mymapgsc::axis,
-    &mymapgsc::attackers,  &mymapgsc::defenders, &mymapgsc::attackers1,  &mymapgsc::defender1,
-    &mymapgsc::axis1,      &mymapgsc::allies1,   &mymapgsc::Ambient,     &mymapgsc::germanT,
-    &mymapgsc::germanV,    &mymapgsc::germanW,   &mymapgsc::germanD,     &mymapgsc::layoutimage,
-    &mymapgsc::layout1,    &mymapgsc::pathfx,    &mymapgsc::pathfx1,     &mymapgsc::pathfx2,
-    &mymapgsc::pathgx3,    &mymapgsc::alias,     &mymapgsc::alias1,      &mymapgsc::alias2,
-    &mymapgsc::alias3,     &mymapgsc::effect,    &mymapgsc::effect1,     &mymapgsc::loadfx,
-    &mymapgsc::loadfx1,    &mymapgsc::maps,      &mymapgsc::maps1,       &mymapgsc::waitT,
-    &mymapgsc::waitV,      &mymapgsc::x,         &mymapgsc::x1,          &mymapgsc::y,
-    &mymapgsc::y2,         &mymapgsc::z,         &mymapgsc::z3,          &mymapgsc::sCF,
-    &mymapgsc::mp,         &mymapgsc::mMP,       &mymapgsc::a,           &mymapgsc::b,
-    &mymapgsc::c,          &mymapgsc::d,         &mymapgsc::e,           &mymapgsc::f,
-};
+using mapscript::Field;
 
 // How often a field stands in the script: `game` in all nine setting keys, the two spare paths nowhere.
-std::size_t Occurrences(Field field)
+std::size_t occurrences(Field field)
 {
     if (field == &mymapgsc::game)
         return 9;
@@ -55,42 +38,43 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Fields the input does not reach stay empty, as in a record no one has written.
     FuzzedDataProvider input(data, size);
     mymapgsc record;
-    for (Field field : kFields)
-        record.*field = input.ConsumeRandomLengthString();
+    // Declaration order, which is also the order the input fills them in.
+    for (const mapscript::NamedField& named : mapscript::kAllFields)
+        record.*named.field = input.ConsumeRandomLengthString();
     const mymapgsc before = record;
 
     const std::string text = record.sHead();
-    Check(record.sHead() == text, "sHead gives the same text twice");
-    for (Field field : kFields)
-        Check(record.*field == before.*field, "sHead changes no field");
+    check(record.sHead() == text, "sHead gives the same text twice");
+    for (const auto& [name, field] : mapscript::kAllFields)
+        check(record.*field == before.*field, "sHead changes no field");
 
     std::size_t length = 236;
     std::size_t breaks = 30;
     std::size_t crs = 30;
     std::size_t lfs = 30;
     bool wholeBreaks = true;
-    for (Field field : kFields) {
+    for (const auto& [name, field] : mapscript::kAllFields) {
         const std::string& value = record.*field;
-        const std::size_t times = Occurrences(field);
+        const std::size_t times = occurrences(field);
         length += times * value.size();
-        breaks += times * LineBreaks(value);
-        crs += times * Count(value, '\r');
-        lfs += times * Count(value, '\n');
-        wholeBreaks = wholeBreaks && (times == 0 || OnlyWholeLineBreaks(value));
+        breaks += times * lineBreaks(value);
+        crs += times * count(value, '\r');
+        lfs += times * count(value, '\n');
+        wholeBreaks = wholeBreaks && (times == 0 || onlyWholeLineBreaks(value));
     }
-    Check(text.size() == length, "length is 236 + 9 x game + the 49 other fields that occur");
-    Check(text.starts_with(record.sMain + "\r\n{\r\n"), "the function head, then the opening brace on its own line");
-    Check(text.ends_with("\";\r\n\r\n\r\n }"), "the layout line, two empty lines, then \" }\" with no break after");
-    Check(Count(text, '\r') == crs && Count(text, '\n') == lfs, "no CR or LF is added, lost or changed");
+    check(text.size() == length, "length is 236 + 9 x game + the 49 other fields that occur");
+    check(text.starts_with(record.sMain + "\r\n{\r\n"), "the function head, then the opening brace on its own line");
+    check(text.ends_with("\";\r\n\r\n\r\n }"), "the layout line, two empty lines, then \" }\" with no break after");
+    check(count(text, '\r') == crs && count(text, '\n') == lfs, "no CR or LF is added, lost or changed");
     // Some fields stand side by side (effect, alias, loadfx, pathfx; game and a key), so a field
     // ending in CR before one starting with LF makes a line break of its own; only count exactly
     // when no field has a stray CR or LF.
     if (wholeBreaks)
-        Check(LineBreaks(text) == breaks, "30 line breaks (31 lines) plus those inside the fields");
+        check(lineBreaks(text) == breaks, "30 line breaks (31 lines) plus those inside the fields");
 
     mymapgsc spare = record;
     spare.pathfx2.clear();
     spare.pathgx3.clear();
-    Check(spare.sHead() == text, "pathfx2 and pathgx3 take no part in the text");
+    check(spare.sHead() == text, "pathfx2 and pathgx3 take no part in the text");
     return 0;
 }

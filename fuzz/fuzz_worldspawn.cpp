@@ -8,8 +8,8 @@
 
 #include "Invariant.h"
 
-using fuzz::Check;
-using fuzz::LineBreaks;
+using fuzz::check;
+using fuzz::lineBreaks;
 using worldspawn::MapRow;
 using worldspawn::WorldspawnTable;
 
@@ -25,18 +25,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
     }
-    Check(found == first, "FindMap gives the first row named exactly so, or none");
+    check(found == first, "FindMap gives the first row named exactly so, or none");
     if (!found)
         return 0;
 
     const std::string display = WorldspawnTable::sDisplay(*found);
-    Check(display.starts_with("{\r\n"), "a display opens with \"{\" and CR LF");
-    Check(display.ends_with("\r\n}"), "a display closes with CR LF and \"}\"");
-    const std::size_t lines = LineBreaks(display) + 1;
+    check(display.starts_with("{\r\n"), "a display opens with \"{\" and CR LF");
+    check(display.ends_with("\r\n}"), "a display closes with CR LF and \"}\"");
+    const std::size_t lines = lineBreaks(display) + 1;
     const std::size_t extras = (found->leadLabel.empty() ? 0 : 1) + (found->contrastgainLine ? 1 : 0)
                              + (found->spawnflagsLine ? 1 : 0) + (found->originLine ? 1 : 0);
-    Check(lines == 11 + extras, "a display has 11 lines plus one per extra line of its row");
-    Check(lines >= 11 && lines <= 13, "a display has 11 to 13 lines");
-    Check(display.size() >= 187 && display.size() <= 263, "a display is 187 to 263 characters long");
+    check(lines == 11 + extras, "a display has 11 lines plus one per extra line of its row");
+    check(lines >= 11 && lines <= 13, "a display has 11 to 13 lines");
+    check(display.size() >= 187 && display.size() <= 263, "a display is 187 to 263 characters long");
     return 0;
 }

@@ -1,7 +1,7 @@
 // Renders every window of the application to a PNG, each as a mapper would see it in use.
 #include "app/TavrikApplication.h"
+#include "shell/FileDialog.h"
 #include "shell/PickList.h"
-#include "shell/SaveDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 
 #include <cstdio>
 
@@ -41,6 +42,10 @@ bool save(QWidget* window, const QDir& folder, const char* file)
 
 int main(int argc, char* argv[])
 {
+    // The folder the dialogs remember, and Qt's own dialog history, stay in a folder of this run: a
+    // rendering is no mapper's work.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
     app::TavrikApplication tavrik(app);
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs/screenshots"));
@@ -93,7 +98,7 @@ int main(int argc, char* argv[])
     control<QLineEdit>(main, "txtPath")->setText(QStringLiteral("(\"fx/fire/ground_fire_med.efx\");"));
     control<QPushButton>(main, "Command1")->click();
     const QString script = QDir(maps.path()).filePath(QStringLiteral("mp_harbor.gsc"));
-    shell::SaveDialog::setNextFileName(script);
+    shell::FileDialog::setNextFileName(script);
     control<QAction>(main, "mnuSave")->trigger();
     QTimer::singleShot(300, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());

@@ -38,8 +38,7 @@ Dialog::Dialog(shell::Routes& routes)
 
 void Dialog::OKButton_Click()
 {
-    routes().show(shell::WindowId::MapGsc);
-    routes().hide(shell::WindowId::Dialog);
+    switchTo(shell::WindowId::MapGsc);
 }
 
 void Dialog::CancelButton_Click()

@@ -37,7 +37,7 @@ public:
     // A file named on the command line: the main window opens it as File > Open does, once it first shows.
     void openOnFirstShow(const QString& path) { fileToOpen_ = path; }
 
-    // The windows' records, which outlive the windows.
+    // The windows' records, which outlive the windows. Only tests ask: the worldspawn record is read by no window.
     Records& records() { return records_; }
 
 private:

@@ -52,6 +52,8 @@ TavrikApplication::TavrikApplication(QApplication& app) : app_(app)
 
 void TavrikApplication::setUp(QApplication& app)
 {
+    // The application's settings are named after the program: one folder, one file (the registry on Windows).
+    QCoreApplication::setOrganizationName(QLatin1String(product::kProgram));
     QCoreApplication::setApplicationName(QLatin1String(product::kProgram));
     QCoreApplication::setApplicationVersion(QLatin1String(product::kVersion));
     // Ties the windows to the installed menu entry, so that docks and task bars show its name and icon.

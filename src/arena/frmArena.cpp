@@ -1,9 +1,9 @@
 #include "arena/frmArena.h"
 
 #include "shell/Controls.h"
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
-#include "shell/SaveDialog.h"
 #include "shell/ShownText.h"
 #include "shell/UserFile.h"
 
@@ -52,11 +52,8 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
 
 void frmArena::Load()
 {
-    for (const char* item : kGameTypes)
-        cboGt->addItem(QString::fromLatin1(item));
-    // Filling the list shows its first item; the game types stay empty until the user picks or types.
-    cboGt->setCurrentIndex(-1);
-    cboGt->setEditText(QString());
+    // The game types stay empty until the user picks or types.
+    cboGt->setItems(kGameTypes);
 }
 
 void frmArena::showFile(const Arena& record)
@@ -88,7 +85,7 @@ void frmArena::Command1_Click()
         return;
     }
     // The name offered is the map of the text the save writes.
-    const QString path = shell::SaveDialog::ask(this, QStringLiteral("Arena CFG"), QStringLiteral("Arena Files (*.arena)"),
+    const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"), {QStringLiteral("Arena Files (*.arena)")},
                                                 QString::fromStdString(record.sFileName()));
     if (path.isEmpty())
         return;

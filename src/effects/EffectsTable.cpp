@@ -2,6 +2,7 @@
 
 namespace effects {
 
+// clang-format off
 constinit const std::array<EffectFile, 351> kEffectFiles{{
     // category                 file
     {"Mm_Effects",              "20mm_metalhit.efx"},
@@ -356,5 +357,6 @@ constinit const std::array<EffectFile, 351> kEffectFiles{{
     {"Wall_Effects",            "wall_tank_dust.efx"},
     {"Wine_Effects",            "wine_bottle.efx"},
 }};
+// clang-format on
 
 } // namespace effects

@@ -145,8 +145,7 @@ void frmCod2Efx::mnuWs_Click()
 
 void frmCod2Efx::mnuExit_Click()
 {
-    routes().show(shell::WindowId::MapGsc);
-    routes().hide(shell::WindowId::Cod2Efx);
+    switchTo(shell::WindowId::MapGsc);
 }
 
 } // namespace effects

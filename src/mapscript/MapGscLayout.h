@@ -62,6 +62,7 @@ struct PickListItems {
 constexpr int kBox = 615;
 constexpr int kBoxHeight = 285;
 
+// clang-format off
 inline constexpr TextBox kTextBoxes[] = {
     //  control          name              left   top   width height      text at start                    hidden  accessible name                fills
     {&F::txtMain,        "txtMain",          240,  480,  kBox, kBoxHeight, "main()",                        false, "Main function head",          {&mymapgsc::sMain}},
@@ -159,5 +160,6 @@ inline const PickListItems kPickListItems[] = {
     {&F::CboAllies,     {"american", "british", "russian"}},
     {&F::cboG_Weather,  {"normal", "winter"}},
 };
+// clang-format on
 
 } // namespace mapscript::layout

@@ -1,8 +1,14 @@
 #include "mapscript/MapScriptReader.h"
 
+#include <iterator>
 #include <utility>
 
 namespace mapscript {
+
+MapScriptReader::MapScriptReader(mymapgsc fixed)
+    : MapScriptReader(std::move(fixed), std::vector<Field>(std::begin(kEditableFields), std::end(kEditableFields)))
+{
+}
 
 MapScriptReader::MapScriptReader(mymapgsc fixed, std::vector<Field> editable)
     : fixed_(std::move(fixed)),

@@ -1,6 +1,7 @@
 // Reads a saved map script back into a record, against the script its fixed fields compose.
 #pragma once
 
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/mymapgsc.h"
 #include "readback/Mismatch.h"
 #include "readback/TextTemplate.h"
@@ -14,7 +15,10 @@ namespace mapscript {
 
 class MapScriptReader {
 public:
-    using Field = std::string mymapgsc::*;
+    using Field = mapscript::Field;
+
+    // A script of the main window: `fixed` holds the form's texts, and the editable fields are read back.
+    explicit MapScriptReader(mymapgsc fixed);
 
     // `fixed` holds the texts every script shares (captions, keys); `editable` names the fields a
     // script may set. The fixed pieces come from `fixed.sHead()` with markers in the editable fields.

@@ -4,14 +4,13 @@
 #include "mapscript/ScriptCheck.h"
 #include "shell/ChoiceDialog.h"
 #include "shell/Controls.h"
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/OpenDialog.h"
 #include "shell/PickList.h"
 #include "shell/Routes.h"
-#include "shell/SaveDialog.h"
 #include "shell/ShownText.h"
-#include "shell/UserFile.h"
 #include "shell/Twips.h"
+#include "shell/UserFile.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -25,7 +24,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <array>
 #include <iterator>
 #include <utility>
 #include <variant>
@@ -63,6 +61,14 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     : Window(routes, shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
              Border::FixedDialog, 14700, 8400),
       record_(record)
+{
+    makeFields();
+    makeScriptBox();
+    makeMenus();
+}
+
+// The green form: its frame, labels, captions, text boxes and pick lists, as the layout tables place them.
+void frmMapGsc::makeFields()
 {
     const QPalette standard = palette();
     shell::setColours(client(), kGreen, standard.color(QPalette::WindowText));
@@ -106,7 +112,12 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     line->setFrameShadow(QFrame::Plain);
     line->setGeometry(shell::twipsRect(3960 - 15, 4920, 45, 8400 - 4920));
     shell::setColours(line, kGreen, Qt::black);
+}
 
+// The composed script beside the form, and the Check Work button under it.
+void frmMapGsc::makeScriptBox()
+{
+    const QPalette standard = palette();
     Label2 = shell::makeLabel(client(), "Label2", QString(), 12600, 360, 855, 495);
     Label2->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label2->setAccessibleName(QStringLiteral("Composed script"));
@@ -117,8 +128,13 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     Text12->setAutoFillBackground(true);
     Label2->lower();
     Command1 = shell::makeButton(client(), "Command1", "<< Check Work >>", 9840, 6600, 2775, 375);
+    connect(Command1, &QPushButton::clicked, this, &frmMapGsc::Command1_Click);
     makeCheckLine();
+}
 
+// The menus to the file and to the other windows.
+void frmMapGsc::makeMenus()
+{
     QMenuBar* bar = menuBar();
     QMenu* mnuFile = shell::makeMenu(bar, "mnuFile", "&File");
     mnuSave = shell::makeMenuEntry(mnuFile, "mnuSave", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -134,7 +150,6 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions", QKeySequence(Qt::CTRL | Qt::Key_O));
     shell::makeMenuEntry(bar, "mnuHelp", "&Help");
 
-    connect(Command1, &QPushButton::clicked, this, &frmMapGsc::Command1_Click);
     connect(mnuSave, &QAction::triggered, this, &frmMapGsc::mnuSave_Click);
     connect(mnuOpen, &QAction::triggered, this, &frmMapGsc::mnuOpen_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMapGsc::mnuExit_Click);
@@ -145,14 +160,9 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
 
 void frmMapGsc::Load()
 {
-    for (const layout::PickListItems& p : layout::kPickListItems) {
-        shell::PickList* list = fields_.*p.control;
-        for (const char* item : p.items)
-            list->addItem(QString::fromUtf8(item));
-        // Filling a list shows its first item; the field stays empty until the user picks or types.
-        list->setCurrentIndex(-1);
-        list->setEditText(QString());
-    }
+    // Each field stays empty until the user picks or types.
+    for (const layout::PickListItems& p : layout::kPickListItems)
+        (fields_.*p.control)->setItems(p.items);
     fields_.txtLayoutImage->setText(QString());
 }
 
@@ -163,13 +173,9 @@ void frmMapGsc::Unload()
 
 void frmMapGsc::setSwitchedFieldsEnabled(bool enabled)
 {
-    const std::array<QWidget*, 11> switched = {
-        fields_.cboAmbient,    fields_.cboSoldier,    fields_.cboSoldierV, fields_.cboWeather,
-        fields_.cboDivision,   fields_.cboG_Weather,  fields_.cboG_Sold_Var, fields_.cboG_Division,
-        fields_.cboGerman,     fields_.CboAllies,     fields_.txtLayoutImage,
-    };
-    for (QWidget* field : switched)
-        field->setEnabled(enabled);
+    for (const layout::PickList& p : layout::kPickLists)
+        (fields_.*p.control)->setEnabled(enabled);
+    fields_.txtLayoutImage->setEnabled(enabled);
 }
 
 mymapgsc frmMapGsc::fieldsRecord() const
@@ -238,15 +244,19 @@ void frmMapGsc::mnuSave_Click()
                                                       "Check Work last showed."));
         return;
     }
-    const QString path = shell::SaveDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"));
+    // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
+    const QString path = shell::FileDialog::save(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
+                                                 {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")},
+                                                 lastScriptName_);
     if (path.isEmpty())
         return;
-    shell::UserFile::save(this, path, record_.find()->sHead());
+    if (shell::UserFile::save(this, path, record_.find()->sHead()))
+        lastScriptName_ = QFileInfo(path).fileName();
 }
 
 void frmMapGsc::mnuOpen_Click()
 {
-    const QString path = shell::OpenDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
+    const QString path = shell::FileDialog::open(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
                                                 {QStringLiteral("Map Scripts (*.gsc)"),
                                                  QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
     if (!path.isEmpty())
@@ -261,6 +271,7 @@ void frmMapGsc::openFile(const QString& path)
     const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), ownScriptReader());
     if (const auto* script = std::get_if<OpenedFile::Script>(&read)) {
         showScript(script->record);
+        lastScriptName_ = QFileInfo(path).fileName();
         if (!script->note.empty())
             shell::MessageBox::note(this, QString::fromStdString(script->note));
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
@@ -275,14 +286,7 @@ void frmMapGsc::openFile(const QString& path)
 MapScriptReader frmMapGsc::ownScriptReader() const
 {
     // The fixed pieces are the form's captions and hidden keys; the fields a mapper edits are read back.
-    std::vector<MapScriptReader::Field> editable;
-    for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden)
-            editable.push_back(t.fills.first);
-    }
-    for (const layout::PickList& p : layout::kPickLists)
-        editable.push_back(p.fills.first);
-    return MapScriptReader(fieldsRecord(), std::move(editable));
+    return MapScriptReader(fieldsRecord());
 }
 
 void frmMapGsc::showScript(const mymapgsc& record)

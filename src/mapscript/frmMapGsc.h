@@ -39,6 +39,10 @@ signals:
     void arenaFileRead(const arena::Arena& record);
 
 private:
+    void makeFields();
+    void makeScriptBox();
+    void makeMenus();
+
     void Command1_Click();
     void mnuSave_Click();
     void mnuOpen_Click();
@@ -60,6 +64,8 @@ private:
     void openArena(const OpenedFile::Arenas& arenas, const QString& path);
 
     shell::RecordSlot<mymapgsc>& record_;
+    // The file name of the map script last opened or saved in this run, which Save suggests.
+    QString lastScriptName_;
 
     QGroupBox* Frame1;
     MapGscFields fields_;

@@ -60,8 +60,7 @@ void frmOptions::Option1_Click()
 
 void frmOptions::mnuMain_Map_Config_Click()
 {
-    routes().show(shell::WindowId::MapGsc);
-    routes().hide(shell::WindowId::Options);
+    switchTo(shell::WindowId::MapGsc);
 }
 
 } // namespace mapscript

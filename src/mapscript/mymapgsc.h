@@ -30,6 +30,7 @@ public:
     std::string layout1;
     std::string pathfx;
     std::string pathfx1;
+    // Kept because the design's record names them: no control fills them and the script does not use them.
     std::string pathfx2;
     std::string pathgx3;
     std::string alias;

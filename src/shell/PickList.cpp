@@ -31,6 +31,16 @@ void PickList::setText(const QString& text)
     showStart();
 }
 
+void PickList::setItems(std::span<const char* const> items)
+{
+    const QString text = currentText();
+    clear();
+    for (const char* item : items)
+        addItem(QString::fromUtf8(item));
+    setCurrentIndex(-1);
+    setEditText(text);
+}
+
 void PickList::showPopup()
 {
     // The closed box keeps its size; only the drop-down widens to its widest item.

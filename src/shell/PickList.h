@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <span>
+
 namespace shell {
 
 class PickList : public QComboBox {
@@ -13,6 +15,9 @@ public:
 
     // Sets the edit text, shown from its start.
     void setText(const QString& text);
+
+    // Replaces the items; the edit text stays as it was, where filling a list would show its first item.
+    void setItems(std::span<const char* const> items);
 
     void showPopup() override;
 

@@ -67,6 +67,12 @@ void Window::fitFrame()
     }
 }
 
+void Window::switchTo(WindowId other)
+{
+    routes_.show(other);
+    routes_.hide(id_);
+}
+
 void Window::closeEvent(QCloseEvent* event)
 {
     event->accept();

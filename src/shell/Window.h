@@ -32,6 +32,8 @@ public:
 
 protected:
     Routes& routes() const { return routes_; }
+    // Shows another window in this one's place: it is shown, this one hidden.
+    void switchTo(WindowId other);
 
     // A strip of further controls between the menu bar and the client area; the window grows by its
     // height and the client area keeps its size and contents. Place controls on it in twips.

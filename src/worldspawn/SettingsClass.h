@@ -1,4 +1,5 @@
-// The worldspawn settings record: one map's worldspawn values as display text.
+// The worldspawn settings record: one map's worldspawn values as display text. The worldspawn window
+// keeps the last map found in it because the design names the record; nothing reads it back.
 #pragma once
 
 #include <string>

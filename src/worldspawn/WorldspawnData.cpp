@@ -2,6 +2,7 @@
 
 namespace worldspawn {
 
+// clang-format off
 constinit const std::array<MapValues, 40> kMapValues{{
     // map                  northyaw color                         Ambient  sundiffusecolor               diffusefraction sundirection        suncolor                      sunlight extra lines
     {"mp_breakout",         "90",    "1 .95 .95",                  "0.05",  "0.80 0.82 0.85",             "0.31",         "-137.8 305 0",     "0.9 0.95 1",                 "1.5",   extra::none},
@@ -60,5 +61,6 @@ constinit const std::array<ExtraValue, 11> kExtraValues{{
     {"sp_newvillers",      "bouncefraction ->",     &SettingsClass::bouncefraction,    ".4"},
     {"sp_toujane_ride",    "bouncefraction ->",     &SettingsClass::bouncefraction,    ".1"},
 }};
+// clang-format on
 
 } // namespace worldspawn

@@ -11,7 +11,7 @@ namespace {
 
 using RowArray = std::array<MapRow, kMapValues.size()>;
 
-MapRow BuildRow(const MapValues& values)
+MapRow buildRow(const MapValues& values)
 {
     // Every row opens with "{", closes with "}" and is of class worldspawn; the extra lines' fields
     // start empty and are filled from the extra lines' table.
@@ -45,10 +45,10 @@ MapRow BuildRow(const MapValues& values)
     return row;
 }
 
-RowArray BuildRows()
+RowArray buildRows()
 {
     RowArray rows;
-    std::ranges::transform(kMapValues, rows.begin(), BuildRow);
+    std::ranges::transform(kMapValues, rows.begin(), buildRow);
     for (const ExtraValue& extraValue : kExtraValues) {
         const auto row = std::ranges::find(rows, extraValue.map, &MapRow::name);
         row->settings.*extraValue.field = extraValue.value;
@@ -64,7 +64,7 @@ RowArray BuildRows()
 
 std::span<const MapRow> WorldspawnTable::Rows()
 {
-    static const RowArray rows = BuildRows();
+    static const RowArray rows = buildRows();
     return rows;
 }
 

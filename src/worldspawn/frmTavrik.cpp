@@ -3,7 +3,6 @@
 #include "shell/Controls.h"
 #include "shell/DropDownCombo.h"
 #include "shell/Twips.h"
-#include "shell/Routes.h"
 #include "worldspawn/WorldspawnTable.h"
 
 #include <QLabel>
@@ -11,6 +10,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <string_view>
+#include <vector>
 
 // The picture is built into this library; a program links the library's resources only when asked to.
 static void loadPictures()
@@ -22,18 +24,22 @@ namespace worldspawn {
 
 namespace {
 
-// The list offered on every opening: the MP maps, a separator, the SP maps but sp_hill400_assault,
-// which the user reaches by typing its name.
-constexpr const char* kLevels[] = {
-    "mp_breakout", "mp_brecourt", "mp_burgundy", "mp_carentan", "mp_dawnville", "mp_decoy", "mp_downtown",
-    "mp_farmhouse", "mp_leningrad", "mp_matmata", "mp_railyard", "mp_toujane", "mp_trainstation",
-    "", "--SP_LEVELS--", "",
-    "sp_88ridge", "sp_beltot", "sp_bergstein", "sp_breakout", "sp_cityhall", "sp_crossroads", "sp_decoytown",
-    "sp_decoytrenches", "sp_demolition", "sp_downtown_assault", "sp_downtown_sniper", "sp_duhoc_assault",
-    "sp_duhoc_defend", "sp_elalamein", "sp_eldaba", "sp_hill400_defend", "sp_libya", "sp_matmana", "sp_moscow",
-    "sp_newvillers", "sp_rhine", "sp_silotown_assault", "sp_tankhunt", "sp_toujane", "sp_toujane_ride",
-    "sp_trainyard",
-};
+// The list offered on every opening: the table's MP maps, a separator, its SP maps but
+// sp_hill400_assault, which the user reaches by typing its name.
+const std::vector<const char*>& levels()
+{
+    static const std::vector<const char*> list = [] {
+        std::vector<const char*> names;
+        for (const MapRow& row : WorldspawnTable::Rows()) {
+            if (row.name.starts_with("sp_") && !names.empty() && !std::string_view(names.back()).starts_with("sp_"))
+                names.insert(names.end(), {"", "--SP_LEVELS--", ""});
+            if (row.name != "sp_hill400_assault")
+                names.push_back(row.name.c_str());
+        }
+        return names;
+    }();
+    return list;
+}
 
 } // namespace
 
@@ -88,13 +94,8 @@ void frmTavrik::Load()
 
 void frmTavrik::Combo1_DropDown()
 {
-    // Refilling the list would show its first entry; the text stays what was typed or picked.
-    const QString text = Combo1->currentText();
-    Combo1->clear();
-    for (const char* level : kLevels)
-        Combo1->addItem(QString::fromLatin1(level));
-    Combo1->setCurrentIndex(-1);
-    Combo1->setEditText(text);
+    // The text stays what was typed or picked.
+    Combo1->setItems(levels());
 }
 
 void frmTavrik::Command1_Click()
@@ -109,8 +110,7 @@ void frmTavrik::Command1_Click()
 
 void frmTavrik::mnuEffects_Click()
 {
-    routes().show(shell::WindowId::Cod2Efx);
-    routes().hide(shell::WindowId::Tavrik);
+    switchTo(shell::WindowId::Cod2Efx);
 }
 
 } // namespace worldspawn

@@ -40,7 +40,7 @@ TEST(Product, MenuEntryAndListingAndChangelogAgreeWithTheProgram)
         std::string expected;
     };
     const Case cases[] = {
-        {"menu entry's program",      firstMatch(desktop, R"(\nExec=([^\n]*))"),                      kProgram},
+        {"menu entry's program",      firstMatch(desktop, R"(\nExec=([^ \n]*))"),                     kProgram},
         {"menu entry's icon",         firstMatch(desktop, R"(\nIcon=([^\n]*))"),                      appId},
         {"menu entry's window class", firstMatch(desktop, R"(\nStartupWMClass=([^\n]*))"),            kProgram},
         {"listing's id",              firstMatch(metainfo, R"(<id>([^<]*)</id>)"),                    appId},

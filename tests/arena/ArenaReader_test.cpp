@@ -1,3 +1,4 @@
+#include "LfOnly.h"
 #include "RandomText.h"
 #include "arena/ArenaReader.h"
 
@@ -14,16 +15,8 @@ namespace {
 
 using arena::Arena;
 using arena::ArenaReader;
+using examples::lfOnly;
 using readback::Mismatch;
-
-std::string lfOnly(std::string_view text)
-{
-    std::string lf;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            lf += text[i];
-    return lf;
-}
 
 void expectArena(const std::variant<Arena, Mismatch>& read, const Arena& want, const std::string& context)
 {

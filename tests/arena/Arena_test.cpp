@@ -37,7 +37,6 @@ TEST(ArenaText, FieldsGoInUnchanged)
         const std::string text = c.record.sCompleteString();
         EXPECT_EQ(text, c.expected);
         EXPECT_EQ(text.size(), 38 + c.record.map.size() + c.record.longname.size() + c.record.gametype.size());
-        EXPECT_EQ(text, c.record.sCompleteString());
     }
 }
 

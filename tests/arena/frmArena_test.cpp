@@ -1,7 +1,7 @@
 #include "WindowTest.h"
 
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/SaveDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,7 +55,7 @@ protected:
     // Save answered with `path`; any message box is answered with OK.
     static void save(const QString& path)
     {
-        shell::SaveDialog::setNextFileName(path);
+        shell::FileDialog::setNextFileName(path);
         shell::MessageBox::setNextAnswer();
         control<QPushButton>(WindowId::Arena, "Command1")->click();
     }
@@ -158,7 +158,7 @@ TEST_F(ArenaWindow, SaveRefusesAnEmptyEntryOrAnEmptyFieldOfTheRecord)
         save(path("refused.arena"));
         EXPECT_EQ(shell::MessageBox::takeLastText(), kRefusal);
         ASSERT_TRUE(entries(scratch.path()).isEmpty()) << "saved despite the refusal";
-        EXPECT_EQ(shell::SaveDialog::ask(nullptr, QString()), path("refused.arena"))
+        EXPECT_EQ(shell::FileDialog::save(nullptr, QString()), path("refused.arena"))
             << "the save dialog was not asked";
         EXPECT_EQ(QStringList({txtMap()->text(), txtGame()->text(), cboGt()->currentText()}), entriesBefore);
         EXPECT_EQ(shownText()->text(), labelBefore);

@@ -1,3 +1,4 @@
+#include "LfOnly.h"
 #include "MapScriptExample.h"
 #include "RandomText.h"
 #include "mapscript/MapScriptReader.h"
@@ -16,39 +17,17 @@
 
 namespace {
 
+using examples::lfOnly;
 using mapscript::MapScriptReader;
 using mapscript::mymapgsc;
 using readback::Mismatch;
 using Field = MapScriptReader::Field;
 
-struct Named {
-    const char* name;
-    Field field;
-};
-
-#define TAVRIK_NAMED(f) Named{#f, &mymapgsc::f}
-const Named kAllFields[] = {
-    TAVRIK_NAMED(game),        TAVRIK_NAMED(sMain),   TAVRIK_NAMED(soldierT), TAVRIK_NAMED(soldierV),
-    TAVRIK_NAMED(weather),     TAVRIK_NAMED(division), TAVRIK_NAMED(allies),  TAVRIK_NAMED(axis),
-    TAVRIK_NAMED(attackers),   TAVRIK_NAMED(defenders), TAVRIK_NAMED(attackers1), TAVRIK_NAMED(defender1),
-    TAVRIK_NAMED(axis1),       TAVRIK_NAMED(allies1), TAVRIK_NAMED(Ambient),  TAVRIK_NAMED(germanT),
-    TAVRIK_NAMED(germanV),     TAVRIK_NAMED(germanW), TAVRIK_NAMED(germanD),  TAVRIK_NAMED(layoutimage),
-    TAVRIK_NAMED(layout1),     TAVRIK_NAMED(pathfx),  TAVRIK_NAMED(pathfx1),  TAVRIK_NAMED(pathfx2),
-    TAVRIK_NAMED(pathgx3),     TAVRIK_NAMED(alias),   TAVRIK_NAMED(alias1),   TAVRIK_NAMED(alias2),
-    TAVRIK_NAMED(alias3),      TAVRIK_NAMED(effect),  TAVRIK_NAMED(effect1),  TAVRIK_NAMED(loadfx),
-    TAVRIK_NAMED(loadfx1),     TAVRIK_NAMED(maps),    TAVRIK_NAMED(maps1),    TAVRIK_NAMED(waitT),
-    TAVRIK_NAMED(waitV),       TAVRIK_NAMED(x),       TAVRIK_NAMED(x1),       TAVRIK_NAMED(y),
-    TAVRIK_NAMED(y2),          TAVRIK_NAMED(z),       TAVRIK_NAMED(z3),       TAVRIK_NAMED(sCF),
-    TAVRIK_NAMED(mp),          TAVRIK_NAMED(mMP),     TAVRIK_NAMED(a),        TAVRIK_NAMED(b),
-    TAVRIK_NAMED(c),           TAVRIK_NAMED(d),       TAVRIK_NAMED(e),        TAVRIK_NAMED(f),
-};
-#undef TAVRIK_NAMED
-
 // The names of the fields whose texts differ; empty when the records are equal.
 std::string differences(const mymapgsc& got, const mymapgsc& want)
 {
     std::string names;
-    for (const Named& n : kAllFields)
+    for (const mapscript::NamedField& n : mapscript::kAllFields)
         if (got.*n.field != want.*n.field)
             names += std::string(names.empty() ? "" : ", ") + n.name;
     return names;
@@ -115,15 +94,6 @@ const MapScriptReader& windowReader()
 std::string saved(const mymapgsc& r)
 {
     return r.sHead() + "\r\n";
-}
-
-std::string lfOnly(std::string_view text)
-{
-    std::string lf;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            lf += text[i];
-    return lf;
 }
 
 // The untouched window's script as saved, with some of its lines replaced or removed.

@@ -1,14 +1,18 @@
 #include "WindowTest.h"
 
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/OpenDialog.h"
-#include "shell/SaveDialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -31,17 +35,36 @@ protected:
 
     void saveScript(const QString& to)
     {
-        shell::SaveDialog::setNextFileName(to);
+        shell::FileDialog::setNextFileName(to);
         trigger(WindowId::MapGsc, "mnuSave");
     }
 
     // Opens the file through the menu, answering any message; gives the message, empty if none.
     static QString open(const QString& file)
     {
-        shell::OpenDialog::setNextFileName(file);
+        shell::FileDialog::setNextFileName(file);
         shell::MessageBox::setNextAnswer();
         trigger(WindowId::MapGsc, "mnuOpen");
         return shell::MessageBox::takeLastText();
+    }
+
+    // The file types and the name File > Save's own dialog offers, looked at from inside its loop, then cancelled.
+    static std::pair<QStringList, QString> saveDialogOffers()
+    {
+        std::pair<QStringList, QString> offered;
+        QObject guard;
+        std::function<void()> poll = [&] {
+            QTimer::singleShot(20, &guard, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return poll();
+                offered = {dialog->nameFilters(), dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()};
+                dialog->reject();
+            });
+        };
+        poll();
+        trigger(WindowId::MapGsc, "mnuSave");
+        return offered;
     }
 
     // A mapper's own script: a field in every kind of control, with the characters a script uses.
@@ -122,6 +145,29 @@ TEST_F(Open, AFileNamedOnTheCommandLineOpensWhenTheMainWindowShows)
     EXPECT_EQ(pickList("CboAllies")->currentText(), QStringLiteral("british"));
 }
 
+// Save offers map scripts first and suggests the script last opened or saved in this run, nothing before.
+TEST_F(Open, SaveOffersMapScriptsAndTheScriptLastOpenedOrSaved)
+{
+    const QStringList types = {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")};
+    checkWork();
+    EXPECT_EQ(saveDialogOffers(), std::make_pair(types, QString()));
+
+    saveScript(path("mp_harbor.gsc"));
+    EXPECT_EQ(saveDialogOffers().second, QStringLiteral("mp_harbor.gsc"));
+
+    writeFile(path("mp_bay.gsc"), readFile(path("mp_harbor.gsc")));
+    writeFile(path("mp_bay.arena"), "{\r\nmap \"mp_bay\"\r\nlongname \"Bay\"\r\ngametype \"dm\"\r\n}\r\n");
+    open(path("mp_bay.gsc"));
+    EXPECT_EQ(saveDialogOffers().second, QStringLiteral("mp_bay.gsc"));
+    open(path("mp_bay.arena"));
+    EXPECT_EQ(saveDialogOffers().second, QStringLiteral("mp_bay.gsc")) << "an arena file is no script";
+
+    restart();
+    windows().show(WindowId::MapGsc);
+    checkWork();
+    EXPECT_EQ(saveDialogOffers().second, QString()) << "a new run suggests nothing";
+}
+
 TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensToo)
 {
     composeOwnScript();
@@ -174,7 +220,7 @@ TEST_F(Open, AFileThatDoesNotFollowTheTemplateIsRefusedAndChangesNothing)
     EXPECT_FALSE(open(path("big.gsc")).isEmpty()) << "a file over 16 MiB is refused, not read whole";
     EXPECT_EQ(box("txtMain")->text(), QStringLiteral("kept()"));
 
-    shell::OpenDialog::setNextFileName(QString());
+    shell::FileDialog::setNextFileName(QString());
     trigger(WindowId::MapGsc, "mnuOpen");
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString()) << "Cancel says nothing";
 }
@@ -196,7 +242,7 @@ TEST_F(Open, AnArenaFileOpensTheArenaWindowShownAsShowArenaLeavesIt)
         EXPECT_EQ(control<QLabel>(WindowId::Arena, "Label1")->text().toUtf8() + "\r\n", arena);
         EXPECT_EQ(control<QComboBox>(WindowId::Arena, "cboGt")->count(), 10) << "loaded as the menu loads it";
 
-        shell::SaveDialog::setNextFileName(path("saved.arena"));
+        shell::FileDialog::setNextFileName(path("saved.arena"));
         control<QPushButton>(WindowId::Arena, "Command1")->click();
         EXPECT_EQ(readFile(path("saved.arena")), arena);
     }

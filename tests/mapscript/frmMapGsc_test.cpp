@@ -1,14 +1,19 @@
 #include "MapScriptExample.h"
 #include "WindowTest.h"
 
+#include "mapscript/MapGscLayout.h"
+#include "mapscript/MapScriptFields.h"
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/SaveDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -32,7 +37,7 @@ protected:
     QByteArray saveAs(const char* name)
     {
         const QString path = scratch.filePath(QString::fromLatin1(name));
-        shell::SaveDialog::setNextFileName(path);
+        shell::FileDialog::setNextFileName(path);
         trigger(WindowId::MapGsc, "mnuSave");
         return readFile(path);
     }
@@ -50,13 +55,13 @@ TEST_F(MainWindow, CheckWorkRightAfterStartShowsTheUntouchedScript)
 TEST_F(MainWindow, SaveBeforeAnyCheckWorkIsRefusedWithoutAskingForAFile)
 {
     const QString path = scratch.filePath(QStringLiteral("before.gsc"));
-    shell::SaveDialog::setNextFileName(path);
+    shell::FileDialog::setNextFileName(path);
     shell::MessageBox::setNextAnswer();
     trigger(WindowId::MapGsc, "mnuSave");
     EXPECT_EQ(shell::MessageBox::takeLastText(),
               QStringLiteral("Press << Check Work >> first: Save writes the script that Check Work last showed."));
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(shell::SaveDialog::ask(nullptr, QString()), path) << "the save dialog was never asked";
+    EXPECT_EQ(shell::FileDialog::save(nullptr, QString()), path) << "the save dialog was never asked";
 
     checkWork();
     EXPECT_EQ(saveAs("after.gsc"), kUntouched + "\r\n");
@@ -111,6 +116,23 @@ TEST_F(MainWindow, PickListsOfferTheGamesKeysAndTakeTypedText)
     EXPECT_EQ(pickList("cboSoldier")->count(), 3) << "typed text is not added to a list";
 }
 
+// File > Open reads back the record's editable fields: those must be what the form's text boxes and
+// pick lists fill, or a field typed in the form would not come back.
+TEST(MainWindowLayout, TheFormFillsExactlyTheRecordsEditableFields)
+{
+    using namespace mapscript;
+    std::vector<Field> filled;
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        if (!t.hidden)
+            filled.push_back(t.fills.first);
+    }
+    for (const layout::PickList& p : layout::kPickLists)
+        filled.push_back(p.fills.first);
+    ASSERT_EQ(filled.size(), std::size(kEditableFields));
+    for (Field field : kEditableFields)
+        EXPECT_EQ(std::count(filled.begin(), filled.end(), field), 1);
+}
+
 TEST_F(MainWindow, LoadRunsOncePerCreation)
 {
     trigger(WindowId::MapGsc, "mnuArena");
@@ -143,7 +165,7 @@ TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
     }
     QAction* save = control<QAction>(WindowId::MapGsc, "mnuSave");
     checkWork();
-    shell::SaveDialog::setNextFileName(QString());
+    shell::FileDialog::setNextFileName(QString());
     save->trigger();
     EXPECT_TRUE(save->isChecked());
 }

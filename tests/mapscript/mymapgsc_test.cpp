@@ -1,8 +1,11 @@
 #include "MapScriptExample.h"
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/mymapgsc.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,62 +17,16 @@ using mapscript::mymapgsc;
 // Every field holds its own name in angle brackets: no token is part of another, nor of the fixed text.
 struct Token {
     std::string mymapgsc::*field;
-    std::string_view token;
+    std::string token;
 };
-const Token kTokens[] = {
-    {&mymapgsc::game,        "<game>"},
-    {&mymapgsc::sMain,       "<sMain>"},
-    {&mymapgsc::soldierT,    "<soldierT>"},
-    {&mymapgsc::soldierV,    "<soldierV>"},
-    {&mymapgsc::weather,     "<weather>"},
-    {&mymapgsc::division,    "<division>"},
-    {&mymapgsc::allies,      "<allies>"},
-    {&mymapgsc::axis,        "<axis>"},
-    {&mymapgsc::attackers,   "<attackers>"},
-    {&mymapgsc::defenders,   "<defenders>"},
-    {&mymapgsc::attackers1,  "<attackers1>"},
-    {&mymapgsc::defender1,   "<defender1>"},
-    {&mymapgsc::axis1,       "<axis1>"},
-    {&mymapgsc::allies1,     "<allies1>"},
-    {&mymapgsc::Ambient,     "<Ambient>"},
-    {&mymapgsc::germanT,     "<germanT>"},
-    {&mymapgsc::germanV,     "<germanV>"},
-    {&mymapgsc::germanW,     "<germanW>"},
-    {&mymapgsc::germanD,     "<germanD>"},
-    {&mymapgsc::layoutimage, "<layoutimage>"},
-    {&mymapgsc::layout1,     "<layout1>"},
-    {&mymapgsc::pathfx,      "<pathfx>"},
-    {&mymapgsc::pathfx1,     "<pathfx1>"},
-    {&mymapgsc::pathfx2,     "<pathfx2>"},
-    {&mymapgsc::pathgx3,     "<pathgx3>"},
-    {&mymapgsc::alias,       "<alias>"},
-    {&mymapgsc::alias1,      "<alias1>"},
-    {&mymapgsc::alias2,      "<alias2>"},
-    {&mymapgsc::alias3,      "<alias3>"},
-    {&mymapgsc::effect,      "<effect>"},
-    {&mymapgsc::effect1,     "<effect1>"},
-    {&mymapgsc::loadfx,      "<loadfx>"},
-    {&mymapgsc::loadfx1,     "<loadfx1>"},
-    {&mymapgsc::maps,        "<maps>"},
-    {&mymapgsc::maps1,       "<maps1>"},
-    {&mymapgsc::waitT,       "<waitT>"},
-    {&mymapgsc::waitV,       "<waitV>"},
-    {&mymapgsc::x,           "<x>"},
-    {&mymapgsc::x1,          "<x1>"},
-    {&mymapgsc::y,           "<y>"},
-    {&mymapgsc::y2,          "<y2>"},
-    {&mymapgsc::z,           "<z>"},
-    {&mymapgsc::z3,          "<z3>"},
-    {&mymapgsc::sCF,         "<sCF>"},
-    {&mymapgsc::mp,          "<mp>"},
-    {&mymapgsc::mMP,         "<mMP>"},
-    {&mymapgsc::a,           "<a>"},
-    {&mymapgsc::b,           "<b>"},
-    {&mymapgsc::c,           "<c>"},
-    {&mymapgsc::d,           "<d>"},
-    {&mymapgsc::e,           "<e>"},
-    {&mymapgsc::f,           "<f>"},
-};
+std::vector<Token> tokens()
+{
+    std::vector<Token> all;
+    for (const mapscript::NamedField& named : mapscript::kAllFields)
+        all.push_back({named.field, "<" + std::string(named.name) + ">"});
+    return all;
+}
+const std::vector<Token> kTokens = tokens();
 
 // The script of the token record: each field stands where its name shows, pathfx2 and pathgx3 nowhere.
 const std::vector<std::string> kTokenLines = {
@@ -147,7 +104,6 @@ TEST(MapScript, EveryFieldStandsInItsOwnPlace)
     const mymapgsc r = tokenRecord();
     const std::string text = r.sHead();
     EXPECT_EQ(text, examples::joinLines(kTokenLines));
-    EXPECT_EQ(text, r.sHead());
 }
 
 // Each field in turn holds an awkward text; it goes in whole wherever the field stands, and nothing else moves.
@@ -164,6 +120,29 @@ TEST(MapScript, AwkwardTextsGoInUnchanged)
             EXPECT_EQ(r.sHead(), replaceAll(tokenText, t.token, sample)) << t.token << " = \"" << sample << '"';
         }
     }
+}
+
+// Where a field lies in the record: member pointers compare only for equality.
+std::size_t offsetOf(mapscript::Field field)
+{
+    static const mymapgsc record;
+    return std::size_t(reinterpret_cast<const char*>(&(record.*field)) - reinterpret_cast<const char*>(&record));
+}
+
+// A field left out of the table would go unchecked by every test built on it.
+TEST(MapScript, TheFieldTablesNameEachFieldOnce)
+{
+    EXPECT_EQ(sizeof(mymapgsc), std::size(mapscript::kAllFields) * sizeof(std::string)) << "a field the table lacks";
+    std::set<std::string_view> names;
+    std::set<std::size_t> all;
+    for (const mapscript::NamedField& named : mapscript::kAllFields) {
+        EXPECT_TRUE(names.insert(named.name).second) << named.name;
+        EXPECT_TRUE(all.insert(offsetOf(named.field)).second) << named.name << " stands twice";
+    }
+    std::set<std::size_t> editable;
+    for (mapscript::Field field : mapscript::kEditableFields)
+        editable.insert(offsetOf(field));
+    EXPECT_EQ(editable.size(), 32u);
 }
 
 } // namespace

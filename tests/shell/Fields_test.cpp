@@ -1,6 +1,6 @@
 #include "WindowTest.h"
 
-#include "shell/SaveDialog.h"
+#include "shell/FileDialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -71,7 +71,7 @@ TEST_F(Fields, LongFieldsAreSavedWhole)
     control<QComboBox>(WindowId::MapGsc, "cboAmbient")->setEditText(text);
     control<QPushButton>(WindowId::MapGsc, "Command1")->click();
     const QString script = scratch.filePath(QStringLiteral("long.gsc"));
-    shell::SaveDialog::setNextFileName(script);
+    shell::FileDialog::setNextFileName(script);
     trigger(WindowId::MapGsc, "mnuSave");
     const QByteArray saved = readFile(script);
     EXPECT_EQ(saved.size(), 548 - 24 + 2 * text.size()) << "the worked example with two fields grown";
@@ -83,7 +83,7 @@ TEST_F(Fields, LongFieldsAreSavedWhole)
     control<QComboBox>(WindowId::Arena, "cboGt")->setEditText(text);
     control<QPushButton>(WindowId::Arena, "Command2")->click();
     const QString arena = scratch.filePath(QStringLiteral("long.arena"));
-    shell::SaveDialog::setNextFileName(arena);
+    shell::FileDialog::setNextFileName(arena);
     control<QPushButton>(WindowId::Arena, "Command1")->click();
     EXPECT_EQ(readFile(arena), "{\r\nmap \"" + text.toUtf8() + "\"\r\nlongname \"Toujane\"\r\ngametype \"" + text.toUtf8()
                                    + "\"\r\n}\r\n");

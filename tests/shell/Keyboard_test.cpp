@@ -1,6 +1,6 @@
 #include "WindowTest.h"
 
-#include "shell/SaveDialog.h"
+#include "shell/FileDialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,12 +88,12 @@ TEST_F(Keyboard, MainWindowShortcutsAndMenus)
     EXPECT_TRUE(control<QLabel>(WindowId::MapGsc, "Label2")->text().startsWith(QStringLiteral("main()\r\n{")));
 
     const QString path = scratch.filePath(QStringLiteral("mp_keys.gsc"));
-    shell::SaveDialog::setNextFileName(path);
+    shell::FileDialog::setNextFileName(path);
     key(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readFile(path).size(), 548);
 
     const QString again = scratch.filePath(QStringLiteral("mp_menu.gsc"));
-    shell::SaveDialog::setNextFileName(again);
+    shell::FileDialog::setNextFileName(again);
     key(Qt::Key_F, Qt::AltModifier);
     key(Qt::Key_S);
     EXPECT_EQ(readFile(again).size(), 548) << "File > Save by its access keys";
@@ -163,7 +163,7 @@ TEST_F(Keyboard, ArenaWindowFromFirstEntryToSave)
     EXPECT_TRUE(control<QLabel>(WindowId::Arena, "Label1")->text().contains(QStringLiteral("longname \"Toujane\"")));
 
     const QString path = scratch.filePath(QStringLiteral("mp_toujane.arena"));
-    shell::SaveDialog::setNextFileName(path);
+    shell::FileDialog::setNextFileName(path);
     key(Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(waitForFile(path, 63)) << "Save by its access key";
 }

@@ -4,8 +4,8 @@
 #include "MapScriptExample.h"
 #include "WindowTest.h"
 
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/SaveDialog.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -63,7 +63,7 @@ protected:
         for (const QString& name : before)
             contents[name] = readFile(folder + QLatin1Char('/') + name);
 
-        shell::SaveDialog::setNextFileName(path);
+        shell::FileDialog::setNextFileName(path);
         shell::MessageBox::setNextAnswer();
         press ? press() : save.press();
         const QString message = shell::MessageBox::takeLastText();

@@ -23,7 +23,7 @@ TEST_F(SaveFaults, MissingFolderAndFolderPath)
         EXPECT_TRUE(entries(scratch.filePath(QStringLiteral("mp"))).isEmpty());
 
         const QString good = scratch.filePath(QStringLiteral("good"));
-        shell::SaveDialog::setNextFileName(good);
+        shell::FileDialog::setNextFileName(good);
         save.press();
         EXPECT_EQ(readFile(good), QByteArray::fromStdString(save.written + "\r\n")) << "the record survives a failed save";
         QFile::remove(good);
@@ -36,7 +36,7 @@ TEST_F(SaveFaults, CancelWritesNothingAndSaysNothing)
         SCOPED_TRACE(save.name);
         restart();
         save.prepare({});
-        shell::SaveDialog::setNextFileName(QString());
+        shell::FileDialog::setNextFileName(QString());
         shell::MessageBox::setNextAnswer();
         save.press();
         EXPECT_TRUE(entries(scratch.path()).isEmpty());

@@ -2,8 +2,8 @@
 #include "WindowTest.h"
 
 #include "effects/EffectsCatalogue.h"
+#include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
-#include "shell/SaveDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -106,7 +106,7 @@ protected:
     {
         const bool cancel = coin();
         const QString path = scratch.filePath(QStringLiteral("save%1").arg(++saves));
-        shell::SaveDialog::setNextFileName(cancel ? QString() : path);
+        shell::FileDialog::setNextFileName(cancel ? QString() : path);
         press();
         if (cancel || !expected) {
             EXPECT_FALSE(QFile::exists(path));

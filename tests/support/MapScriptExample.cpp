@@ -22,21 +22,6 @@ mapscript::mymapgsc windowFixedTexts()
     return r;
 }
 
-const std::vector<std::string mapscript::mymapgsc::*>& windowEditableFields()
-{
-    using mapscript::mymapgsc;
-    static const std::vector<std::string mymapgsc::*> fields = {
-        &mymapgsc::sMain,    &mymapgsc::soldierT, &mymapgsc::soldierV, &mymapgsc::weather, &mymapgsc::division,
-        &mymapgsc::allies,   &mymapgsc::Ambient,  &mymapgsc::germanT,  &mymapgsc::germanV, &mymapgsc::germanW,
-        &mymapgsc::germanD,  &mymapgsc::layout1,  &mymapgsc::pathfx,   &mymapgsc::pathfx1, &mymapgsc::alias,
-        &mymapgsc::alias1,   &mymapgsc::alias2,   &mymapgsc::alias3,   &mymapgsc::waitT,   &mymapgsc::waitV,
-        &mymapgsc::x,        &mymapgsc::x1,       &mymapgsc::y,        &mymapgsc::y2,      &mymapgsc::z,
-        &mymapgsc::z3,       &mymapgsc::a,        &mymapgsc::b,        &mymapgsc::c,       &mymapgsc::d,
-        &mymapgsc::e,        &mymapgsc::f,
-    };
-    return fields;
-}
-
 mapscript::mymapgsc untouchedWindowRecord()
 {
     mapscript::mymapgsc r = windowFixedTexts();

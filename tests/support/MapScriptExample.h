@@ -12,9 +12,6 @@ namespace examples {
 // writes itself; every other field empty.
 mapscript::mymapgsc windowFixedTexts();
 
-// The 32 fields the main window's text boxes and pick lists fill, in declaration order.
-const std::vector<std::string mapscript::mymapgsc::*>& windowEditableFields();
-
 // Every field but game, pathfx2 and pathgx3 as the main window fills them when nothing was changed.
 mapscript::mymapgsc untouchedWindowRecord();
 

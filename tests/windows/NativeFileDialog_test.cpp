@@ -2,8 +2,7 @@
 // controls, found by their standard control ids, as a person would fill them in.
 #include "WindowTest.h"
 
-#include "shell/OpenDialog.h"
-#include "shell/SaveDialog.h"
+#include "shell/FileDialog.h"
 
 #include <windows.h>
 
@@ -129,25 +128,27 @@ TEST_F(NativeFileDialog, SaveReturnsTheTypedName)
 {
     struct Case {
         const char* typed;
-        QString filter;
+        QStringList filters;
         const char* chosen;
     };
+    const QStringList scripts = {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")};
     const Case cases[] = {
-        {"mp_new", QString(), "mp_new"},
-        {"mp_new.gsc", QString(), "mp_new.gsc"},
-        {"mp_new", QStringLiteral("Arena Files (*.arena)"), "mp_new.arena"},
-        {"mp_new.arena", QStringLiteral("Arena Files (*.arena)"), "mp_new.arena"},
+        {"mp_new", {}, "mp_new"},
+        {"mp_new.gsc", {}, "mp_new.gsc"},
+        {"mp_new", {QStringLiteral("Arena Files (*.arena)")}, "mp_new.arena"},
+        {"mp_new.arena", {QStringLiteral("Arena Files (*.arena)")}, "mp_new.arena"},
+        {"mp_harbor", scripts, "mp_harbor.gsc"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.typed) + " " + c.filter.toStdString());
+        SCOPED_TRACE(std::string(c.typed) + " " + c.filters.join(QLatin1Char(' ')).toStdString());
         const QString typed = QDir::toNativeSeparators(scratch.filePath(QString::fromLatin1(c.typed)));
         std::wstring fileType;
         whenShown({typeNameAndSave(L"Arena CFG", typed, nullptr, &fileType)});
-        const QString chosen = shell::SaveDialog::ask(nullptr, QStringLiteral("Arena CFG"), c.filter);
+        const QString chosen = shell::FileDialog::save(nullptr, QStringLiteral("Arena CFG"), c.filters);
         EXPECT_EQ(steps(), 1) << "the dialog titled Arena CFG was shown";
         EXPECT_EQ(chosen, scratch.filePath(QString::fromLatin1(c.chosen)));
-        if (!c.filter.isEmpty()) {
-            EXPECT_EQ(QString::fromStdWString(fileType), c.filter);
+        if (!c.filters.isEmpty()) {
+            EXPECT_EQ(QString::fromStdWString(fileType), c.filters.front());
         }
     }
 }
@@ -158,7 +159,7 @@ TEST_F(NativeFileDialog, SaveAsksBeforeReplacingAnExistingFile)
     writeFile(path, "old");
     const std::wstring title = L"Tavrik COD, COD2 Gaming Tools";
     whenShown({typeNameAndSave(title, QDir::toNativeSeparators(path)), {{}, IDYES, [](HWND box) { press(box, IDYES); }}});
-    EXPECT_EQ(shell::SaveDialog::ask(nullptr, QString::fromStdWString(title)), path);
+    EXPECT_EQ(shell::FileDialog::save(nullptr, QString::fromStdWString(title)), path);
     EXPECT_EQ(steps(), 2) << "asked before replacing";
 }
 
@@ -167,7 +168,7 @@ TEST_F(NativeFileDialog, SaveShowsTheSuggestedName)
     std::wstring shown;
     const QString path = QDir::toNativeSeparators(scratch.filePath(QStringLiteral("mp_toujane.arena")));
     whenShown({typeNameAndSave(L"Arena CFG", path, &shown)});
-    shell::SaveDialog::ask(nullptr, QStringLiteral("Arena CFG"), QStringLiteral("Arena Files (*.arena)"),
+    shell::FileDialog::save(nullptr, QStringLiteral("Arena CFG"), {QStringLiteral("Arena Files (*.arena)")},
                            QStringLiteral("mp_toujane.arena"));
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(QString::fromStdWString(shown), QStringLiteral("mp_toujane.arena"));
@@ -179,7 +180,7 @@ TEST_F(NativeFileDialog, OpenPicksAnExistingFile)
     writeFile(path, "old");
     std::wstring fileType;
     whenShown({typeNameAndSave(L"Open", QDir::toNativeSeparators(path), nullptr, &fileType)});
-    EXPECT_EQ(shell::OpenDialog::ask(nullptr, QStringLiteral("Open"),
+    EXPECT_EQ(shell::FileDialog::open(nullptr, QStringLiteral("Open"),
                                      {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}),
               path);
     EXPECT_EQ(steps(), 1);
@@ -189,7 +190,7 @@ TEST_F(NativeFileDialog, OpenPicksAnExistingFile)
 TEST_F(NativeFileDialog, CancelGivesNoPath)
 {
     whenShown({{L"Arena CFG", IDCANCEL, [](HWND dialog) { press(dialog, IDCANCEL); }}});
-    EXPECT_TRUE(shell::SaveDialog::ask(nullptr, QStringLiteral("Arena CFG")).isEmpty());
+    EXPECT_TRUE(shell::FileDialog::save(nullptr, QStringLiteral("Arena CFG")).isEmpty());
     EXPECT_EQ(steps(), 1);
 }
 

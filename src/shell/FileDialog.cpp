@@ -1,0 +1,140 @@
+#include "shell/FileDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSettings>
+
+#include <utility>
+#include <vector>
+
+namespace shell {
+
+namespace {
+
+// The folder of the last file chosen: the one setting the tool keeps, in the application's settings.
+const QString kFolderKey = QStringLiteral("lastFolder");
+const QString kQtSettings = QStringLiteral("QtProject");
+const QString kQtDialogGroup = QStringLiteral("FileDialog");
+
+// Qt's own file dialog writes its history and last folder to Qt's shared settings when it is destroyed.
+// The tool keeps no history of its own there, so this puts that group back as the dialog found it.
+class QtDialogHistoryKept {
+public:
+    QtDialogHistoryKept()
+    {
+        QSettings qt(QSettings::UserScope, kQtSettings);
+        fileExisted_ = QFileInfo::exists(qt.fileName());
+        qt.beginGroup(kQtDialogGroup);
+        for (const QString& key : qt.allKeys())
+            before_.emplace_back(key, qt.value(key));
+    }
+
+    ~QtDialogHistoryKept()
+    {
+        QSettings qt(QSettings::UserScope, kQtSettings);
+        qt.remove(kQtDialogGroup);
+        qt.beginGroup(kQtDialogGroup);
+        for (const auto& [key, value] : before_)
+            qt.setValue(key, value);
+        qt.endGroup();
+        qt.sync();
+        if (!fileExisted_ && qt.allKeys().isEmpty())
+            QFile::remove(qt.fileName());
+    }
+
+    QtDialogHistoryKept(const QtDialogHistoryKept&) = delete;
+    QtDialogHistoryKept& operator=(const QtDialogHistoryKept&) = delete;
+
+private:
+    bool fileExisted_ = false;
+    std::vector<std::pair<QString, QVariant>> before_;
+};
+
+// The extension of a filter of one file type ("gsc" of "Map Scripts (*.gsc)"); empty for "All Files (*)".
+QString extensionOf(const QString& filter)
+{
+    static const QRegularExpression oneType(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+    return oneType.match(filter).captured(1);
+}
+
+void remember(const QString& chosenPath)
+{
+    if (!chosenPath.isEmpty())
+        QSettings().setValue(kFolderKey, QFileInfo(chosenPath).absolutePath());
+}
+
+} // namespace
+
+std::optional<QString>& FileDialog::nextFileName()
+{
+    static std::optional<QString> next;
+    return next;
+}
+
+void FileDialog::setNextFileName(const QString& path)
+{
+    nextFileName() = path;
+}
+
+QString FileDialog::open(QWidget* parent, const QString& title, const QStringList& filters)
+{
+    if (std::optional<QString> answer = takeNextFileName())
+        return *answer;
+    const QtDialogHistoryKept history;
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    startInLastFolder(dialog);
+    return run(dialog);
+}
+
+QString FileDialog::save(QWidget* parent, const QString& title, const QStringList& filters,
+                         const QString& suggestedName)
+{
+    if (std::optional<QString> answer = takeNextFileName())
+        return *answer;
+    const QtDialogHistoryKept history;
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("cd1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The path as chosen, link and all: the save decides whether a link may be followed.
+    dialog.setOption(QFileDialog::DontResolveSymlinks);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(extensionOf(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString& filter) { dialog.setDefaultSuffix(extensionOf(filter)); });
+    startInLastFolder(dialog);
+    dialog.selectFile(suggestedName);
+    return run(dialog);
+}
+
+std::optional<QString> FileDialog::takeNextFileName()
+{
+    std::optional<QString> answer = std::exchange(nextFileName(), std::nullopt);
+    if (answer)
+        remember(*answer);
+    return answer;
+}
+
+void FileDialog::startInLastFolder(QFileDialog& dialog)
+{
+    // Before the first choice, or when the folder is gone, the dialog keeps its own start.
+    const QString folder = QSettings().value(kFolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        dialog.setDirectory(folder);
+}
+
+QString FileDialog::run(QFileDialog& dialog)
+{
+    QString path;
+    if (dialog.exec() == QDialog::Accepted)
+        path = dialog.selectedFiles().value(0);
+    remember(path);
+    return path;
+}
+
+} // namespace shell

@@ -1,0 +1,37 @@
+// The standard file dialogs: open picks one existing file; save asks before replacing a file and gives a
+// name typed without an extension the extension of the file type chosen. Both start in the folder of the
+// last file chosen, in this run or an earlier one; cancel gives an empty path.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+namespace shell {
+
+class FileDialog {
+public:
+    // The chosen path, or the empty text. The filters are offered in the order given, the first one chosen.
+    static QString open(QWidget* parent, const QString& title, const QStringList& filters);
+
+    // The chosen path, or the empty text, with the suggested name filled in.
+    static QString save(QWidget* parent, const QString& title, const QStringList& filters = {},
+                        const QString& suggestedName = {});
+
+    // Test seam: the next open() or save() returns this path at once without showing a dialog ("" = cancel).
+    static void setNextFileName(const QString& path);
+
+private:
+    // The seam's answer, if one is set, remembered as a chosen path is.
+    static std::optional<QString> takeNextFileName();
+    static void startInLastFolder(QFileDialog& dialog);
+    // Shows the dialog until it is answered, and remembers the folder of the path chosen.
+    static QString run(QFileDialog& dialog);
+    static std::optional<QString>& nextFileName();
+};
+
+} // namespace shell

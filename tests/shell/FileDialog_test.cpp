@@ -1,0 +1,297 @@
+#include "WindowTest.h"
+
+#include "shell/FileDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+class FileDialogTest : public WindowTest {
+protected:
+    // Answers the modal windows as they come up, one step each, as a person would. A step returns false
+    // while the window it waits for is not up yet.
+    using Step = std::function<bool(QWidget*)>;
+    void whenModal(std::vector<Step> steps)
+    {
+        pending = std::move(steps);
+        poll();
+    }
+
+    std::vector<Step> pending;
+    QStringList titles;
+
+private:
+    // A step may open a nested modal window before it returns, so the next tick is due before it runs.
+    void poll()
+    {
+        QTimer::singleShot(20, &guard, [this] {
+            if (pending.empty())
+                return;
+            poll();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            const QString title = modal->windowTitle();
+            Step step = pending.front();
+            pending.erase(pending.begin());
+            if (step(modal))
+                titles << title;
+            else
+                pending.insert(pending.begin(), step);
+        });
+    }
+
+    QObject guard;
+};
+
+bool typeNameAndAccept(QWidget* modal, const QString& path)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (!dialog)
+        return false;
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+    return true;
+}
+
+bool cancel(QWidget* modal)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog)
+        dialog->reject();
+    return dialog;
+}
+
+const QString kScripts = QStringLiteral("Map Scripts (*.gsc)");
+const QString kArenas = QStringLiteral("Arena Files (*.arena)");
+const QString kAll = QStringLiteral("All Files (*)");
+
+// The two file dialogs, for what they share: the seam, cancel, and the folder they open in.
+struct Kind {
+    const char* name;
+    QString (*ask)(const QString& title);
+    QFileDialog::AcceptMode mode;
+};
+
+const Kind kinds[] = {
+    {"save", [](const QString& title) { return shell::FileDialog::save(nullptr, title); }, QFileDialog::AcceptSave},
+    {"open", [](const QString& title) { return shell::FileDialog::open(nullptr, title, {kScripts}); },
+     QFileDialog::AcceptOpen},
+};
+
+// A name typed without an extension gets that of the file type chosen, as Windows's own dialog does.
+TEST_F(FileDialogTest, RealSaveDialogAddsTheExtensionOfTheChosenType)
+{
+    struct Case {
+        QStringList filters;
+        QString chosenFilter;  // as the user picks it; empty keeps the first
+        const char* typed;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {{}, {}, "mp_new", "mp_new"},
+        {{kArenas}, {}, "mp_new", "mp_new.arena"},
+        {{kScripts, kAll}, {}, "mp_harbor", "mp_harbor.gsc"},
+        {{kScripts, kAll}, {}, "mp_harbor.gsc", "mp_harbor.gsc"},
+        {{kScripts, kAll}, {}, "mp_harbor.txt", "mp_harbor.txt"},
+        {{kScripts, kAll}, kAll, "mp_harbor", "mp_harbor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " " + c.filters.join(QLatin1Char(' ')).toStdString() + " "
+                     + c.chosenFilter.toStdString());
+        titles.clear();
+        QStringList offered;
+        whenModal({[&](QWidget* m) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(m)) {
+                EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+                offered = dialog->nameFilters();
+                if (!c.chosenFilter.isEmpty()) {
+                    // Picked as a person picks it, from the file type list.
+                    auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                    types->setFocus();
+                    while (types->currentText() != c.chosenFilter && types->currentIndex() + 1 < types->count())
+                        QTest::keyClick(types, Qt::Key_Down);
+                    EXPECT_EQ(types->currentText(), c.chosenFilter);
+                }
+            }
+            return typeNameAndAccept(m, scratch.filePath(QString::fromLatin1(c.typed)));
+        }});
+        EXPECT_EQ(shell::FileDialog::save(nullptr, QStringLiteral("Save"), c.filters),
+                  scratch.filePath(QString::fromLatin1(c.saved)));
+        EXPECT_EQ(titles, QStringList{QStringLiteral("Save")});
+        if (!c.filters.isEmpty()) {
+            EXPECT_EQ(offered, c.filters) << "in the order given";
+        }
+    }
+}
+
+TEST_F(FileDialogTest, RealDialogAsksBeforeReplacingAnExistingFile)
+{
+    const QString path = scratch.filePath(QStringLiteral("mp_old.gsc"));
+    writeFile(path, "old");
+    whenModal({
+        [&](QWidget* m) { return typeNameAndAccept(m, path); },
+        [](QWidget* m) {
+            auto* question = qobject_cast<QMessageBox*>(m);
+            if (question)
+                question->button(QMessageBox::Yes)->click();
+            return question != nullptr;
+        },
+    });
+    EXPECT_EQ(shell::FileDialog::save(nullptr, QStringLiteral("Tavrik COD, COD2 Gaming Tools")), path);
+    EXPECT_EQ(titles.size(), 2) << "asked before replacing";
+}
+
+TEST_F(FileDialogTest, SuggestedNameIsFilledInAndTakenAsItStands)
+{
+    shell::FileDialog::setNextFileName(scratch.filePath(QStringLiteral("earlier.arena")));
+    shell::FileDialog::save(nullptr, QString());
+    QString shown;
+    whenModal({[&](QWidget* m) {
+        auto* dialog = qobject_cast<QFileDialog*>(m);
+        if (!dialog)
+            return false;
+        shown = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        // With no name the dialog would stay open: the test ends instead of waiting for it.
+        shown.isEmpty() ? dialog->reject() : static_cast<QDialog*>(dialog)->accept();
+        return true;
+    }});
+    EXPECT_EQ(shell::FileDialog::save(nullptr, QStringLiteral("Arena CFG"), {kArenas}, QStringLiteral("mp_toujane.arena")),
+              scratch.filePath(QStringLiteral("mp_toujane.arena")));
+    EXPECT_EQ(shown, QStringLiteral("mp_toujane.arena"));
+}
+
+TEST_F(FileDialogTest, OpenDialogPicksAnExistingFileWithTheFiltersInOrder)
+{
+    const QString path = scratch.filePath(QStringLiteral("mp_old.gsc"));
+    writeFile(path, "old");
+    const QStringList filters = {kScripts, kArenas, kAll};
+    whenModal({[&](QWidget* m) {
+        auto* dialog = qobject_cast<QFileDialog*>(m);
+        if (!dialog)
+            return false;
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->nameFilters(), filters);
+        EXPECT_EQ(dialog->selectedNameFilter(), filters.front());
+        return typeNameAndAccept(m, path);
+    }});
+    EXPECT_EQ(shell::FileDialog::open(nullptr, QStringLiteral("Open"), filters), path);
+    EXPECT_EQ(titles, QStringList{QStringLiteral("Open")});
+}
+
+TEST_F(FileDialogTest, CancelGivesNoPath)
+{
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        titles.clear();
+        whenModal({cancel});
+        EXPECT_TRUE(kind.ask(QStringLiteral("Arena CFG")).isEmpty());
+        EXPECT_EQ(titles, QStringList{QStringLiteral("Arena CFG")}) << "the dialog was shown and cancelled";
+    }
+}
+
+TEST_F(FileDialogTest, SeamAnswersOnceWithoutShowingTheDialog)
+{
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        titles.clear();
+        shell::FileDialog::setNextFileName(scratch.filePath(QStringLiteral("x.gsc")));
+        EXPECT_EQ(kind.ask(QStringLiteral("t")), scratch.filePath(QStringLiteral("x.gsc")));
+        whenModal({cancel});
+        EXPECT_TRUE(kind.ask(QStringLiteral("t")).isEmpty()) << "the answer is used once";
+        EXPECT_EQ(titles.size(), 1);
+    }
+}
+
+// Each dialog opens where the last file was saved or opened, by either dialog and in an earlier run too;
+// a cancel changes nothing.
+TEST_F(FileDialogTest, DialogsOpenInTheFolderOfTheLastChoice)
+{
+    for (const Kind& kind : kinds) {
+        for (const Kind& earlier : kinds) {
+            SCOPED_TRACE(std::string(earlier.name) + " then " + kind.name);
+            const QString folder = scratch.filePath(QStringLiteral("%1_then_%2").arg(earlier.name, kind.name));
+            ASSERT_TRUE(QDir().mkpath(folder));
+            shell::FileDialog::setNextFileName(folder + QStringLiteral("/mp_x.gsc"));
+            earlier.ask(QString());
+            shell::FileDialog::setNextFileName(QString());
+            earlier.ask(QString());
+            restart();
+
+            QString openedIn;
+            QFileDialog::AcceptMode mode = {};
+            whenModal({[&](QWidget* m) {
+                auto* dialog = qobject_cast<QFileDialog*>(m);
+                if (dialog) {
+                    openedIn = dialog->directory().absolutePath();
+                    mode = dialog->acceptMode();
+                }
+                return cancel(m);
+            }});
+            kind.ask(QString());
+            EXPECT_EQ(openedIn, folder);
+            EXPECT_EQ(mode, kind.mode);
+        }
+    }
+}
+
+// The folder is the one setting the tool keeps, in the application's own settings, which the window
+// tests keep in a scratch folder of their own.
+TEST_F(FileDialogTest, TheLastFolderIsTheOnlySettingKept)
+{
+    QSettings().clear();
+    shell::FileDialog::setNextFileName(scratch.filePath(QStringLiteral("mp_x.gsc")));
+    shell::FileDialog::save(nullptr, QString());
+    const QSettings settings;
+    EXPECT_EQ(settings.allKeys(), QStringList{QStringLiteral("lastFolder")});
+    EXPECT_EQ(settings.value(QStringLiteral("lastFolder")).toString(), QDir(scratch.path()).absolutePath());
+    EXPECT_TRUE(QDir::fromNativeSeparators(settings.fileName())
+                    .startsWith(QDir::fromNativeSeparators(qEnvironmentVariable("XDG_CONFIG_HOME"))))
+        << settings.fileName().toStdString();
+}
+
+// Qt's own dialog writes its history to Qt's shared settings as it closes; a save and an open leave those
+// as they were: no file where there was none, the same entries where there was one.
+TEST_F(FileDialogTest, RealDialogsLeaveQtsOwnSettingsAsTheyWere)
+{
+    const QString path = scratch.filePath(QStringLiteral("mp_x.gsc"));
+    const QString qtSettings = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    const auto saveAndOpen = [&] {
+        QFile::remove(path);
+        whenModal({[&](QWidget* m) { return typeNameAndAccept(m, path); }});
+        ASSERT_EQ(shell::FileDialog::save(nullptr, QStringLiteral("Save"), {kScripts}), path);
+        writeFile(path, "main()");
+        whenModal({[&](QWidget* m) { return typeNameAndAccept(m, path); }});
+        ASSERT_EQ(shell::FileDialog::open(nullptr, QStringLiteral("Open"), {kScripts}), path);
+    };
+
+    QFile::remove(qtSettings);
+    saveAndOpen();
+    EXPECT_FALSE(QFile::exists(qtSettings));
+
+    const QString history = QStringLiteral("FileDialog/history");
+    const QStringList another = {QStringLiteral("file:///home/mapper/other")};
+    {
+        QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+        qt.setValue(history, another);
+        qt.setValue(QStringLiteral("Other/key"), 5);
+    }
+    saveAndOpen();
+    const QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_EQ(qt.allKeys(), QStringList({history, QStringLiteral("Other/key")}));
+    EXPECT_EQ(qt.value(history).toStringList(), another);
+    QFile::remove(qtSettings);
+}
+
+} // namespace
