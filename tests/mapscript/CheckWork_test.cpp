@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -103,6 +104,28 @@ TEST_F(CheckWork, ListsErrorsFirstAndAProblemFocusesItsField)
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     emit result()->linkActivated(QStringLiteral("1"));
     EXPECT_EQ(QApplication::focusWidget(), box("txtZthree"));
+}
+
+// A huge field (a pasted list of numbers) no longer freezes the window: the script box shows a huge
+// line's start, so Check Work grows with the text, not with its square.
+TEST_F(CheckWork, TakesTimeInProportionToTheText)
+{
+    const auto timed = [](qsizetype size) {
+        QString text(size, QLatin1Char('1'));
+        for (qsizetype i = 7; i < size; i += 8)
+            text[i] = QLatin1Char(' ');
+        box("txtX")->setText(text);
+        QElapsedTimer timer;
+        timer.start();
+        checkWork();
+        QCoreApplication::processEvents();
+        return double(timer.nsecsElapsed());
+    };
+    timed(4096);
+    const double small = timed(256 * 1024);
+    const double large = timed(2 * 1024 * 1024);
+    // Eight times the text; the bound is loose for a busy machine, and a square would be 64 times.
+    EXPECT_LT(large / small, 24.0) << "256 KiB: " << small / 1e6 << " ms, 2 MiB: " << large / 1e6 << " ms";
 }
 
 } // namespace
