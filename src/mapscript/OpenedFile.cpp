@@ -2,6 +2,8 @@
 
 #include "arena/ArenaFileReader.h"
 #include "arena/ArenaReader.h"
+#include "mapscript/MapScriptReader.h"
+#include "mapscript/ScriptImport.h"
 
 #include <algorithm>
 #include <cctype>
@@ -19,14 +21,6 @@ bool endsWithArena(std::string_view name)
                       [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
-std::string mismatchReason(const readback::Mismatch& mismatch)
-{
-    std::string reason = "line " + std::to_string(mismatch.line) + " is not as this tool saves a map script";
-    if (!mismatch.expected.empty())
-        reason += " (it should begin with \"" + mismatch.expected + "\")";
-    return reason;
-}
-
 } // namespace
 
 OpenedFile::Read OpenedFile::readArena(std::string_view text)
@@ -41,18 +35,22 @@ OpenedFile::Read OpenedFile::readArena(std::string_view text)
     return Refusal{"it is not an arena file the game can read: " + std::get<arena::ArenaRefusal>(any).message};
 }
 
-OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileName, const MapScriptReader& ownScript)
+OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileName, const mymapgsc& form)
 {
     if (endsWithArena(fileName))
         return readArena(text);
-    const std::variant<mymapgsc, readback::Mismatch> script = ownScript.read(text);
-    if (const auto* record = std::get_if<mymapgsc>(&script))
+    // The tool's own layout first: it gives back every field exactly, whatever it holds.
+    const std::variant<mymapgsc, readback::Mismatch> own = MapScriptReader(form).read(text);
+    if (const auto* record = std::get_if<mymapgsc>(&own))
         return Script{*record, {}};
+    const auto any = ScriptImport::read(text, fileName, form);
+    if (const auto* imported = std::get_if<ScriptImport::Imported>(&any))
+        return Script{imported->record, imported->note};
     // A file that is no map script may still be an arena file, whatever its name.
     Read arenas = readArena(text);
     if (std::holds_alternative<Arenas>(arenas))
         return arenas;
-    return Refusal{mismatchReason(std::get<readback::Mismatch>(script))};
+    return Refusal{"it is not a map script the game can read: " + std::get<ScriptImport::Refusal>(any).reason};
 }
 
 } // namespace mapscript

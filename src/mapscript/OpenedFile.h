@@ -2,7 +2,6 @@
 #pragma once
 
 #include "arena/ArenaBlock.h"
-#include "mapscript/MapScriptReader.h"
 #include "mapscript/mymapgsc.h"
 
 #include <string>
@@ -14,7 +13,8 @@ namespace mapscript {
 
 class OpenedFile {
 public:
-    // A map script, its fields as the form holds them; `note` says what the form could not keep.
+    // A map script, its fields as the form holds them; `note` says what the form could not keep, and
+    // is empty for a script the form holds whole.
     struct Script {
         mymapgsc record;
         std::string note;
@@ -30,9 +30,9 @@ public:
     using Read = std::variant<Script, Arenas, Refusal>;
 
     // The one place that decides what kind of file was opened. A file named ".arena" is read as an arena
-    // file; any other first as the tool's own map script, then as an arena file, whatever its name.
-    // `ownScript` reads the tool's own scripts against the form's fixed texts.
-    static Read read(std::string_view text, std::string_view fileName, const MapScriptReader& ownScript);
+    // file; any other first as the tool's own map script, then as any main map script, then as an arena
+    // file, whatever its name. `form` holds the form's fixed texts (labels, hidden keys).
+    static Read read(std::string_view text, std::string_view fileName, const mymapgsc& form);
 
 private:
     static Read readArena(std::string_view text);

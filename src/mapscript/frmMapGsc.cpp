@@ -250,8 +250,18 @@ void frmMapGsc::mnuSave_Click()
                                                  lastScriptName_);
     if (path.isEmpty())
         return;
-    if (shell::UserFile::save(this, path, record_.find()->sHead()))
+    // The form keeps only part of an imported script: saving over it loses the rest, so ask first.
+    if (!importNote_.isEmpty() && QFileInfo(path) == QFileInfo(importedPath_)
+        && !shell::MessageBox::confirm(this, QStringLiteral("Save over \"%1\"? It holds statements the form has no "
+                                                             "field for, and they would be lost: %2\n\nSave under "
+                                                             "another name to keep them.")
+                                                  .arg(QDir::toNativeSeparators(path), importNote_)))
+        return;
+    if (shell::UserFile::save(this, path, record_.find()->sHead())) {
         lastScriptName_ = QFileInfo(path).fileName();
+        if (QFileInfo(path) == QFileInfo(importedPath_))
+            importNote_.clear();
+    }
 }
 
 void frmMapGsc::mnuOpen_Click()
@@ -268,12 +278,15 @@ void frmMapGsc::openFile(const QString& path)
     const std::optional<std::string> text = shell::UserFile::load(this, path);
     if (!text)
         return;
-    const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), ownScriptReader());
+    const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), fieldsRecord());
     if (const auto* script = std::get_if<OpenedFile::Script>(&read)) {
         showScript(script->record);
-        lastScriptName_ = QFileInfo(path).fileName();
-        if (!script->note.empty())
-            shell::MessageBox::note(this, QString::fromStdString(script->note));
+        importedPath_ = path;
+        importNote_ = QString::fromStdString(script->note);
+        // An import is not the file it came from: the save dialog suggests no file it would replace.
+        lastScriptName_ = importNote_.isEmpty() ? QFileInfo(path).fileName() : QString();
+        if (!importNote_.isEmpty())
+            shell::MessageBox::note(this, importNote_);
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
         openArena(*arenas, path);
     } else {
@@ -281,12 +294,6 @@ void frmMapGsc::openFile(const QString& path)
                                            .arg(QDir::toNativeSeparators(path),
                                                 QString::fromStdString(std::get<OpenedFile::Refusal>(read).reason)));
     }
-}
-
-MapScriptReader frmMapGsc::ownScriptReader() const
-{
-    // The fixed pieces are the form's captions and hidden keys; the fields a mapper edits are read back.
-    return MapScriptReader(fieldsRecord());
 }
 
 void frmMapGsc::showScript(const mymapgsc& record)

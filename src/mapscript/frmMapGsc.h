@@ -4,7 +4,6 @@
 #include "arena/Arena.h"
 #include "mapscript/CheckLine.h"
 #include "mapscript/MapGscFields.h"
-#include "mapscript/MapScriptReader.h"
 #include "mapscript/OpenedFile.h"
 #include "mapscript/mymapgsc.h"
 #include "shell/RecordSlot.h"
@@ -58,14 +57,15 @@ private:
     void makeCheckLine();
     // Reads the script as the game does and marks the fields that hold its problems.
     void checkScript(const mymapgsc& record);
-    // Reads the tool's own map scripts against the form's fixed texts.
-    MapScriptReader ownScriptReader() const;
     // Announces the arena block the mapper picks (the only one, if so) as an arena file read.
     void openArena(const OpenedFile::Arenas& arenas, const QString& path);
 
     shell::RecordSlot<mymapgsc>& record_;
     // The file name of the map script last opened or saved in this run, which Save suggests.
     QString lastScriptName_;
+    // The script last opened, and what its import left out; empty when the form held it whole.
+    QString importedPath_;
+    QString importNote_;
 
     QGroupBox* Frame1;
     MapGscFields fields_;

@@ -17,9 +17,10 @@ void MessageBox::setTitle(const QString& title)
     state().title = title;
 }
 
-void MessageBox::setNextAnswer()
+void MessageBox::setNextAnswer(bool yes)
 {
     state().answerNext = true;
+    state().yes = yes;
 }
 
 QString MessageBox::takeLastText()
@@ -37,13 +38,21 @@ void MessageBox::note(QWidget* parent, const QString& text)
     show(parent, QMessageBox::Information, text);
 }
 
-void MessageBox::show(QWidget* parent, int icon, const QString& text)
+bool MessageBox::confirm(QWidget* parent, const QString& text)
+{
+    return show(parent, QMessageBox::Question, text, true);
+}
+
+bool MessageBox::show(QWidget* parent, int icon, const QString& text, bool question)
 {
     state().lastText = text;
     if (std::exchange(state().answerNext, false))
-        return;
-    QMessageBox box(QMessageBox::Icon(icon), state().title, text, QMessageBox::Ok, parent);
-    box.exec();
+        return state().yes;
+    QMessageBox box(QMessageBox::Icon(icon), state().title, text,
+                    question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    if (question)
+        box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 } // namespace shell

@@ -15,20 +15,23 @@ public:
     static void error(QWidget* parent, const QString& text);
     // Something the mapper should know that is no failure (what an opened file held that was left out).
     static void note(QWidget* parent, const QString& text);
+    // A yes-or-no question before a step that cannot be undone; true for Yes. No is the default button.
+    static bool confirm(QWidget* parent, const QString& text);
 
-    // Test seam: the next message is answered with OK at once, without showing the box.
-    static void setNextAnswer();
+    // Test seam: the next message is answered at once, without showing the box: OK, or Yes or No.
+    static void setNextAnswer(bool yes = true);
     // The text of the last message shown or answered since the last call; empty if none.
     static QString takeLastText();
 
 private:
     struct State {
         bool answerNext = false;
+        bool yes = true;
         QString title;
         QString lastText;
     };
     static State& state();
-    static void show(QWidget* parent, int icon, const QString& text);
+    static bool show(QWidget* parent, int icon, const QString& text, bool question = false);
 };
 
 } // namespace shell

@@ -168,6 +168,87 @@ TEST_F(Open, SaveOffersMapScriptsAndTheScriptLastOpenedOrSaved)
     EXPECT_EQ(saveDialogOffers().second, QString()) << "a new run suggests nothing";
 }
 
+// A mapper's own CoD2 main, with more than the form holds: the fields it has are filled, the rest is
+// named in a note, and Save asks before writing over that file.
+TEST_F(Open, AnyMainMapScriptIsImportedAndSavingOverItAsksFirst)
+{
+    const QByteArray mine =
+        "#include maps\\mp\\_utility;\n"
+        "\n"
+        "main()\n"
+        "{\n"
+        "\tmaps\\mp\\_load::main();\n"
+        "\tlevel._effect[\"dust\"] = loadfx(\"fx/dust/dust_wind.efx\");\n"
+        "\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/ground_fire_med.efx\");\n"
+        "\tlevel._effect[\"smoke\"] = loadfx(\"fx/smoke/thin_black_smoke.efx\");\n"
+        "\tmaps\\MP\\_fx::loopfx(\"dust\", (-1200, 850, 16), 0.5);\n"
+        "\tsetExpFog(0.0001, 0.55, 0.6, 0.55, 0);\n"
+        "\tambientPlay(\"ambient_mp_harbor\");\n"
+        "\tgame[\"allies\"] = \"british\";\n"
+        "\tgame[\"axis\"] = \"german\";\n"
+        "\tgame[\"british_soldiertype\"] = \"commando\";\n"
+        "\tif(getcvar(\"g_gametype\") == \"ctf\")\n"
+        "\t\tlevel.flags = 2;\n"
+        "}\n"
+        "\n"
+        "rotate()\n"
+        "{\n"
+        "\tself rotateyaw(360, 4);\n"
+        "}\n";
+    writeFile(path("mp_dunes.gsc"), mine);
+    const QString note = open(path("mp_dunes.gsc"));
+    EXPECT_TRUE(note.startsWith(QStringLiteral("Imported from mp_dunes.gsc: "))) << note.toStdString();
+    EXPECT_TRUE(note.endsWith(QStringLiteral("5 statements have no field here and are not kept \u2014 #include, 1 more "
+                                             "loadfx, 3 others"))) << note.toStdString();
+    EXPECT_EQ(box("txtAlias")->text(), QStringLiteral("[\"dust\"]"));
+    EXPECT_EQ(box("txtPathFx")->text(), QStringLiteral("(\"fx/fire/ground_fire_med.efx\");"));
+    EXPECT_EQ(box("txtX")->text(), QStringLiteral("-1200,"));
+    EXPECT_EQ(box("txtWait")->text(), QStringLiteral(",0.5"));
+    EXPECT_EQ(box("txtAliasThree")->text(), QString()) << "the file has one loopfx: the second stays empty";
+    EXPECT_EQ(pickList("CboAllies")->currentText(), QStringLiteral("british"));
+    EXPECT_EQ(pickList("cboSoldier")->currentText(), QStringLiteral("british_soldiertype"));
+    EXPECT_EQ(pickList("cboDivision")->currentText(), QStringLiteral("commando"));
+    EXPECT_EQ(box("Text5")->text(), QString()) << "no setCullFog in the file";
+    EXPECT_EQ(saveDialogOffers().second, QString()) << "an import suggests no file it would replace";
+
+    shell::FileDialog::setNextFileName(path("mp_dunes.gsc"));
+    shell::MessageBox::setNextAnswer(false);
+    trigger(WindowId::MapGsc, "mnuSave");
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("would be lost")));
+    EXPECT_EQ(readFile(path("mp_dunes.gsc")), mine) << "No keeps the file";
+
+    shell::FileDialog::setNextFileName(path("mp_dunes.gsc"));
+    shell::MessageBox::setNextAnswer(true);
+    trigger(WindowId::MapGsc, "mnuSave");
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("would be lost")));
+    EXPECT_EQ(readFile(path("mp_dunes.gsc")), composed().toUtf8() + "\r\n") << "Yes saves the form's script";
+}
+
+// What editors commonly do to a file: it still opens into exactly the fields it was saved from.
+TEST_F(Open, TheToolsOwnFileOpensAfterAnEditorsChanges)
+{
+    composeOwnScript();
+    box("txtMain")->setText(QStringLiteral("main()"));
+    checkWork();
+    const QString saved = composed();
+    saveScript(path("mp_harbor.gsc"));
+    const QByteArray bytes = readFile(path("mp_harbor.gsc"));
+    const std::pair<const char*, QByteArray> edits[] = {
+        {"tabs before each line", QByteArray(bytes).replace("\r\n ", "\r\n\t")},
+        {"trailing blanks stripped", QByteArray(bytes).replace(" \r\n", "\r\n")},
+        {"an extra final line break", bytes + "\r\n"},
+        {"a comment line", QByteArray(bytes).replace("{\r\n", "{\r\n\t// mp_harbor, by a mapper\r\n")},
+    };
+    for (const auto& [what, edited] : edits) {
+        SCOPED_TRACE(what);
+        writeFile(path("edited.gsc"), edited);
+        restart();
+        windows().show(WindowId::MapGsc);
+        EXPECT_EQ(open(path("edited.gsc")), QString()) << "nothing is left out";
+        EXPECT_EQ(composed(), saved);
+    }
+}
+
 TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensToo)
 {
     composeOwnScript();
@@ -193,13 +274,11 @@ TEST_F(Open, AFileThatDoesNotFollowTheTemplateIsRefusedAndChangesNothing)
         const char* says;
     };
     const Case cases[] = {
-        {"loopfx.gsc", QByteArray(script).replace("maps\\mp\\_fx::loopfx(\"fire\"", "maps\\mp\\_fx::loopFX(\"fire\""),
-         "line 5 is not as this tool saves a map script"},
         {"setting.gsc", QByteArray(script).replace("game[\"axis\"] = \"german\";", "game[\"axis\"] = \"german\""),
-         "line 18 is not as this tool saves a map script"},
-        {"empty.gsc", QByteArray(), "line 1 is not as this tool saves a map script"},
-        {"arena.arena", script, "is not an arena file the game can read: line 1:"},
-        {"notes.txt", "{\r\nmap \"mp_toujane\"\r\nlong name \"Toujane\"\r\n", "line 2 is not as this tool saves a map script"},
+         "it is not a map script the game can read: line 18, column 25: missing \";\" after the statement"},
+        {"empty.gsc", QByteArray(), "it is not a map script the game can read: it holds no main() function"},
+        {"arena.arena", script, "it is not an arena file the game can read: line 1: "},
+        {"notes.txt", "{\r\nmap \"mp_toujane\"\r\nlong name \"Toujane\"\r\n", "it is not a map script the game can read: line 1, column 1: "},
     };
     box("txtMain")->setText(QStringLiteral("kept()"));
     for (const Case& c : cases) {
