@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "shell/ChoiceDialog.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 
@@ -247,6 +248,26 @@ TEST_F(Open, TheToolsOwnFileOpensAfterAnEditorsChanges)
         EXPECT_EQ(open(path("edited.gsc")), QString()) << "nothing is left out";
         EXPECT_EQ(composed(), saved);
     }
+}
+
+// An arena file of several blocks, as the games' own: the mapper picks one, or cancels and nothing changes.
+TEST_F(Open, AnArenaFileOfSeveralBlocksOffersAChoice)
+{
+    writeFile(path("maps.arena"),
+              "// the maps of a pack\n"
+              "{\n\tmap\t\t\"mp_dunes\"\n\tlongname\t\"Dunes\"\n\tgametype\t\"dm tdm\"\n}\n\n"
+              "{\n\tmap\t\t\"mp_bay\"\n\tlongname\t\"Bay\"\n\tgametype\t\"sd\"\n\tbots\t\t\"4\"\n}\n");
+    shell::ChoiceDialog::setNextAnswer(std::nullopt);
+    EXPECT_EQ(open(path("maps.arena")), QString());
+    EXPECT_EQ(shell::ChoiceDialog::takeLastItems(), (QStringList{QStringLiteral("mp_dunes (Dunes)"), QStringLiteral("mp_bay (Bay)")}));
+    EXPECT_EQ(windows().find(WindowId::Arena), nullptr) << "Cancel changes nothing";
+
+    shell::ChoiceDialog::setNextAnswer(1);
+    const QString note = open(path("maps.arena"));
+    ASSERT_TRUE(shown(WindowId::Arena));
+    EXPECT_EQ(control<QLineEdit>(WindowId::Arena, "txtMap")->text(), QStringLiteral("mp_bay"));
+    EXPECT_EQ(control<QComboBox>(WindowId::Arena, "cboGt")->currentText(), QStringLiteral("sd"));
+    EXPECT_TRUE(note.contains(QStringLiteral("bots"))) << "the key the tool does not keep is named: " << note.toStdString();
 }
 
 TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensToo)
