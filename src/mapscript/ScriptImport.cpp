@@ -8,6 +8,8 @@
 #include "mapscript/StatementLabel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace mapscript {
