@@ -8,6 +8,8 @@
 #include "mapscript/StatementLabel.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
 
 namespace mapscript {
@@ -133,12 +135,14 @@ std::string ordinal(std::size_t n)
     return std::to_string(n) + suffix;
 }
 
-// "the 4th argument of loopfx on line 9", or "the 4th to 6th arguments ..." for several.
+// "the 4th argument of loopfx on line 9", "the 4th and 5th arguments ...", "the 4th to 6th arguments ...".
 std::string extraArguments(const Expression& call, std::size_t kept)
 {
     const std::size_t count = call.arguments.size();
-    std::string which = count == kept + 1 ? ordinal(kept + 1) + " argument"
-                                          : ordinal(kept + 1) + " to " + ordinal(count) + " arguments";
+    const std::string first = ordinal(kept + 1);
+    const std::string which = count == kept + 1   ? first + " argument"
+                              : count == kept + 2 ? first + " and " + ordinal(count) + " arguments"
+                                                  : first + " to " + ordinal(count) + " arguments";
     return "the " + which + " of " + std::string(call.text) + " on line " +
            std::to_string(call.arguments[kept]->begin.line);
 }

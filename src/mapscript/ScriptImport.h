@@ -43,7 +43,8 @@ public:
     //    not kept;
     //  - the first two `loopfx(name, (x, y, z), wait);` (any script path) fill alias1 `name,`, x `x,`,
     //    y `y,`, z `z` and waitT `,wait`, then alias3, x1, y2, z3 and waitV; one with fewer arguments
-    //    or without the vector is not kept, and of one with more the rest is left out on its own;
+    //    or without the vector is not kept, and of one with more the rest is left out on its own,
+    //    counted in the note as one statement;
     //  - the first `setCullFog` of six values fills a to e `value,` and f `value`;
     //  - the first `ambientPlay("sound")` fills Ambient with the sound as written between its quotes;
     //  - `game["key"] = "value";` with both strings: the allies key fills allies; a key ending in

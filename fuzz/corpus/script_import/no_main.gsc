@@ -1,0 +1,6 @@
+#include maps\mp\_utility;
+
+rotate()
+{
+	main();
+}

@@ -1,0 +1,122 @@
+// Fuzz target for the map script import: any bytes as a file, against what an import must keep.
+#include "gsc/Parser.h"
+#include "mapscript/EditableFields.h"
+#include "mapscript/ScriptImport.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "Invariant.h"
+#include "MapScriptExample.h"
+#include "RecordFields.h"
+
+using fuzz::Check;
+using mapscript::mymapgsc;
+using mapscript::ScriptImport;
+
+namespace {
+
+using Field = std::string mymapgsc::*;
+
+const mymapgsc kFixed = examples::windowFixedTexts();
+
+struct Punctuation {
+    Field field;
+    std::string_view before;
+    std::string_view after;
+};
+
+// The punctuation the form's boxes hold around a value taken from the file.
+constexpr Punctuation kPunctuation[] = {
+    // field             before  after
+    {&mymapgsc::alias,   "[",    "]"},
+    {&mymapgsc::pathfx,  "(",    ");"},
+    {&mymapgsc::alias2,  "[",    "]"},
+    {&mymapgsc::pathfx1, "(",    ");"},
+    {&mymapgsc::alias1,  "",     ","},
+    {&mymapgsc::x,       "",     ","},
+    {&mymapgsc::y,       "",     ","},
+    {&mymapgsc::waitT,   ",",    ""},
+    {&mymapgsc::alias3,  "",     ","},
+    {&mymapgsc::x1,      "",     ","},
+    {&mymapgsc::y2,      "",     ","},
+    {&mymapgsc::waitV,   ",",    ""},
+    {&mymapgsc::a,       "",     ","},
+    {&mymapgsc::b,       "",     ","},
+    {&mymapgsc::c,       "",     ","},
+    {&mymapgsc::d,       "",     ","},
+    {&mymapgsc::e,       "",     ","},
+};
+
+// One box of each line whose statement the form writes only from its boxes: both effects, both loops, the fog.
+constexpr Field kStatementBoxes[] = {&mymapgsc::alias, &mymapgsc::alias2, &mymapgsc::alias1, &mymapgsc::alias3,
+                                     &mymapgsc::a};
+
+// A value the form keeps is a piece of the file, inside the punctuation its box adds.
+void CheckTakenFromTheFile(const mymapgsc& record, std::string_view input)
+{
+    for (Field field : mapscript::kEditableFields) {
+        std::string_view value = record.*field;
+        for (const Punctuation& p : kPunctuation) {
+            if (p.field != field || value.empty())
+                continue;
+            Check(value.starts_with(p.before) && value.ends_with(p.after) &&
+                      value.size() >= p.before.size() + p.after.size(),
+                  "a value taken from the file has its box's punctuation around it");
+            value = value.substr(p.before.size(), value.size() - p.before.size() - p.after.size());
+        }
+        Check(input.find(value) != std::string_view::npos, "every value the form keeps stands in the file");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto read = ScriptImport::read(input, "mp_fuzz.gsc", kFixed);
+    const gsc::ParseResult parsed = gsc::Parser::parse(input);
+
+    if (const auto* refusal = std::get_if<ScriptImport::Refusal>(&read)) {
+        if (parsed.errors.empty()) {
+            Check(!parsed.script.function("main"), "a script the reader accepts is refused only without main()");
+            Check(refusal->reason == "it holds no main() function", "a script without main() is refused saying so");
+        } else {
+            const gsc::Position& at = parsed.errors.front().position;
+            Check(refusal->reason == "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
+                                         ": " + parsed.errors.front().message,
+                  "a script the reader refuses is refused with its first error, line and column");
+        }
+        return 0;
+    }
+
+    const ScriptImport::Imported& imported = std::get<ScriptImport::Imported>(read);
+    Check(parsed.errors.empty(), "only a script the reader accepts is imported");
+    mymapgsc fixedKept = kFixed;
+    for (Field field : mapscript::kEditableFields)
+        fixedKept.*field = imported.record.*field;
+    Check(examples::differences(imported.record, fixedKept).empty(), "the fields a mapper cannot edit keep the form's texts");
+    Check(imported.note.empty() == imported.leftOut.empty(), "there is a note exactly when something was left out");
+    Check(std::none_of(imported.leftOut.begin(), imported.leftOut.end(), [](const std::string& l) { return l.empty(); }),
+          "every statement left out is named");
+    CheckTakenFromTheFile(imported.record, input);
+
+    // When the file gave every line the form writes a statement from, what Check Work writes imports back
+    // into the same fields with nothing left out. With a box of those still empty the form writes a
+    // broken line, which may fail to read or swallow the next line.
+    if (std::any_of(std::begin(kStatementBoxes), std::end(kStatementBoxes),
+                    [&](Field f) { return (imported.record.*f).empty(); }))
+        return 0;
+    const auto again = ScriptImport::read(imported.record.sHead() + "\r\n", "mp_fuzz.gsc", kFixed);
+    const auto* reread = std::get_if<ScriptImport::Imported>(&again);
+    Check(reread != nullptr, "what the form writes from a file that filled all its lines reads");
+    Check(examples::differences(reread->record, imported.record).empty(),
+          "what the form writes from an imported file imports into the same fields");
+    Check(reread->leftOut.empty(), "what the form writes from an imported file is all kept");
+    return 0;
+}
