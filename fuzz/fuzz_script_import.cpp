@@ -1,6 +1,6 @@
 // Fuzz target for the map script import: any bytes as a file, against what an import must keep.
 #include "gsc/Parser.h"
-#include "mapscript/EditableFields.h"
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/ScriptImport.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "gsc/Lexer.h"
 #include "gsc/Parser.h"
 #include "gsc/SameName.h"
-#include "mapscript/EditableFields.h"
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/ImportNote.h"
 #include "mapscript/StatementLabel.h"
 

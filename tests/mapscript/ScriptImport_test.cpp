@@ -1,7 +1,7 @@
 #include "MapScriptExample.h"
 #include "RecordFields.h"
 #include "gsc/Parser.h"
-#include "mapscript/EditableFields.h"
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/ScriptImport.h"
 
 #include <gtest/gtest.h>
