@@ -18,7 +18,7 @@ using arena::ArenaBlock;
 using arena::ArenaFile;
 using arena::ArenaFileReader;
 using arena::ArenaRefusal;
-using fuzz::Check;
+using fuzz::check;
 
 namespace {
 
@@ -26,7 +26,7 @@ const arena::ArenaReader kSavedLayout;
 
 // The text's lines split at LF, as an editor counts them: a break at the very end starts no new line,
 // and even an empty text has its first line.
-std::vector<std::string_view> LfLines(std::string_view text)
+std::vector<std::string_view> lfLines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -37,7 +37,7 @@ std::vector<std::string_view> LfLines(std::string_view text)
     return lines;
 }
 
-std::string Folded(std::string_view key)
+std::string folded(std::string_view key)
 {
     std::string lower(key);
     for (char& c : lower)
@@ -46,25 +46,25 @@ std::string Folded(std::string_view key)
     return lower;
 }
 
-bool SameFields(const Arena& a, const Arena& b)
+bool sameFields(const Arena& a, const Arena& b)
 {
     return a.map == b.map && a.longname == b.longname && a.gametype == b.gametype;
 }
 
-void CheckBlocks(const ArenaFile& file, const std::vector<std::string_view>& lines)
+void checkBlocks(const ArenaFile& file, const std::vector<std::string_view>& lines)
 {
-    Check(!file.blocks.empty(), "a file read holds a block");
+    check(!file.blocks.empty(), "a file read holds a block");
     int previous = 0;
     for (const ArenaBlock& block : file.blocks) {
-        Check(block.line > previous, "blocks come in the order of their lines");
-        Check(block.line <= static_cast<int>(lines.size()), "a block's line is in the file");
-        Check(lines[block.line - 1].find('{') != std::string_view::npos, "a block's line holds its {");
-        Check(!block.arena.map.empty(), "every block read has a map");
+        check(block.line > previous, "blocks come in the order of their lines");
+        check(block.line <= static_cast<int>(lines.size()), "a block's line is in the file");
+        check(lines[block.line - 1].find('{') != std::string_view::npos, "a block's line holds its {");
+        check(!block.arena.map.empty(), "every block read has a map");
         std::set<std::string> keys;
         for (const std::string& key : block.ignoredKeys) {
-            const std::string name = Folded(key);
-            Check(name != "map" && name != "longname" && name != "gametype", "the keys read are not named as ignored");
-            Check(keys.insert(name).second, "an ignored key is named once");
+            const std::string name = folded(key);
+            check(name != "map" && name != "longname" && name != "gametype", "the keys read are not named as ignored");
+            check(keys.insert(name).second, "an ignored key is named once");
         }
         previous = block.line;
     }
@@ -72,7 +72,7 @@ void CheckBlocks(const ArenaFile& file, const std::vector<std::string_view>& lin
 
 // A block whose fields hold no quote or line break, saved in the tool's own layout, reads back the same,
 // by this reader and by the reader of that layout alike.
-void CheckSavedLayout(const ArenaBlock& block)
+void checkSavedLayout(const ArenaBlock& block)
 {
     for (const std::string* field : {&block.arena.map, &block.arena.longname, &block.arena.gametype})
         if (field->find_first_of("\"\r\n") != std::string::npos)
@@ -80,36 +80,36 @@ void CheckSavedLayout(const ArenaBlock& block)
     const std::string saved = block.arena.sCompleteString() + "\r\n";
     const auto again = ArenaFileReader::read(saved);
     const auto* file = std::get_if<ArenaFile>(&again);
-    Check(file && file->blocks.size() == 1, "a block saved in the tool's layout reads as one block");
-    Check(SameFields(file->blocks[0].arena, block.arena), "a block saved in the tool's layout reads the same fields");
-    Check(file->blocks[0].line == 1 && file->blocks[0].ignoredKeys.empty(), "the tool's layout has one block, no other key");
+    check(file && file->blocks.size() == 1, "a block saved in the tool's layout reads as one block");
+    check(sameFields(file->blocks[0].arena, block.arena), "a block saved in the tool's layout reads the same fields");
+    check(file->blocks[0].line == 1 && file->blocks[0].ignoredKeys.empty(), "the tool's layout has one block, no other key");
     const auto exact = kSavedLayout.read(saved);
     const auto* record = std::get_if<Arena>(&exact);
-    Check(record && SameFields(*record, block.arena), "both readers read the tool's layout alike");
+    check(record && sameFields(*record, block.arena), "both readers read the tool's layout alike");
 }
 
 // With every LF given a CR, only the values that run over a line break change, and they gain just those CRs.
-void CheckCrLfForm(const std::variant<ArenaFile, ArenaRefusal>& read, std::string_view input)
+void checkCrLfForm(const std::variant<ArenaFile, ArenaRefusal>& read, std::string_view input)
 {
-    const auto windows = ArenaFileReader::read(fuzz::WithCrLf(input));
-    Check(read.index() == windows.index(), "the CR LF form reads, or is refused, alike");
+    const auto windows = ArenaFileReader::read(fuzz::withCrLf(input));
+    check(read.index() == windows.index(), "the CR LF form reads, or is refused, alike");
     if (const auto* refusal = std::get_if<ArenaRefusal>(&read)) {
         const ArenaRefusal& other = std::get<ArenaRefusal>(windows);
-        Check(refusal->line == other.line && refusal->message == other.message, "the CR LF form is refused alike");
+        check(refusal->line == other.line && refusal->message == other.message, "the CR LF form is refused alike");
         return;
     }
     const ArenaFile& file = std::get<ArenaFile>(read);
     const ArenaFile& other = std::get<ArenaFile>(windows);
-    Check(file.blocks.size() == other.blocks.size(), "the CR LF form has as many blocks");
+    check(file.blocks.size() == other.blocks.size(), "the CR LF form has as many blocks");
     for (std::size_t i = 0; i < file.blocks.size(); ++i) {
         const ArenaBlock& a = file.blocks[i];
         const ArenaBlock& b = other.blocks[i];
-        const Arena crlf{fuzz::WithCrLf(a.arena.map), fuzz::WithCrLf(a.arena.longname), fuzz::WithCrLf(a.arena.gametype)};
-        Check(a.line == b.line, "the CR LF form's blocks open on the same lines");
-        Check(SameFields(crlf, b.arena), "the CR LF form's fields differ by the CRs of their line breaks alone");
-        Check(a.ignoredKeys.size() == b.ignoredKeys.size(), "the CR LF form names as many ignored keys");
+        const Arena crlf{fuzz::withCrLf(a.arena.map), fuzz::withCrLf(a.arena.longname), fuzz::withCrLf(a.arena.gametype)};
+        check(a.line == b.line, "the CR LF form's blocks open on the same lines");
+        check(sameFields(crlf, b.arena), "the CR LF form's fields differ by the CRs of their line breaks alone");
+        check(a.ignoredKeys.size() == b.ignoredKeys.size(), "the CR LF form names as many ignored keys");
         for (std::size_t k = 0; k < a.ignoredKeys.size(); ++k)
-            Check(fuzz::WithCrLf(a.ignoredKeys[k]) == b.ignoredKeys[k], "the CR LF form names the same ignored keys");
+            check(fuzz::withCrLf(a.ignoredKeys[k]) == b.ignoredKeys[k], "the CR LF form names the same ignored keys");
     }
 }
 
@@ -119,20 +119,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto read = ArenaFileReader::read(input);
-    const std::vector<std::string_view> lines = LfLines(input);
+    const std::vector<std::string_view> lines = lfLines(input);
 
     if (const auto* refusal = std::get_if<ArenaRefusal>(&read)) {
-        Check(refusal->line >= 1 && refusal->line <= static_cast<int>(lines.size()), "the line refused is in the file");
-        Check(refusal->message.starts_with("line " + std::to_string(refusal->line) + ": "),
+        check(refusal->line >= 1 && refusal->line <= static_cast<int>(lines.size()), "the line refused is in the file");
+        check(refusal->message.starts_with("line " + std::to_string(refusal->line) + ": "),
               "a refusal's message starts with its line");
     } else {
         const ArenaFile& file = std::get<ArenaFile>(read);
-        CheckBlocks(file, lines);
+        checkBlocks(file, lines);
         for (const ArenaBlock& block : file.blocks)
-            CheckSavedLayout(block);
+            checkSavedLayout(block);
     }
 
     if (input.find('\r') == std::string_view::npos)
-        CheckCrLfForm(read, input);
+        checkCrLfForm(read, input);
     return 0;
 }

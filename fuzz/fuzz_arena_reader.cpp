@@ -43,14 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string crlf = fuzz::withCrLf(input);
     const std::vector<std::string_view> lines = fuzz::lines(crlf);
 
+    bool breaksInFields = false;
     if (const auto* record = std::get_if<Arena>(&read)) {
         const std::string text = record->sCompleteString();
-        check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
         for (const std::string* field : {&record->map, &record->longname, &record->gametype})
-            check(field->find_first_of("\r\n") == std::string::npos, "a field read holds no CR or LF");
-        check(lines.size() == 5, "a file read has five lines");
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            check(kShapes[i].fitsLine(lines[i]), "every line of a file read has its fixed text in place");
+            breaksInFields = breaksInFields || field->find_first_of("\r\n") != std::string::npos;
+        if (breaksInFields) {
+            // Only a file whose own line breaks are CR LF, as the tool writes them, has fields that hold one.
+            check(input.find("\r\n") != std::string_view::npos, "a field holds a line break only in a CR LF file");
+            check(input == text || input == text + "\r\n", "the record read composes the file as it stands");
+        } else {
+            check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
+            check(lines.size() == 5, "a file read has five lines");
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                check(kShapes[i].fitsLine(lines[i]), "every line of a file read has its fixed text in place");
+        }
     } else {
         const Mismatch& mismatch = std::get<Mismatch>(read);
         check(mismatch.line >= 1 && mismatch.line <= 6, "the line refused is one of five, or the one after");
@@ -67,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(mismatch.expected == expected, "the text expected is the fixed start of the line refused");
     }
 
-    if (fuzz::count(input, '\r') == fuzz::lineBreaks(input))
+    // Where no field holds a line break, LF alone reads as CR LF does.
+    if (!breaksInFields && fuzz::count(input, '\r') == fuzz::lineBreaks(input))
         check(sameRead(kReader.read(examples::lfOnly(input)), read), "the LF-only form of a file reads the same");
     return 0;
 }

@@ -10,12 +10,12 @@
 
 #include "Invariant.h"
 
-using fuzz::Check;
+using fuzz::check;
 
 namespace {
 
 // The offsets where lines begin, so that a position's line and column can be worked out from its offset.
-std::vector<std::size_t> LineStarts(std::string_view text)
+std::vector<std::size_t> lineStarts(std::string_view text)
 {
     std::vector<std::size_t> starts = {0};
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -24,23 +24,23 @@ std::vector<std::size_t> LineStarts(std::string_view text)
     return starts;
 }
 
-void CheckPosition(const gsc::Position& p, const std::vector<std::size_t>& starts, std::size_t size)
+void checkPosition(const gsc::Position& p, const std::vector<std::size_t>& starts, std::size_t size)
 {
-    Check(p.offset <= size, "a position lies within the script, or just past its end");
+    check(p.offset <= size, "a position lies within the script, or just past its end");
     const auto after = std::upper_bound(starts.begin(), starts.end(), p.offset);
     const auto line = static_cast<int>(after - starts.begin());
-    Check(p.line == line, "a position's line is one more than the line breaks before its offset");
-    Check(p.column == static_cast<int>(p.offset - starts[static_cast<std::size_t>(line - 1)]) + 1,
+    check(p.line == line, "a position's line is one more than the line breaks before its offset");
+    check(p.column == static_cast<int>(p.offset - starts[static_cast<std::size_t>(line - 1)]) + 1,
           "a position's column counts the bytes from its line's start");
 }
 
-void CheckRange(const gsc::Position& begin, std::size_t end, const std::vector<std::size_t>& starts, std::size_t size)
+void checkRange(const gsc::Position& begin, std::size_t end, const std::vector<std::size_t>& starts, std::size_t size)
 {
-    CheckPosition(begin, starts, size);
-    Check(begin.offset <= end && end <= size, "a node ends after it begins and within the script");
+    checkPosition(begin, starts, size);
+    check(begin.offset <= end && end <= size, "a node ends after it begins and within the script");
 }
 
-std::string WithCrLf(std::string_view text)
+std::string withCrLf(std::string_view text)
 {
     std::string out;
     for (char c : text) {
@@ -56,42 +56,42 @@ std::string WithCrLf(std::string_view text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::vector<std::size_t> starts = LineStarts(input);
+    const std::vector<std::size_t> starts = lineStarts(input);
     const gsc::ParseResult result = gsc::Parser::parse(input);
 
     for (const gsc::Diagnostic& d : result.errors) {
-        CheckPosition(d.position, starts, size);
-        Check(d.severity == gsc::Severity::Error, "the reader gives errors only");
-        Check(!d.message.empty(), "every error says what is wrong");
+        checkPosition(d.position, starts, size);
+        check(d.severity == gsc::Severity::Error, "the reader gives errors only");
+        check(!d.message.empty(), "every error says what is wrong");
     }
     for (std::size_t i = 1; i < result.errors.size(); ++i)
-        Check(result.errors[i - 1].position.line < result.errors[i].position.line,
+        check(result.errors[i - 1].position.line < result.errors[i].position.line,
               "errors come in the order of the text, one a line at most");
 
     const gsc::Script& script = result.script;
     for (const gsc::Include& include : script.includes)
-        CheckRange(include.begin, include.end, starts, size);
+        checkRange(include.begin, include.end, starts, size);
     for (const gsc::UsingAnimtree& tree : script.animtrees)
-        CheckRange(tree.begin, tree.end, starts, size);
+        checkRange(tree.begin, tree.end, starts, size);
     for (const gsc::Function& f : script.functions) {
-        CheckRange(f.begin, f.end, starts, size);
-        Check(f.head.data() == input.data() + f.begin.offset, "a function's head starts at its name");
+        checkRange(f.begin, f.end, starts, size);
+        check(f.head.data() == input.data() + f.begin.offset, "a function's head starts at its name");
         for (const gsc::Parameter& p : f.parameters)
-            CheckPosition(p.begin, starts, size);
+            checkPosition(p.begin, starts, size);
     }
-    script.forEachStatement([&](const gsc::Statement& s) { CheckRange(s.begin, s.end, starts, size); });
-    script.forEachExpression([&](const gsc::Expression& e) { CheckRange(e.begin, e.end, starts, size); });
+    script.forEachStatement([&](const gsc::Statement& s) { checkRange(s.begin, s.end, starts, size); });
+    script.forEachExpression([&](const gsc::Expression& e) { checkRange(e.begin, e.end, starts, size); });
 
     // CR LF line breaks put every error on the same line and column as LF alone does.
     if (input.find('\r') == std::string_view::npos) {
-        const std::string crlf = WithCrLf(input);
+        const std::string crlf = withCrLf(input);
         const gsc::ParseResult again = gsc::Parser::parse(crlf);
-        Check(again.errors.size() == result.errors.size(), "CR LF line breaks give as many errors as LF");
+        check(again.errors.size() == result.errors.size(), "CR LF line breaks give as many errors as LF");
         for (std::size_t i = 0; i < again.errors.size(); ++i) {
-            Check(again.errors[i].position.line == result.errors[i].position.line &&
+            check(again.errors[i].position.line == result.errors[i].position.line &&
                       again.errors[i].position.column == result.errors[i].position.column,
                   "CR LF line breaks give each error the line and column it has with LF");
-            Check(again.errors[i].expected == result.errors[i].expected,
+            check(again.errors[i].expected == result.errors[i].expected,
                   "CR LF line breaks give each error the token it wants with LF");
         }
     }

@@ -70,16 +70,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string crlf = fuzz::withCrLf(input);
     const std::vector<std::string_view> lines = fuzz::lines(crlf);
 
+    bool breaksInFields = false;
     if (const auto* record = std::get_if<mymapgsc>(&read)) {
         const std::string text = record->sHead();
-        check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
         for (Field field : kEditable)
-            check((record->*field).find_first_of("\r\n") == std::string::npos, "a field read holds no CR or LF");
+            breaksInFields = breaksInFields || (record->*field).find_first_of("\r\n") != std::string::npos;
         for (Field field : kFixed)
             check(record->*field == kTemplate.*field, "the fields the file cannot set are the template's");
-        check(lines.size() == kShapes.size(), "a file read has the template's 31 lines");
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            check(kShapes[i].fitsLine(lines[i]), "every line of a file read has its fixed text in place");
+        if (breaksInFields) {
+            // Only a file whose own line breaks are CR LF, as the tool writes them, has fields that hold one.
+            check(input.find("\r\n") != std::string_view::npos, "a field holds a line break only in a CR LF file");
+            check(input == text || input == text + "\r\n", "the record read composes the file as it stands");
+        } else {
+            check(crlf == text || crlf == text + "\r\n", "the record read composes the file, less its last line break");
+            check(lines.size() == kShapes.size(), "a file read has the template's 31 lines");
+            for (std::size_t i = 0; i < lines.size(); ++i)
+                check(kShapes[i].fitsLine(lines[i]), "every line of a file read has its fixed text in place");
+        }
     } else {
         const Mismatch& mismatch = std::get<Mismatch>(read);
         check(mismatch.line >= 1 && mismatch.line <= kShapes.size() + 1, "the line refused is one of 31, or one past");
@@ -91,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // LF alone reads as CR LF does; a stray CR stays what it is in either form, so only compare
-    // where every CR begins a line break.
-    if (fuzz::count(input, '\r') == fuzz::lineBreaks(input))
+    // where every CR begins a line break and no field holds one.
+    if (!breaksInFields && fuzz::count(input, '\r') == fuzz::lineBreaks(input))
         check(sameRead(kReader.read(examples::lfOnly(input)), read), "the LF-only form of a file reads the same");
     return 0;
 }

@@ -15,7 +15,7 @@
 #include "MapScriptExample.h"
 #include "RecordFields.h"
 
-using fuzz::Check;
+using fuzz::check;
 using mapscript::mymapgsc;
 using mapscript::ScriptImport;
 
@@ -58,19 +58,19 @@ constexpr Field kStatementBoxes[] = {&mymapgsc::alias, &mymapgsc::alias2, &mymap
                                      &mymapgsc::a};
 
 // A value the form keeps is a piece of the file, inside the punctuation its box adds.
-void CheckTakenFromTheFile(const mymapgsc& record, std::string_view input)
+void checkTakenFromTheFile(const mymapgsc& record, std::string_view input)
 {
     for (Field field : mapscript::kEditableFields) {
         std::string_view value = record.*field;
         for (const Punctuation& p : kPunctuation) {
             if (p.field != field || value.empty())
                 continue;
-            Check(value.starts_with(p.before) && value.ends_with(p.after) &&
+            check(value.starts_with(p.before) && value.ends_with(p.after) &&
                       value.size() >= p.before.size() + p.after.size(),
                   "a value taken from the file has its box's punctuation around it");
             value = value.substr(p.before.size(), value.size() - p.before.size() - p.after.size());
         }
-        Check(input.find(value) != std::string_view::npos, "every value the form keeps stands in the file");
+        check(input.find(value) != std::string_view::npos, "every value the form keeps stands in the file");
     }
 }
 
@@ -84,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (const auto* refusal = std::get_if<ScriptImport::Refusal>(&read)) {
         if (parsed.errors.empty()) {
-            Check(!parsed.script.function("main"), "a script the reader accepts is refused only without main()");
-            Check(refusal->reason == "it holds no main() function", "a script without main() is refused saying so");
+            check(!parsed.script.function("main"), "a script the reader accepts is refused only without main()");
+            check(refusal->reason == "it holds no main() function", "a script without main() is refused saying so");
         } else {
             const gsc::Position& at = parsed.errors.front().position;
-            Check(refusal->reason == "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
+            check(refusal->reason == "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
                                          ": " + parsed.errors.front().message,
                   "a script the reader refuses is refused with its first error, line and column");
         }
@@ -96,17 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const ScriptImport::Imported& imported = std::get<ScriptImport::Imported>(read);
-    Check(parsed.errors.empty(), "only a script the reader accepts is imported");
+    check(parsed.errors.empty(), "only a script the reader accepts is imported");
     mymapgsc fixedKept = kFixed;
     for (Field field : mapscript::kEditableFields)
         fixedKept.*field = imported.record.*field;
-    Check(examples::differences(imported.record, fixedKept).empty(), "the fields a mapper cannot edit keep the form's texts");
-    Check(imported.note.empty() == imported.leftOut.empty(), "there is a note exactly when something was left out");
-    Check(std::none_of(imported.leftOut.begin(), imported.leftOut.end(), [](const std::string& l) { return l.empty(); }),
+    check(examples::differences(imported.record, fixedKept).empty(), "the fields a mapper cannot edit keep the form's texts");
+    check(imported.note.empty() == imported.leftOut.empty(), "there is a note exactly when something was left out");
+    check(std::none_of(imported.leftOut.begin(), imported.leftOut.end(), [](const std::string& l) { return l.empty(); }),
           "every statement left out is named");
-    CheckTakenFromTheFile(imported.record, input);
+    checkTakenFromTheFile(imported.record, input);
 
-    // When the file gave every line the form writes a statement from, what Check Work writes imports back
+    // When the file gave every line the form writes a statement from, what check Work writes imports back
     // into the same fields with nothing left out. With a box of those still empty the form writes a
     // broken line, which may fail to read or swallow the next line.
     if (std::any_of(std::begin(kStatementBoxes), std::end(kStatementBoxes),
@@ -114,9 +114,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const auto again = ScriptImport::read(imported.record.sHead() + "\r\n", "mp_fuzz.gsc", kFixed);
     const auto* reread = std::get_if<ScriptImport::Imported>(&again);
-    Check(reread != nullptr, "what the form writes from a file that filled all its lines reads");
-    Check(examples::differences(reread->record, imported.record).empty(),
+    check(reread != nullptr, "what the form writes from a file that filled all its lines reads");
+    check(examples::differences(reread->record, imported.record).empty(),
           "what the form writes from an imported file imports into the same fields");
-    Check(reread->leftOut.empty(), "what the form writes from an imported file is all kept");
+    check(reread->leftOut.empty(), "what the form writes from an imported file is all kept");
     return 0;
 }
