@@ -22,8 +22,11 @@ struct Token {
 std::vector<Token> tokens()
 {
     std::vector<Token> all;
-    for (const mapscript::NamedField& named : mapscript::kAllFields)
-        all.push_back({named.field, "<" + std::string(named.name) + ">"});
+    for (const mapscript::NamedField& named : mapscript::kAllFields) {
+        std::string token = "<";
+        token.append(named.name).append(">");
+        all.push_back({named.field, token});
+    }
     return all;
 }
 const std::vector<Token> kTokens = tokens();

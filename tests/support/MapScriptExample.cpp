@@ -1,5 +1,7 @@
 #include "MapScriptExample.h"
 
+#include <utility>
+
 namespace examples {
 
 mapscript::mymapgsc windowFixedTexts()
@@ -24,28 +26,34 @@ mapscript::mymapgsc windowFixedTexts()
 
 mapscript::mymapgsc untouchedWindowRecord()
 {
-    mapscript::mymapgsc r = windowFixedTexts();
-    r.sMain = "main()";
-    r.alias = "[\"fire\"]";
-    r.alias1 = "\"fire\",";
-    r.alias2 = "[\"smoke\"]";
-    r.alias3 = "\"smoke\",";
-    r.pathfx = "(\"fx/fire/tinybon.efx\");";
-    r.pathfx1 = "(\"fx/smoke/ash_smoke.efx\");";
-    r.x = "16,";
-    r.y = "24,";
-    r.z = "0";
-    r.waitT = ",0.6";
-    r.x1 = "16,";
-    r.y2 = "24,";
-    r.z3 = "32";
-    r.waitV = ",0.7";
-    r.a = "0,";
-    r.b = "6000,";
-    r.c = ".32,";
-    r.d = ".33,";
-    r.e = ".40,";
-    r.f = "0";
+    using mapscript::mymapgsc;
+    // What the window's text boxes hold when it opens.
+    const std::pair<std::string mymapgsc::*, const char*> typed[] = {
+        {&mymapgsc::sMain,   "main()"},
+        {&mymapgsc::alias,   "[\"fire\"]"},
+        {&mymapgsc::alias1,  "\"fire\","},
+        {&mymapgsc::alias2,  "[\"smoke\"]"},
+        {&mymapgsc::alias3,  "\"smoke\","},
+        {&mymapgsc::pathfx,  "(\"fx/fire/tinybon.efx\");"},
+        {&mymapgsc::pathfx1, "(\"fx/smoke/ash_smoke.efx\");"},
+        {&mymapgsc::x,       "16,"},
+        {&mymapgsc::y,       "24,"},
+        {&mymapgsc::z,       "0"},
+        {&mymapgsc::waitT,   ",0.6"},
+        {&mymapgsc::x1,      "16,"},
+        {&mymapgsc::y2,      "24,"},
+        {&mymapgsc::z3,      "32"},
+        {&mymapgsc::waitV,   ",0.7"},
+        {&mymapgsc::a,       "0,"},
+        {&mymapgsc::b,       "6000,"},
+        {&mymapgsc::c,       ".32,"},
+        {&mymapgsc::d,       ".33,"},
+        {&mymapgsc::e,       ".40,"},
+        {&mymapgsc::f,       "0"},
+    };
+    mymapgsc r = windowFixedTexts();
+    for (const auto& [field, text] : typed)
+        r.*field = text;
     return r;
 }
 
