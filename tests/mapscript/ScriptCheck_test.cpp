@@ -47,22 +47,6 @@ const std::vector<ScriptCheck::NamedField> kFields = {
     {&mymapgsc::layout1, "Layout image",              "mp_harbor"},
 };
 
-mymapgsc pickListsUsed()
-{
-    mymapgsc r = examples::untouchedWindowRecord();
-    r.allies = "american";
-    r.soldierT = "american_soldiertype";
-    r.division = "airborne";
-    r.soldierV = "american_soldiervariation";
-    r.weather = "normal";
-    r.germanT = "german_soldiertype";
-    r.germanD = "wehrmacht";
-    r.germanV = "german_soldiervariation";
-    r.germanW = "normal";
-    r.Ambient = "ambient_mp_harbor";
-    return r;
-}
-
 std::string describe(const std::vector<ScriptCheck::Problem>& problems)
 {
     std::string all;
@@ -73,7 +57,7 @@ std::string describe(const std::vector<ScriptCheck::Problem>& problems)
 
 TEST(ScriptCheck, ThePunctuatedDefaultsWithThePickListsUsedHaveNoProblem)
 {
-    EXPECT_EQ(describe(ScriptCheck::of(pickListsUsed(), kFields)), "");
+    EXPECT_EQ(describe(ScriptCheck::of(examples::pickListsUsedRecord(), kFields)), "");
 }
 
 // The empty pick lists of a form just opened: what the game needs, and settings that set nothing.
@@ -114,7 +98,7 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
         {&mymapgsc::allies, "", false, "Allies is empty: the game needs the allied team here (american, british or russian)."},
     };
     for (const Case& c : cases) {
-        mymapgsc record = pickListsUsed();
+        mymapgsc record = examples::pickListsUsedRecord();
         record.*c.field = c.typed;
         const auto problems = ScriptCheck::of(record, kFields);
         ASSERT_EQ(problems.size(), 1u) << c.typed << "\n" << describe(problems);

@@ -322,24 +322,6 @@ TEST(ScriptImport, TheNoteCountsWhatWasLeftOutUnderTheFilesName)
         EXPECT_EQ(expectImported(c.text, c.fileName).note, c.note) << c.fileName;
 }
 
-// The pick lists as a mapper picks them, all used.
-mymapgsc pickListsUsed()
-{
-    mymapgsc r = examples::untouchedWindowRecord();
-    r.Ambient = "ambient_mp_harbor";
-    r.allies = "american";
-    r.soldierT = "american_soldiertype";
-    r.division = "airborne";
-    r.soldierV = "american_soldiervariation";
-    r.weather = "normal";
-    r.germanT = "german_soldiertype";
-    r.germanD = "wehrmacht";
-    r.germanV = "german_soldiervariation";
-    r.germanW = "normal";
-    r.layout1 = "loadscreen_mp_harbor";
-    return r;
-}
-
 // Some pick lists used and some left empty, so that keys and values of one pair differ in emptiness.
 mymapgsc pickListsMixed()
 {
@@ -432,7 +414,7 @@ TEST(ScriptImport, TheToolsOwnFileOpensIntoTheFieldsItWasSavedFromAfterAnyEditor
     };
     const std::pair<const char*, mymapgsc> records[] = {
         {"the untouched window", examples::untouchedWindowRecord()},
-        {"every pick list used", pickListsUsed()},
+        {"every pick list used", examples::pickListsUsedRecord()},
         {"some pick lists used", pickListsMixed()},
     };
     for (const auto& [recordName, record] : records) {

@@ -111,4 +111,21 @@ std::string untouchedWindowScript()
     return joinLines(untouchedWindowLines());
 }
 
+mapscript::mymapgsc pickListsUsedRecord()
+{
+    mapscript::mymapgsc r = untouchedWindowRecord();
+    r.Ambient = "ambient_mp_harbor";
+    r.allies = "american";
+    r.soldierT = "american_soldiertype";
+    r.division = "airborne";
+    r.soldierV = "american_soldiervariation";
+    r.weather = "normal";
+    r.germanT = "german_soldiertype";
+    r.germanD = "wehrmacht";
+    r.germanV = "german_soldiervariation";
+    r.germanW = "normal";
+    r.layout1 = "loadscreen_mp_harbor";
+    return r;
+}
+
 } // namespace examples

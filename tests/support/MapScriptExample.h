@@ -15,6 +15,9 @@ mapscript::mymapgsc windowFixedTexts();
 // Every field but game, pathfx2 and pathgx3 as the main window fills them when nothing was changed.
 mapscript::mymapgsc untouchedWindowRecord();
 
+// The untouched window with every pick list used as a mapper picks them, and a layout image.
+mapscript::mymapgsc pickListsUsedRecord();
+
 // The 31 lines that record composes, without line breaks.
 const std::vector<std::string>& untouchedWindowLines();
 
