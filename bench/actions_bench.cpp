@@ -1,10 +1,9 @@
 // Each user action's time with field texts of 1 KiB, 1 MiB and 16 MiB, and its ratio to the 1 KiB case:
 // a mapper's action must stay quick and grow no faster than the text it works on.
-#include "app/WindowRegistry.h"
+#include "app/RouteTable.h"
 #include "shell/Application.h"
 #include "shell/MessageBox.h"
-#include "shell/OpenDialog.h"
-#include "shell/SaveDialog.h"
+#include "shell/FileDialog.h"
 #include "shell/Window.h"
 
 #include <QApplication>
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QAction>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -25,7 +25,7 @@ namespace {
 using shell::WindowId;
 
 template <class T>
-T* control(app::WindowRegistry& windows, WindowId id, const char* name)
+T* control(app::RouteTable& windows, WindowId id, const char* name)
 {
     T* found = windows.show(id)->findChild<T*>(QString::fromLatin1(name));
     if (!found) {
@@ -38,7 +38,7 @@ T* control(app::WindowRegistry& windows, WindowId id, const char* name)
 struct Action {
     const char* name;
     // Sets the fields up for a text of the given size (not timed), then gives the step to time.
-    std::function<std::function<void()>(app::WindowRegistry&, const QString& text, const QString& folder)> prepare;
+    std::function<std::function<void()>(app::RouteTable&, const QString& text, const QString& folder)> prepare;
 };
 
 QString field(qsizetype size)
@@ -51,38 +51,38 @@ QString field(qsizetype size)
 }
 
 const Action kActions[] = {
-    {"Check Work", [](app::WindowRegistry& w, const QString& text, const QString&) {
+    {"Check Work", [](app::RouteTable& w, const QString& text, const QString&) {
          control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::MapGsc, "Command1")->click(); });
      }},
-    {"Save", [](app::WindowRegistry& w, const QString& text, const QString& folder) {
+    {"Save", [](app::RouteTable& w, const QString& text, const QString& folder) {
          control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
          control<QPushButton>(w, WindowId::MapGsc, "Command1")->click();
          return std::function<void()>([&w, folder] {
-             shell::SaveDialog::setNextFileName(folder + QStringLiteral("/saved.gsc"));
+             shell::FileDialog::setNextFileName(folder + QStringLiteral("/saved.gsc"));
              control<QAction>(w, WindowId::MapGsc, "mnuSave")->trigger();
          });
      }},
-    {"Open", [](app::WindowRegistry& w, const QString& text, const QString& folder) {
+    {"Open", [](app::RouteTable& w, const QString& text, const QString& folder) {
          control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
          control<QPushButton>(w, WindowId::MapGsc, "Command1")->click();
-         shell::SaveDialog::setNextFileName(folder + QStringLiteral("/open.gsc"));
+         shell::FileDialog::setNextFileName(folder + QStringLiteral("/open.gsc"));
          control<QAction>(w, WindowId::MapGsc, "mnuSave")->trigger();
          return std::function<void()>([&w, folder] {
-             shell::OpenDialog::setNextFileName(folder + QStringLiteral("/open.gsc"));
+             shell::FileDialog::setNextFileName(folder + QStringLiteral("/open.gsc"));
              shell::MessageBox::setNextAnswer();
              control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
          });
      }},
-    {"Show Arena", [](app::WindowRegistry& w, const QString& text, const QString&) {
+    {"Show Arena", [](app::RouteTable& w, const QString& text, const QString&) {
          control<QLineEdit>(w, WindowId::Arena, "txtMap")->setText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::Arena, "Command2")->click(); });
      }},
-    {"Find", [](app::WindowRegistry& w, const QString& text, const QString&) {
+    {"Find", [](app::RouteTable& w, const QString& text, const QString&) {
          QLineEdit* find = control<QLineEdit>(w, WindowId::Cod2Efx, "txtFind");
          return std::function<void()>([find, text] { find->setText(text); });
      }},
-    {"Worldspawn look-up", [](app::WindowRegistry& w, const QString& text, const QString&) {
+    {"Worldspawn look-up", [](app::RouteTable& w, const QString& text, const QString&) {
          control<QComboBox>(w, WindowId::Tavrik, "Combo1")->setEditText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::Tavrik, "Command1")->click(); });
      }},
@@ -91,7 +91,7 @@ const Action kActions[] = {
 double timeOnce(const Action& action, qsizetype size)
 {
     QTemporaryDir folder;
-    app::WindowRegistry windows;
+    app::RouteTable windows;
     const std::function<void()> step = action.prepare(windows, field(size), folder.path());
     QCoreApplication::processEvents();
     QElapsedTimer timer;
@@ -112,6 +112,9 @@ double median(std::vector<double> times)
 
 int main(int argc, char* argv[])
 {
+    // The dialogs remember their folder in the settings: the bench keeps its own, away from the user's.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication app(argc, argv);
     shell::Application::setUp(app);
     // The largest stays just under the read limit, so that Open reads it rather than refuses it.

@@ -32,12 +32,32 @@ void CheckLine::clearMarks()
     for (const QPointer<QWidget>& field : marked_) {
         if (!field)
             continue;
-        field->setStyleSheet(QString());
         field->setToolTip(QString());
         field->setAccessibleDescription(QString());
     }
+    for (const QPointer<QFrame>& frame : frames_)
+        delete frame.data();
     marked_.clear();
+    frames_.clear();
     listed_.clear();
+}
+
+void CheckLine::frame(QWidget* field)
+{
+    // A red frame laid over the field rather than a style of its own: restyling a field lays its whole
+    // text out again, which takes seconds for a huge one.
+    auto* frame = new QFrame(field->parentWidget());
+    frame->setObjectName(QStringLiteral("mark") + field->objectName());
+    frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    frame->setLineWidth(2);
+    QPalette red = frame->palette();
+    red.setColor(QPalette::WindowText, QColor(220, 0, 0));
+    frame->setPalette(red);
+    frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    frame->setGeometry(field->geometry().adjusted(-2, -2, 2, 2));
+    frame->show();
+    frame->raise();
+    frames_.emplace_back(frame);
 }
 
 void CheckLine::showMarks(const std::vector<Mark>& marks)
@@ -53,7 +73,7 @@ void CheckLine::showMarks(const std::vector<Mark>& marks)
             if (!mark.field->toolTip().isEmpty()) {
                 mark.field->setToolTip(mark.field->toolTip() + QLatin1Char('\n') + mark.message);
             } else {
-                mark.field->setStyleSheet(QStringLiteral("border: 2px solid rgb(220, 0, 0);"));
+                frame(mark.field);
                 mark.field->setToolTip(mark.message);
                 marked_.emplace_back(mark.field);
             }

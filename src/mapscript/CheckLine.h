@@ -1,6 +1,7 @@
 // The line under "<< Check Work >>" that lists what the last Check Work found, and the marks on the fields.
 #pragma once
 
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 
@@ -26,8 +27,10 @@ public:
 private:
     void focusField(const QString& link);
     void clearMarks();
+    void frame(QWidget* field);
 
     std::vector<QPointer<QWidget>> marked_;
+    std::vector<QPointer<QFrame>> frames_;
     std::vector<QPointer<QWidget>> listed_;
 };
 

@@ -80,9 +80,16 @@ const Span* spanOfError(const std::vector<Span>& spans, std::string_view text, s
     return spanAt(spans, offset);
 }
 
+// A field's text in quotes; a long one shows its start, so that a message stays a line, whatever was pasted.
 std::string quoted(std::string_view text)
 {
-    return "\"" + std::string(text) + "\"";
+    constexpr std::size_t kLongest = 40;
+    if (text.size() <= kLongest)
+        return "\"" + std::string(text) + "\"";
+    std::size_t cut = kLongest - 3;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return "\"" + std::string(text.substr(0, cut)) + "\u2026\"";
 }
 
 // Where a missing token belongs in its field.
@@ -109,6 +116,9 @@ std::string errorMessage(const NamedField& field, Place place, const gsc::Diagno
 
 bool isNumber(std::string_view text)
 {
+    // No number the game reads is this long; a huge paste is not read again to find that out.
+    if (text.size() > 64)
+        return false;
     // The tree views its source, which must outlive it.
     const std::string source = "f(){x=" + std::string(text) + ";}";
     const gsc::ParseResult read = gsc::Parser::parse(source);

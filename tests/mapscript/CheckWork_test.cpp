@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,7 +33,12 @@ protected:
     static QLineEdit* box(const char* name) { return control<QLineEdit>(WindowId::MapGsc, name); }
     static QLabel* result() { return control<QLabel>(WindowId::MapGsc, "lblCheck"); }
     static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
-    static bool marked(const QWidget* field) { return !field->styleSheet().isEmpty() && !field->toolTip().isEmpty(); }
+    // A red frame over the field, and the problem in its tool tip.
+    static bool marked(const QWidget* field)
+    {
+        const auto* frame = field->parentWidget()->findChild<QFrame*>(QStringLiteral("mark") + field->objectName());
+        return frame && frame->isVisible() && frame->geometry().contains(field->geometry()) && !field->toolTip().isEmpty();
+    }
 
     // The fields of the form that a check may mark.
     static std::vector<QWidget*> fields()
