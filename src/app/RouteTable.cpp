@@ -93,6 +93,18 @@ void RouteTable::end()
         QCoreApplication::exit(0);
 }
 
+bool RouteTable::mayEnd()
+{
+    if (ended_)
+        return true;
+    // In window order, so the main window's question comes before the arena window's.
+    for (const QPointer<Window>& window : windows_) {
+        if (window && !window->maybeSave())
+            return false;
+    }
+    return true;
+}
+
 void RouteTable::closed(Window& window)
 {
     if (ended_)

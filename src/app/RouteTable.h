@@ -26,6 +26,7 @@ public:
     shell::Window* show(shell::WindowId id) override;
     void hide(shell::WindowId id) override;
     void end() override;
+    bool mayEnd() override;
     void closed(shell::Window& window) override;
 
     // The loaded window, or nullptr.

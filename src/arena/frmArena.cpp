@@ -4,6 +4,7 @@
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
 #include "shell/SaveDialog.h"
+#include "shell/SaveQuestion.h"
 #include "shell/ShownText.h"
 #include "shell/UserFile.h"
 
@@ -20,6 +21,9 @@ namespace {
 constexpr const char* kGameTypes[] = {
     "tdm", "dm", "hq", "bel", "sd", "re", "tdm dm", "tdm dm bel", "sd re hq", "tdm dm hq bel sd re",
 };
+
+const QString kEntriesChanged =
+    QStringLiteral("The entries changed after Show Arena: Save writes the text shown below.");
 
 } // namespace
 
@@ -48,6 +52,17 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
 
     connect(Command2, &QPushButton::clicked, this, &frmArena::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmArena::Command1_Click);
+    addArenaState();
+}
+
+void frmArena::addArenaState()
+{
+    // A strip of its own above the entries: the window as drawn has no free line for it.
+    QWidget* strip = addTopStrip(420);
+    lblStale = shell::makeWrappingLabel(strip, "lblStale", QStringLiteral("Arena state"), 120, 30, 4440, 390);
+    connect(txtMap, &QLineEdit::textChanged, this, &frmArena::entries_Change);
+    connect(txtGame, &QLineEdit::textChanged, this, &frmArena::entries_Change);
+    connect(cboGt, &QComboBox::editTextChanged, this, &frmArena::entries_Change);
 }
 
 void frmArena::Load()
@@ -57,6 +72,43 @@ void frmArena::Load()
     // Filling the list shows its first item; the game types stay empty until the user picks or types.
     cboGt->setCurrentIndex(-1);
     cboGt->setEditText(QString());
+    // Empty entries, as the window opens, hold nothing a mapper would lose.
+    saved_ = entryTexts();
+}
+
+bool frmArena::maybeSave()
+{
+    if (entryTexts() == saved_)
+        return true;
+    QString question = QStringLiteral("The arena window's entries hold changes that are not saved in a file.");
+    if (shown_ && entryTexts() != *shown_)
+        question += QStringLiteral("\nSave writes the text of the last < -Show Arena, without the changes made since: "
+                                   "press Cancel, then < -Show Arena, to save them too.");
+    question += QStringLiteral("\nSave the arena file?");
+    switch (shell::SaveQuestion::ask(this, question)) {
+    case shell::SaveQuestion::Answer::Save:
+        return save();
+    case shell::SaveQuestion::Answer::Discard:
+        return true;
+    case shell::SaveQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+QStringList frmArena::entryTexts() const
+{
+    return {txtMap->text(), txtGame->text(), cboGt->currentText()};
+}
+
+void frmArena::entries_Change()
+{
+    showArenaState();
+}
+
+void frmArena::showArenaState()
+{
+    lblStale->setText(shown_ && entryTexts() != *shown_ ? kEntriesChanged : QString());
 }
 
 void frmArena::showFile(const Arena& record)
@@ -65,6 +117,7 @@ void frmArena::showFile(const Arena& record)
     txtGame->setText(QString::fromStdString(record.longname));
     cboGt->setText(QString::fromStdString(record.gametype));
     Command2_Click();
+    saved_ = entryTexts();
 }
 
 void frmArena::Command2_Click()
@@ -74,9 +127,16 @@ void frmArena::Command2_Click()
     record.longname = txtGame->text().toStdString();
     record.gametype = cboGt->currentText().toStdString();
     Label1->setText(shell::ShownText::of(QString::fromStdString(record.sCompleteString())));
+    shown_ = entryTexts();
+    showArenaState();
 }
 
 void frmArena::Command1_Click()
+{
+    save();
+}
+
+bool frmArena::save()
 {
     const Arena& record = record_.take();
     // An arena file with an empty field does not load in the game: refuse both empty entries and a
@@ -85,14 +145,17 @@ void frmArena::Command1_Click()
     const bool recordEmpty = record.map.empty() || record.longname.empty() || record.gametype.empty();
     if (entryEmpty || recordEmpty) {
         shell::MessageBox::error(this, QStringLiteral("You must fill in all the fields or it will not compile correctly"));
-        return;
+        return false;
     }
     // The name offered is the map of the text the save writes.
     const QString path = shell::SaveDialog::ask(this, QStringLiteral("Arena CFG"), QStringLiteral("Arena Files (*.arena)"),
                                                 QString::fromStdString(record.sFileName()));
-    if (path.isEmpty())
-        return;
-    shell::UserFile::save(this, path, record.sCompleteString());
+    if (path.isEmpty() || !shell::UserFile::save(this, path, record.sCompleteString()))
+        return false;
+    // The file holds the entries as the record took them, which may differ from those changed since.
+    saved_ = {QString::fromStdString(record.map), QString::fromStdString(record.longname),
+              QString::fromStdString(record.gametype)};
+    return true;
 }
 
 } // namespace arena

@@ -9,11 +9,13 @@
 #include "shell/PickList.h"
 #include "shell/Routes.h"
 #include "shell/SaveDialog.h"
+#include "shell/SaveQuestion.h"
 #include "shell/ShownText.h"
 #include "shell/UserFile.h"
 #include "shell/Twips.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -32,6 +34,9 @@ namespace mapscript {
 namespace {
 
 const QColor kGreen(0, 128, 0);
+
+const QString kFieldsChanged = QStringLiteral("The fields changed after Check Work: Save writes the script shown here.");
+const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
 
 QColor inkColour(layout::Ink ink, const QPalette& palette)
 {
@@ -137,6 +142,20 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     connect(mnuArena, &QAction::triggered, this, &frmMapGsc::mnuArena_Click);
     connect(mnuCod2, &QAction::triggered, this, &frmMapGsc::mnuCod2_Click);
     connect(mnuCod_Options, &QAction::triggered, this, &frmMapGsc::mnuCod_Options_Click);
+    addScriptState();
+}
+
+void frmMapGsc::addScriptState()
+{
+    // Above the script box, where the one line it takes is free and reads with the script below it.
+    lblStale = shell::makeLabel(client(), "lblStale", QString(), 8760, 45, 5820, 300);
+    lblStale->setAccessibleName(QStringLiteral("Script state"));
+    shell::setColours(lblStale, kGreen, palette().color(QPalette::WindowText));
+    for (const layout::TextBox& t : layout::kTextBoxes)
+        connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
+    for (const layout::PickList& p : layout::kPickLists)
+        connect(fields_.*p.control, &QComboBox::editTextChanged, this, &frmMapGsc::fields_Change);
+    connect(Text12, &QPlainTextEdit::modificationChanged, this, &frmMapGsc::Text12_Change);
 }
 
 void frmMapGsc::Load()
@@ -150,11 +169,46 @@ void frmMapGsc::Load()
         list->setEditText(QString());
     }
     fields_.txtLayoutImage->setText(QString());
+    // The fields as the tool starts hold nothing a mapper would lose.
+    saved_ = fieldTexts();
 }
 
 void frmMapGsc::Unload()
 {
-    mnuExit_Click();
+    routes().end();
+}
+
+void frmMapGsc::closeEvent(QCloseEvent* event)
+{
+    // The close box ends the tool, so it gives the same chance to save as File > Exit.
+    if (!routes().mayEnd()) {
+        event->ignore();
+        return;
+    }
+    Window::closeEvent(event);
+}
+
+bool frmMapGsc::maybeSave()
+{
+    if (fieldTexts() == saved_)
+        return true;
+    QString question = QStringLiteral("The main window's fields hold changes that are not saved in a file.");
+    if (!record_.find())
+        question += QStringLiteral("\nSave needs a << Check Work >> first: press Cancel, then << Check Work >>, to save "
+                                   "them.");
+    else if (fieldTexts() != checked_)
+        question += QStringLiteral("\nSave writes the script of the last << Check Work >>, without the changes made "
+                                   "since: press Cancel, then << Check Work >>, to save them too.");
+    question += QStringLiteral("\nSave the map script?");
+    switch (shell::SaveQuestion::ask(this, question)) {
+    case shell::SaveQuestion::Answer::Save:
+        return save();
+    case shell::SaveQuestion::Answer::Discard:
+        return true;
+    case shell::SaveQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void frmMapGsc::setSwitchedFieldsEnabled(bool enabled)
@@ -182,32 +236,75 @@ mymapgsc frmMapGsc::fieldsRecord() const
     return record;
 }
 
+QStringList frmMapGsc::fieldTexts() const
+{
+    QStringList texts;
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        if (!t.hidden)
+            texts << (fields_.*t.control)->text();
+    }
+    for (const layout::PickList& p : layout::kPickLists)
+        texts << (fields_.*p.control)->currentText();
+    return texts;
+}
+
 void frmMapGsc::Command1_Click()
 {
     mymapgsc& record = record_.take();
     record = fieldsRecord();
+    checked_ = fieldTexts();
     const QString script = QString::fromStdString(record.sHead());
     Label2->setText(script);
     Text12->setPlainText(shell::ShownText::of(script));
+    showScriptState();
+}
+
+void frmMapGsc::fields_Change()
+{
+    showScriptState();
+}
+
+void frmMapGsc::Text12_Change()
+{
+    showScriptState();
+}
+
+void frmMapGsc::showScriptState()
+{
+    QString note;
+    if (Text12->document()->isModified())
+        note = kTypedOver;
+    else if (record_.find() && fieldTexts() != checked_)
+        note = kFieldsChanged;
+    lblStale->setText(note);
 }
 
 void frmMapGsc::mnuSave_Click()
 {
     mnuSave->setChecked(true);
+    save();
+}
+
+bool frmMapGsc::save()
+{
     // Before any Check Work the record holds no script the game could load: nothing to save yet.
     if (!record_.find()) {
         shell::MessageBox::error(this, QStringLiteral("Press << Check Work >> first: Save writes the script that "
                                                       "Check Work last showed."));
-        return;
+        return false;
     }
     const QString path = shell::SaveDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"));
-    if (path.isEmpty())
-        return;
-    shell::UserFile::save(this, path, record_.find()->sHead());
+    if (path.isEmpty() || !shell::UserFile::save(this, path, record_.find()->sHead()))
+        return false;
+    // The file holds the fields the last Check Work took, not those changed since.
+    saved_ = checked_;
+    return true;
 }
 
 void frmMapGsc::mnuOpen_Click()
 {
+    if (!maybeSave())
+        return;
     const QString path = shell::OpenDialog::ask(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
                                                 {QStringLiteral("Map Scripts (*.gsc)"),
                                                  QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
@@ -250,6 +347,7 @@ void frmMapGsc::showScript(const mymapgsc& record)
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(QString::fromStdString(record.*p.fills.first));
     Command1_Click();
+    saved_ = checked_;
 }
 
 std::optional<readback::Mismatch> frmMapGsc::readArenaFile(std::string_view text)
@@ -273,7 +371,8 @@ void frmMapGsc::refuseFile(const QString& path, const char* kind, const readback
 
 void frmMapGsc::mnuExit_Click()
 {
-    routes().end();
+    if (routes().mayEnd())
+        routes().end();
 }
 
 void frmMapGsc::mnuArena_Click()

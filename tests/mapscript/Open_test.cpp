@@ -3,6 +3,7 @@
 #include "shell/MessageBox.h"
 #include "shell/OpenDialog.h"
 #include "shell/SaveDialog.h"
+#include "shell/SaveQuestion.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -143,10 +144,13 @@ TEST_F(Open, AFileThatDoesNotFollowTheTemplateIsRefusedAndChangesNothing)
         {"notes.txt", "{\r\nmap \"mp_toujane\"\r\nlong name \"Toujane\"\r\n", "is not a map script"},
     };
     box("txtMain")->setText(QStringLiteral("kept()"));
+    // The changed field is let go at each Open's question; the refusal keeps it all the same.
+    shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Discard);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(path(c.name), c.bytes);
         const QString message = open(path(c.name));
+        EXPECT_EQ(shell::SaveQuestion::takeAskedTexts().size(), 1);
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path(c.name)))) << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.says))) << message.toStdString();
         EXPECT_EQ(box("txtMain")->text(), QStringLiteral("kept()"));

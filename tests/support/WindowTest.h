@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/RouteTable.h"
+#include "shell/SaveQuestion.h"
 #include "shell/Window.h"
 
 #include <QAction>
@@ -26,7 +27,13 @@ class WindowTest : public testing::Test {
 protected:
     using WindowId = shell::WindowId;
 
-    void SetUp() override { restart(); }
+    void SetUp() override
+    {
+        // The question about unsaved changes is shown for real unless a test answers it.
+        shell::SaveQuestion::setAnswer(std::nullopt);
+        shell::SaveQuestion::takeAskedTexts();
+        restart();
+    }
     void TearDown() override
     {
         routeTable().reset();
