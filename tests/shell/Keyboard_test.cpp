@@ -3,6 +3,7 @@
 #include "shell/SaveDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -115,24 +118,63 @@ TEST_F(Keyboard, MainWindowShortcutsAndMenus)
     EXPECT_TRUE(windows().ended());
 }
 
-// A field's own keys (Ctrl+X cuts, Ctrl+E ends the line on X11) must not swallow the menus' keys.
+// A field's own keys (Ctrl+E ends the line on X11) must not swallow the menus' keys; the editing keys
+// edit in a text box, and run the menu entry bound to them anywhere else.
 TEST_F(Keyboard, MenuKeysWorkWhileAFieldHasTheFocus)
+{
+    start();
+    control<QLineEdit>(WindowId::MapGsc, "txtMain")->setFocus();
+    key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(windows().ended()) << "Ctrl+E ends the tool from a text box";
+}
+
+TEST_F(Keyboard, EditingKeysEditInATextBoxAndRunTheMenuElsewhere)
 {
     start();
     key(Qt::Key_F2, Qt::ControlModifier);
     active(WindowId::Cod2Efx);
+    struct Step {
+        QKeyCombination keys;
+        QString text;       // the box's text after the keys
+        QString clipboard;  // and the clipboard's
+    };
+    // From "smoke" typed into the box, all of it selected.
+    const Step steps[] = {
+        {Qt::CTRL | Qt::Key_C, "smoke", "smoke"},
+        {Qt::CTRL | Qt::Key_X, "", "smoke"},
+        {Qt::CTRL | Qt::Key_V, "smoke", "smoke"},
+        {Qt::CTRL | Qt::Key_Z, "", "smoke"},
+        {Qt::CTRL | Qt::Key_Y, "smoke", "smoke"},
+        {Qt::CTRL | Qt::Key_A, "smoke", "smoke"},
+        {Qt::SHIFT | Qt::Key_Delete, "", "smoke"},
+        {Qt::SHIFT | Qt::Key_Insert, "smoke", "smoke"},
+    };
+    auto* find = control<QLineEdit>(WindowId::Cod2Efx, "txtFind");
     auto* listing = control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1");
-    listing->setPlainText(QStringLiteral("typed"));
-    listing->setFocus();
-    listing->selectAll();
-    key(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_FALSE(shown(WindowId::Cod2Efx)) << "Ctrl+X leaves the effects window";
-    EXPECT_EQ(listing->toPlainText(), QStringLiteral("typed")) << "and cuts nothing";
+    const std::function<QString()> textOf[] = {[find] { return find->text(); },
+                                               [listing] { return listing->toPlainText(); }};
+    for (QWidget* box : {static_cast<QWidget*>(find), static_cast<QWidget*>(listing)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const std::function<QString()>& text = textOf[box == listing];
+        QApplication::clipboard()->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("smoke"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(QKeySequence(step.keys).toString().toStdString());
+            QTest::keyClick(box, step.keys.key(), step.keys.keyboardModifiers());
+            ASSERT_TRUE(shown(WindowId::Cod2Efx)) << "the keys edit; they do not leave the window";
+            EXPECT_EQ(text(), step.text);
+            EXPECT_EQ(QApplication::clipboard()->text(), step.clipboard);
+        }
+        listing->clear();
+    }
 
-    active(WindowId::MapGsc);
-    control<QLineEdit>(WindowId::MapGsc, "txtMain")->setFocus();
-    key(Qt::Key_E, Qt::ControlModifier);
-    EXPECT_TRUE(windows().ended()) << "Ctrl+E ends the tool from a text box";
+    auto* list = control<QListWidget>(WindowId::Cod2Efx, "List1");
+    list->setFocus();
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(shown(WindowId::Cod2Efx)) << "Ctrl+X outside a text box is Settings > Exit";
+    EXPECT_TRUE(shown(WindowId::MapGsc));
 }
 
 TEST_F(Keyboard, EnterPressesTheFocusedButton)
