@@ -42,6 +42,11 @@ void Dialog::OKButton_Click()
     routes().hide(shell::WindowId::Dialog);
 }
 
+void Dialog::Escape_Press()
+{
+    CancelButton->click();
+}
+
 void Dialog::CancelButton_Click()
 {
     routes().end();

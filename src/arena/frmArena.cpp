@@ -52,6 +52,10 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
 
     connect(Command2, &QPushButton::clicked, this, &frmArena::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmArena::Command1_Click);
+    // Enter in an entry shows the arena text, as a form's Enter does.
+    connect(txtMap, &QLineEdit::returnPressed, Command2, &QPushButton::click);
+    connect(txtGame, &QLineEdit::returnPressed, Command2, &QPushButton::click);
+    connect(cboGt->lineEdit(), &QLineEdit::returnPressed, Command2, &QPushButton::click);
     addArenaState();
 }
 

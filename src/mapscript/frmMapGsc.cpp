@@ -188,6 +188,11 @@ void frmMapGsc::closeEvent(QCloseEvent* event)
     Window::closeEvent(event);
 }
 
+void frmMapGsc::Escape_Press()
+{
+    // A stray Escape must not end the tool: File > Exit and the close box do that.
+}
+
 bool frmMapGsc::maybeSave()
 {
     if (fieldTexts() == saved_)

@@ -39,6 +39,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void Escape_Press() override;
 
 private:
     // The note beside the script box that tells when Save would not write what the window shows.

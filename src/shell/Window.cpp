@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace shell {
 
@@ -42,6 +43,7 @@ Window::Window(Routes& routes, WindowId id, const char* name, const QString& cap
     client_->setFixedSize(twipsSize(clientWidth, clientHeight));
     central_->setFixedSize(client_->size());
     setCentralWidget(central_);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &Window::Escape_Press);
 }
 
 QWidget* Window::addTopStrip(int heightTwips)
@@ -65,6 +67,11 @@ void Window::fitFrame()
     } else {
         setFixedSize(whole);
     }
+}
+
+void Window::Escape_Press()
+{
+    close();
 }
 
 void Window::closeEvent(QCloseEvent* event)

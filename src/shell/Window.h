@@ -42,6 +42,9 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
 
+    // Escape pressed where no control takes it: does what the close box does.
+    virtual void Escape_Press();
+
 private:
     Routes& routes_;
     WindowId id_;

@@ -7,6 +7,7 @@
 #include "worldspawn/WorldspawnTable.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -77,6 +78,8 @@ frmTavrik::frmTavrik(shell::Routes& routes, shell::RecordSlot<SettingsClass>& se
 
     connect(Combo1, &shell::DropDownCombo::dropDown, this, &frmTavrik::Combo1_DropDown);
     connect(Command1, &QPushButton::clicked, this, &frmTavrik::Command1_Click);
+    // Enter in the map name looks it up, as the button does.
+    connect(Combo1->lineEdit(), &QLineEdit::returnPressed, Command1, &QPushButton::click);
     connect(mnuEffects, &QAction::triggered, this, &frmTavrik::mnuEffects_Click);
 }
 

@@ -177,6 +177,82 @@ TEST_F(Keyboard, EditingKeysEditInATextBoxAndRunTheMenuElsewhere)
     EXPECT_TRUE(shown(WindowId::MapGsc));
 }
 
+TEST_F(Keyboard, EscapeDoesWhatCancelOrTheCloseBoxDoes)
+{
+    struct Case {
+        WindowId id;
+        const char* focus;  // a control of the window, or none
+        bool ends;
+        bool closes;
+    };
+    const Case cases[] = {
+        {WindowId::Dialog, nullptr, true, true},
+        {WindowId::Arena, "txtMap", false, true},
+        {WindowId::Cod2Efx, "txtFind", false, true},
+        {WindowId::Tavrik, "Combo1", false, true},
+        {WindowId::Options, nullptr, false, true},
+        {WindowId::MapGsc, "txtMain", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        restart();
+        if (c.id != WindowId::Dialog)
+            windows().show(WindowId::MapGsc);
+        windows().show(c.id);
+        active(c.id);
+        if (c.focus)
+            control<QWidget>(c.id, c.focus)->setFocus();
+        key(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(windows().ended(), c.ends);
+        EXPECT_EQ(windows().find(c.id) == nullptr, c.closes && !c.ends) << "discarded, as its close box does";
+        if (!c.ends)
+            EXPECT_TRUE(shown(WindowId::MapGsc));
+    }
+
+    // An open drop-down takes the first Escape for itself.
+    restart();
+    windows().show(WindowId::MapGsc);
+    trigger(WindowId::MapGsc, "mnuArena");
+    active(WindowId::Arena);
+    auto* gameTypes = control<QComboBox>(WindowId::Arena, "cboGt");
+    gameTypes->setFocus();
+    gameTypes->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    EXPECT_TRUE(shown(WindowId::Arena));
+}
+
+TEST_F(Keyboard, EnterInAnEntryPressesTheWindowsButton)
+{
+    start();
+    trigger(WindowId::MapGsc, "mnuArena");
+    active(WindowId::Arena);
+    auto* shownText = control<QLabel>(WindowId::Arena, "Label1");
+    for (const char* entry : {"txtMap", "txtGame", "cboGt"}) {
+        SCOPED_TRACE(entry);
+        control<QWidget>(WindowId::Arena, entry)->setFocus();
+        QTest::keyClicks(focus(), QStringLiteral("x"));
+        shownText->clear();
+        key(Qt::Key_Return);
+        EXPECT_TRUE(shownText->text().startsWith(QStringLiteral("{\r\nmap \"x"))) << "Show Arena was pressed";
+    }
+    EXPECT_EQ(control<QComboBox>(WindowId::Arena, "cboGt")->count(), 10) << "Enter adds nothing to the list";
+
+    trigger(WindowId::MapGsc, "mnuCod2");
+    trigger(WindowId::Cod2Efx, "mnuWs");
+    active(WindowId::Tavrik);
+    auto* map = control<QComboBox>(WindowId::Tavrik, "Combo1");
+    map->setFocus();
+    map->lineEdit()->selectAll();
+    QTest::keyClicks(map, QStringLiteral("mp_brecourt"));
+    key(Qt::Key_Enter);
+    EXPECT_TRUE(control<QPlainTextEdit>(WindowId::Tavrik, "Text1")->toPlainText().startsWith(QStringLiteral("{\nNorthyaw -> 90")))
+        << "MP/SPSettings was pressed";
+    EXPECT_EQ(map->count(), 0) << "the list was never dropped down, and Enter adds nothing to it";
+}
+
 TEST_F(Keyboard, EnterPressesTheFocusedButton)
 {
     start();
