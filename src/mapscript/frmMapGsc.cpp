@@ -128,10 +128,10 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     // No shortcut: Ctrl+O already opens the options window.
     QAction* mnuOpen = shell::makeMenuEntry(mnuFile, "mnuOpen", "&Open...", {});
     QAction* mnuExit = shell::makeMenuEntry(mnuFile, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E));
-    QMenu* mnuConfig = shell::makeMenu(bar, "mnuConfig", "Config");
+    QMenu* mnuConfig = shell::makeMenu(bar, "mnuConfig", "&Config");
     QAction* mnuArena = shell::makeMenuEntry(mnuConfig, "mnuArena", "Cod &Arena Cfg", {});
     QAction* mnuCod2 = shell::makeMenuEntry(mnuConfig, "mnuCod2", "CoD 2 Config", QKeySequence(Qt::CTRL | Qt::Key_F2));
-    QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "Options");
+    QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "&Options");
     QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions", QKeySequence(Qt::CTRL | Qt::Key_O));
     shell::makeMenuEntry(bar, "mnuHelp", "&Help");
 

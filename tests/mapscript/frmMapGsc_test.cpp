@@ -132,8 +132,8 @@ TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
         {"mnuCod2", "CoD 2 Config", QKeySequence(QStringLiteral("Ctrl+F2"))},
         {"mnuCod_Options", "CodOptions", QKeySequence(QStringLiteral("Ctrl+O"))},
         {"mnuFile", "&File", QKeySequence()},
-        {"mnuConfig", "Config", QKeySequence()},
-        {"mnuOptions", "Options", QKeySequence()},
+        {"mnuConfig", "&Config", QKeySequence()},
+        {"mnuOptions", "&Options", QKeySequence()},
         {"mnuHelp", "&Help", QKeySequence()},
     };
     for (const Case& c : cases) {

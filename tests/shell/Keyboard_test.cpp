@@ -34,6 +34,16 @@ protected:
 
     static QWidget* focus() { return QApplication::focusWidget(); }
 
+    // What a text box, pick list or script box holds.
+    static QString textOf(QWidget* field)
+    {
+        if (auto* box = qobject_cast<QLineEdit*>(field))
+            return box->text();
+        if (auto* list = qobject_cast<QComboBox*>(field))
+            return list->currentText();
+        return qobject_cast<QPlainTextEdit*>(field)->toPlainText();
+    }
+
     // An access key presses its button the way a click looks: briefly down, then released.
     static bool waitForFile(const QString& path, qint64 size)
     {
@@ -251,6 +261,44 @@ TEST_F(Keyboard, EnterInAnEntryPressesTheWindowsButton)
     EXPECT_TRUE(control<QPlainTextEdit>(WindowId::Tavrik, "Text1")->toPlainText().startsWith(QStringLiteral("{\nNorthyaw -> 90")))
         << "MP/SPSettings was pressed";
     EXPECT_EQ(map->count(), 0) << "the list was never dropped down, and Enter adds nothing to it";
+}
+
+TEST_F(Keyboard, AltWithALetterOpensItsMenuAndNeverTypes)
+{
+    start();
+    auto* head = control<QLineEdit>(WindowId::MapGsc, "txtMain");
+    head->setFocus();
+    key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), control<QMenu>(WindowId::MapGsc, "mnuConfig"));
+    key(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), control<QMenu>(WindowId::MapGsc, "mnuOptions"))
+        << "Alt+O moves along the menu bar";
+    key(Qt::Key_Return);
+    EXPECT_TRUE(shown(WindowId::Options)) << "Options > CodOptions by its keys";
+    EXPECT_EQ(head->text(), QStringLiteral("main()"));
+
+    // Letters that open nothing, in every kind of field.
+    trigger(WindowId::MapGsc, "mnuArena");
+    trigger(WindowId::MapGsc, "mnuCod2");
+    struct Field {
+        WindowId id;
+        const char* name;
+    };
+    for (const Field& f : {Field{WindowId::MapGsc, "txtMain"}, Field{WindowId::MapGsc, "cboAmbient"},
+                           Field{WindowId::MapGsc, "Text12"}, Field{WindowId::Arena, "txtMap"},
+                           Field{WindowId::Cod2Efx, "txtFind"}}) {
+        SCOPED_TRACE(f.name);
+        active(f.id);
+        auto* field = control<QWidget>(f.id, f.name);
+        field->setFocus();
+        const QString before = textOf(field);
+        for (Qt::Key letter : {Qt::Key_Q, Qt::Key_Z, Qt::Key_1})
+            key(letter, Qt::AltModifier);
+        key(Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(textOf(field), before);
+        key(Qt::Key_Q);
+        EXPECT_EQ(textOf(field), before + QLatin1Char('q')) << "a plain letter still types";
+    }
 }
 
 TEST_F(Keyboard, EnterPressesTheFocusedButton)
