@@ -38,6 +38,8 @@ public:
     Records& records() { return records_; }
 
 private:
+    // Gives a new secondary window the main window as its owner.
+    void ownByMain(shell::Window& window);
     // Connects what a new window announces to the window that acts on it.
     void connectAnnouncements(shell::Window& window);
     void showArenaFile(const arena::Arena& record);

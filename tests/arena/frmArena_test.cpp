@@ -66,7 +66,7 @@ protected:
 TEST_F(ArenaWindow, OpensEmptyWithTheTenGameTypesAndTheFocusInTheMap)
 {
     shell::Window* window = windows().find(WindowId::Arena);
-    EXPECT_EQ(window->windowType(), Qt::Window) << "a frame of its own, shown in the task bar";
+    EXPECT_EQ(window->windowType(), Qt::Window) << "a frame of its own, with the buttons to minimise and maximise";
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "sizable";

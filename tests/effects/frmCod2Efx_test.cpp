@@ -112,8 +112,7 @@ TEST_F(EffectsWindow, TypedTextStaysUntilTheNextClickAndAboutChangesNothing)
 TEST_F(EffectsWindow, ArrowKeysPickWhileFocusAlonePicksNothing)
 {
     shell::Window* window = windows().find(WindowId::Cod2Efx);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(activate(window));
     ASSERT_TRUE(list()->hasFocus());
     EXPECT_TRUE(list()->selectedItems().isEmpty());
     EXPECT_EQ(listing(), QString()) << "the focus mark alone is no pick";
@@ -187,13 +186,11 @@ TEST_F(EffectsWindow, MenusAndTheirShortcuts)
     EXPECT_EQ(settings, QStringList({"Worldspawn Settings Ctrl+W", "&Exit Ctrl+X"}));
     EXPECT_TRUE(control<QAction>(WindowId::Cod2Efx, "mnuAbout")->menu() == nullptr) << "no entries under About";
 
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(activate(window));
     QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(shown(WindowId::Tavrik));
     EXPECT_TRUE(shown(WindowId::Cod2Efx));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(activate(window));
     QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(shown(WindowId::Cod2Efx));
     EXPECT_TRUE(shown(WindowId::MapGsc));
@@ -274,8 +271,7 @@ TEST_F(FindEffect, NoMatchChangesNothingAndSaysSo)
 TEST_F(FindEffect, CtrlFGoesToTheBoxAndTheDrawnWindowKeepsItsLayout)
 {
     shell::Window* window = windows().find(WindowId::Cod2Efx);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(activate(window));
     EXPECT_TRUE(list()->hasFocus()) << "the window still opens with the focus in the list";
     QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(box()->hasFocus());

@@ -27,8 +27,7 @@ protected:
     {
         shell::Window* window = windows().find(id);
         EXPECT_NE(window, nullptr);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(activate(window));
         return window;
     }
 
@@ -299,6 +298,27 @@ TEST_F(Keyboard, AltWithALetterOpensItsMenuAndNeverTypes)
         key(Qt::Key_Q);
         EXPECT_EQ(textOf(field), before + QLatin1Char('q')) << "a plain letter still types";
     }
+}
+
+// The main window owns the others, and its menu keys still work in it alone.
+TEST_F(Keyboard, MainWindowKeysStayInTheMainWindow)
+{
+    start();
+    control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+    key(Qt::Key_F2, Qt::ControlModifier);
+    active(WindowId::Cod2Efx);
+    key(Qt::Key_W, Qt::ControlModifier);
+    for (WindowId id : {WindowId::Cod2Efx, WindowId::Tavrik}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        active(id);
+        shell::SaveDialog::setNextFileName(scratch.filePath(QStringLiteral("leaked.gsc")));
+        for (Qt::Key letter : {Qt::Key_S, Qt::Key_E, Qt::Key_O})
+            key(letter, Qt::ControlModifier);
+        EXPECT_FALSE(windows().ended());
+        EXPECT_FALSE(shown(WindowId::Options));
+        EXPECT_TRUE(entries(scratch.path()).isEmpty()) << "Ctrl+S saved from another window";
+    }
+    shell::SaveDialog::setNextFileName(QString());
 }
 
 TEST_F(Keyboard, EnterPressesTheFocusedButton)

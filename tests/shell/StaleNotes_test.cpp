@@ -92,8 +92,7 @@ TEST_F(StaleNotes, TheNoteShowsWhileTheFieldsDifferFromTheLastPressAndGoesWithTh
 TEST_F(StaleNotes, TextTypedIntoTheScriptBoxIsNotSaved)
 {
     auto* script = control<QPlainTextEdit>(WindowId::MapGsc, "Text12");
-    script->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(script->window()));
+    ASSERT_TRUE(activate(script->window()));
     control<QPushButton>(WindowId::MapGsc, "Command1")->click();
     script->setFocus();
     QTest::keyClicks(script, QStringLiteral("// my note"));

@@ -64,8 +64,7 @@ TEST_F(Unsaved, EveryWayToQuitAsksFirstAndCancelGoesBack)
         {"File > Exit", [] { exit(); }},
         {"Ctrl+E", [] {
              shell::Window* main = windows().find(WindowId::MapGsc);
-             main->activateWindow();
-             ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+             ASSERT_TRUE(activate(main));
              QTest::keyClick(box("txtMain"), Qt::Key_E, Qt::ControlModifier);
          }},
         {"the main window's close box", [] { closeBox(WindowId::MapGsc); }},
