@@ -81,6 +81,16 @@ frmTavrik::frmTavrik(shell::Routes& routes, shell::RecordSlot<SettingsClass>& se
     // Enter in the map name looks it up, as the button does.
     connect(Combo1->lineEdit(), &QLineEdit::returnPressed, Command1, &QPushButton::click);
     connect(mnuEffects, &QAction::triggered, this, &frmTavrik::mnuEffects_Click);
+    addLookUpNote();
+}
+
+void frmTavrik::addLookUpNote()
+{
+    // A strip of its own above the map name: the window as drawn has no room for two lines.
+    QWidget* strip = addTopStrip(420);
+    const QColor ground = palette().color(QPalette::WindowText);
+    shell::setColours(strip, ground, QColor(255, 0, 0));
+    lblMiss = shell::makeWrappingLabel(strip, "lblMiss", QStringLiteral("Look-up result"), 120, 30, 3255, 390);
 }
 
 void frmTavrik::Load()
@@ -102,7 +112,10 @@ void frmTavrik::Combo1_DropDown()
 
 void frmTavrik::Command1_Click()
 {
-    const MapRow* row = WorldspawnTable::FindMap(Combo1->currentText().toStdString());
+    const std::string map = Combo1->currentText().toStdString();
+    const MapRow* row = WorldspawnTable::FindMap(map);
+    // A miss leaves the settings shown as they were, so it says why they did not change.
+    lblMiss->setText(row ? QString() : QString::fromStdString(WorldspawnTable::sMissNote(map)));
     if (!row)
         return;
     settings_.take() = row->settings;

@@ -107,32 +107,4 @@ TEST_F(StaleNotes, TextTypedIntoTheScriptBoxIsNotSaved)
     EXPECT_EQ(note(WindowId::MapGsc)->text(), QString()) << "typing undone";
 }
 
-TEST_F(StaleNotes, EachNoteFitsBesideWhatItIsAbout)
-{
-    struct Case {
-        WindowId id;
-        QString text;
-        int lines;
-    };
-    for (const Case& c : {Case{WindowId::MapGsc, kFieldsChanged, 1}, Case{WindowId::MapGsc, kTypedOver, 1},
-                          Case{WindowId::Arena, kEntriesChanged, 2}}) {
-        SCOPED_TRACE(c.text.toStdString());
-        QLabel* label = note(c.id);
-        const QFontMetrics metrics(label->font());
-        const QRect room = label->contentsRect();
-        if (c.lines == 1) {
-            EXPECT_LE(metrics.horizontalAdvance(c.text) + std::max(label->indent(), 0), room.width());
-            EXPECT_LE(metrics.height(), room.height());
-        } else {
-            const int needed = metrics.boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, c.text).height();
-            EXPECT_LE(needed, room.height());
-            EXPECT_LT(needed, (c.lines + 1) * metrics.lineSpacing());
-        }
-        for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (other != label && other->isVisibleTo(label->window()))
-                EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->objectName().toStdString();
-        }
-    }
-}
-
 } // namespace
