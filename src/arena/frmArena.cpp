@@ -119,6 +119,9 @@ void frmArena::showFile(const Arena& record)
 {
     txtMap->setText(QString::fromStdString(record.map));
     txtGame->setText(QString::fromStdString(record.longname));
+    // A name longer than its entry shows its start.
+    txtMap->setCursorPosition(0);
+    txtGame->setCursorPosition(0);
     cboGt->setText(QString::fromStdString(record.gametype));
     Command2_Click();
     saved_ = entryTexts();

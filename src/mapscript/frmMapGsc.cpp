@@ -104,9 +104,12 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
     setTabOrder(previous, fields_.txtLayoutImage);
 
     auto* line = new QFrame(Frame1);
+    line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(shell::twipsRect(3960 - 15, 4920, 45, 8400 - 4920));
+    // Down to the frame's bottom border, which is drawn two pixels above the frame's edge.
+    const QRect divider = shell::twipsRect(3960 - 15, 4920, 45, 0);
+    line->setGeometry(divider.adjusted(0, 0, 0, Frame1->height() - 2 - divider.top()));
     shell::setColours(line, kGreen, Qt::black);
 
     Label2 = shell::makeLabel(client(), "Label2", QString(), 12600, 360, 855, 495);
@@ -346,8 +349,11 @@ void frmMapGsc::mnuOpen_Click()
 void frmMapGsc::showScript(const mymapgsc& record)
 {
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden)
+        if (!t.hidden) {
             (fields_.*t.control)->setText(QString::fromStdString(record.*t.fills.first));
+            // A text longer than its box shows its start, as one typed in and left does.
+            (fields_.*t.control)->setCursorPosition(0);
+        }
     }
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(QString::fromStdString(record.*p.fills.first));

@@ -61,7 +61,8 @@ void Window::fitFrame()
     const int menuHeight = menuWidget() ? menuBar()->sizeHint().height() : 0;
     const QSize whole(central_->width(), central_->height() + menuHeight);
     if (border_ == Border::Sizable) {
-        central_->setMinimumSize(0, 0);
+        // Larger at will, never smaller than drawn: a control at the edge must not be cut off.
+        central_->setMinimumSize(central_->size());
         central_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(whole);
     } else {

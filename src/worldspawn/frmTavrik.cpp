@@ -53,12 +53,13 @@ frmTavrik::frmTavrik(shell::Routes& routes, shell::RecordSlot<SettingsClass>& se
     client()->setPalette(colours);
     client()->setAutoFillBackground(true);
 
-    Command1 = shell::makeButton(client(), "Command1", "MP/SPSettings", 1800, 120, 1335, 375);
+    Command1 = shell::makeButton(client(), "Command1", "MP/SPSettings", 1920, 120, 1335, 375);
     Combo1 = new shell::DropDownCombo(client());
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setAccessibleName(QStringLiteral("Map name"));
-    Combo1->setGeometry(shell::twipsRect(120, 120, 1455, 315));
-    Combo1->setEditText(QStringLiteral("MP/SP_LEVELS"));
+    // Wider than drawn, with the button moved along, so that "MP/SP_LEVELS" shows whole.
+    Combo1->setGeometry(shell::twipsRect(120, 120, 1680, 315));
+    Combo1->setText(QStringLiteral("MP/SP_LEVELS"));
     Label1 = shell::makeLabel(client(), "Label1", QStringLiteral("Freezed Window"), 1080, 3000, 1185, 615);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setAccessibleName(QStringLiteral("Display text"));

@@ -110,6 +110,34 @@ TEST_F(Open, LineBreaksPastedIntoFieldsComeBackIntoTheSameFields)
     EXPECT_EQ(readFile(path("again.gsc")), bytes);
 }
 
+// A field longer than its box shows its start after Open, as one typed in and left does.
+TEST_F(Open, FieldsFilledByOpenShowTheStartOfTheirText)
+{
+    composeOwnScript();
+    box("txtPath")->setText(QStringLiteral("(\"fx/explosions/large_vehicle_explosion_with_a_very_long_name.efx\");"));
+    pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_harbor_at_night_with_the_sea"));
+    checkWork();
+    saveScript(path("mp_harbor.gsc"));
+
+    restart();
+    windows().show(WindowId::MapGsc);
+    ASSERT_EQ(open(path("mp_harbor.gsc")), QString());
+    for (QLineEdit* field : windows().find(WindowId::MapGsc)->findChildren<QLineEdit*>()) {
+        if (!field->isVisibleTo(field->window()))
+            continue;
+        SCOPED_TRACE(field->objectName().toStdString() + " " + field->text().toStdString());
+        EXPECT_EQ(field->cursorPosition(), 0);
+    }
+
+    writeFile(path("long.arena"), "{\r\nmap \"mp_harbor_at_night_with_the_sea_and_the_ships\"\r\n"
+                                  "longname \"The Harbour at Night, with the Sea and the Ships\"\r\ngametype \"tdm\"\r\n}\r\n");
+    ASSERT_EQ(open(path("long.arena")), QString());
+    for (const char* entry : {"txtMap", "txtGame"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(control<QLineEdit>(WindowId::Arena, entry)->cursorPosition(), 0);
+    }
+}
+
 TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensToo)
 {
     composeOwnScript();

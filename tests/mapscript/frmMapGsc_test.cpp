@@ -5,6 +5,7 @@
 #include "shell/SaveDialog.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -109,6 +110,16 @@ TEST_F(MainWindow, PickListsOfferTheGamesKeysAndTakeTypedText)
     EXPECT_TRUE(composed().contains(QStringLiteral(" ambientPlay (\"ambient_mp_harbor \"custom\"\");\r\n")));
     EXPECT_TRUE(composed().contains(QStringLiteral(" game[\"layoutimage\"] = \"layout_mp_x\";\r\n")));
     EXPECT_EQ(pickList("cboSoldier")->count(), 3) << "typed text is not added to a list";
+}
+
+TEST_F(MainWindow, TheAlliesAxisDividerEndsAtTheFramesBottomBorder)
+{
+    const auto* frame = control<QGroupBox>(WindowId::MapGsc, "Frame1");
+    const auto* divider = control<QFrame>(WindowId::MapGsc, "Line1");
+    ASSERT_EQ(divider->parentWidget(), frame);
+    // The border is drawn two pixels above the frame's bottom edge.
+    EXPECT_EQ(divider->geometry().bottom(), frame->height() - 3) << "inside the frame, meeting its border";
+    EXPECT_GT(divider->height(), frame->height() / 3) << "from the Allies and Axis captions down";
 }
 
 TEST_F(MainWindow, LoadRunsOncePerCreation)

@@ -99,6 +99,23 @@ TEST_F(Captions, MenuEntriesFitTheMenuBar)
     }
 }
 
+// The texts the boxes open with show whole, first letter and last.
+TEST_F(Captions, TheTextsBoxesOpenWithFitThem)
+{
+    int measured = 0;
+    for (shell::Window* window : all) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->text().isEmpty() || !box->isVisibleTo(window))
+                continue;
+            SCOPED_TRACE(window->objectName().toStdString() + " " + box->text().toStdString());
+            // A line edit keeps two pixels free on either side of its text.
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 4, box->contentsRect().width());
+            ++measured;
+        }
+    }
+    EXPECT_EQ(measured, 22) << "21 boxes of the main window and the worldspawn window's map name";
+}
+
 // The notes appear as the mapper works, empty until then; each fits the lines it was given, its
 // longest text included, and covers no control.
 TEST_F(Captions, NotesFitTheirPlace)
