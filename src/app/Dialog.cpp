@@ -41,6 +41,11 @@ void Dialog::OKButton_Click()
     switchTo(shell::WindowId::MapGsc);
 }
 
+void Dialog::Escape_Press()
+{
+    CancelButton->click();
+}
+
 void Dialog::CancelButton_Click()
 {
     routes().end();

@@ -13,6 +13,10 @@ class Dialog : public shell::Window {
 public:
     explicit Dialog(shell::Routes& routes);
 
+protected:
+    // Escape is Cancel, as in every dialog.
+    void Escape_Press() override;
+
 private:
     void OKButton_Click();
     void CancelButton_Click();

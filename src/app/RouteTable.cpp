@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -41,8 +42,9 @@ RouteTable::RouteTable() : factory_(*this, records_) {}
 
 RouteTable::~RouteTable()
 {
-    for (QPointer<Window>& window : windows_)
-        delete window.data();
+    // The secondary windows before the main window that owns them.
+    for (auto window = windows_.rbegin(); window != windows_.rend(); ++window)
+        delete window->data();
 }
 
 Window* RouteTable::show(WindowId id)
@@ -53,6 +55,7 @@ Window* RouteTable::show(WindowId id)
     if (!window) {
         window = factory_.create(id);
         windows_[slot(id)] = window;
+        ownByMain(*window);
         connectAnnouncements(*window);
         window->fitFrame();
         window->Load();
@@ -95,6 +98,18 @@ void RouteTable::end()
         QCoreApplication::exit(0);
 }
 
+bool RouteTable::mayEnd()
+{
+    if (ended_)
+        return true;
+    // In window order, so the main window's question comes before the arena window's.
+    for (const QPointer<Window>& window : windows_) {
+        if (window && !window->maybeSave())
+            return false;
+    }
+    return true;
+}
+
 void RouteTable::closed(Window& window)
 {
     if (ended_)
@@ -108,6 +123,20 @@ void RouteTable::closed(Window& window)
     window.deleteLater();
     if (std::none_of(windows_.begin(), windows_.end(), [](const QPointer<Window>& w) { return !w.isNull(); }))
         end();
+}
+
+void RouteTable::ownByMain(Window& window)
+{
+    // Owned by the main window, a secondary window stays above it on both systems, so clicking the main
+    // window never buries a window that has no task-bar entry to bring it back. The owner is the main
+    // window's system window only: as a child widget of it, a tool window would take the main window's
+    // menu keys too (Ctrl+E in the effects window would end the tool).
+    Window* main = windows_[slot(WindowId::MapGsc)];
+    if (!main || &window == main || window.id() == WindowId::Dialog)
+        return;
+    main->winId();
+    window.winId();
+    window.windowHandle()->setTransientParent(main->windowHandle());
 }
 
 void RouteTable::connectAnnouncements(Window& window)

@@ -27,6 +27,7 @@ public:
     shell::Window* show(shell::WindowId id) override;
     void hide(shell::WindowId id) override;
     void end() override;
+    bool mayEnd() override;
     void closed(shell::Window& window) override;
 
     // The loaded window, or nullptr.
@@ -41,6 +42,8 @@ public:
     Records& records() { return records_; }
 
 private:
+    // Gives a new secondary window the main window as its owner.
+    void ownByMain(shell::Window& window);
     // Connects what a new window announces to the window that acts on it.
     void connectAnnouncements(shell::Window& window);
     void showArenaFile(const arena::Arena& record);

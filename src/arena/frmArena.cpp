@@ -4,6 +4,7 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
+#include "shell/SaveQuestion.h"
 #include "shell/ShownText.h"
 #include "shell/UserFile.h"
 
@@ -20,6 +21,9 @@ namespace {
 constexpr const char* kGameTypes[] = {
     "tdm", "dm", "hq", "bel", "sd", "re", "tdm dm", "tdm dm bel", "sd re hq", "tdm dm hq bel sd re",
 };
+
+const QString kEntriesChanged =
+    QStringLiteral("The entries changed after Show Arena: Save writes the text shown below.");
 
 } // namespace
 
@@ -48,20 +52,76 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
 
     connect(Command2, &QPushButton::clicked, this, &frmArena::Command2_Click);
     connect(Command1, &QPushButton::clicked, this, &frmArena::Command1_Click);
+    // Enter in an entry shows the arena text, as a form's Enter does.
+    connect(txtMap, &QLineEdit::returnPressed, Command2, &QPushButton::click);
+    connect(txtGame, &QLineEdit::returnPressed, Command2, &QPushButton::click);
+    connect(cboGt->lineEdit(), &QLineEdit::returnPressed, Command2, &QPushButton::click);
+    addArenaState();
+}
+
+void frmArena::addArenaState()
+{
+    // A strip of its own above the entries: the window as drawn has no free line for it.
+    QWidget* strip = addTopStrip(420);
+    lblStale = shell::makeWrappingLabel(strip, "lblStale", QStringLiteral("Arena state"), 120, 30, 4440, 390);
+    connect(txtMap, &QLineEdit::textChanged, this, &frmArena::entries_Change);
+    connect(txtGame, &QLineEdit::textChanged, this, &frmArena::entries_Change);
+    connect(cboGt, &QComboBox::editTextChanged, this, &frmArena::entries_Change);
 }
 
 void frmArena::Load()
 {
     // The game types stay empty until the user picks or types.
     cboGt->setItems(kGameTypes);
+    // Empty entries, as the window opens, hold nothing a mapper would lose.
+    saved_ = entryTexts();
+}
+
+bool frmArena::maybeSave()
+{
+    if (entryTexts() == saved_)
+        return true;
+    QString question = QStringLiteral("The arena window's entries hold changes that are not saved in a file.");
+    if (shown_ && entryTexts() != *shown_)
+        question += QStringLiteral("\nSave writes the text of the last < -Show Arena, without the changes made since: "
+                                   "press Cancel, then < -Show Arena, to save them too.");
+    question += QStringLiteral("\nSave the arena file?");
+    switch (shell::SaveQuestion::ask(this, question)) {
+    case shell::SaveQuestion::Answer::Save:
+        return save();
+    case shell::SaveQuestion::Answer::Discard:
+        return true;
+    case shell::SaveQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+QStringList frmArena::entryTexts() const
+{
+    return {txtMap->text(), txtGame->text(), cboGt->currentText()};
+}
+
+void frmArena::entries_Change()
+{
+    showArenaState();
+}
+
+void frmArena::showArenaState()
+{
+    lblStale->setText(shown_ && entryTexts() != *shown_ ? kEntriesChanged : QString());
 }
 
 void frmArena::showFile(const Arena& record)
 {
     txtMap->setText(QString::fromStdString(record.map));
     txtGame->setText(QString::fromStdString(record.longname));
+    // A name longer than its entry shows its start.
+    txtMap->setCursorPosition(0);
+    txtGame->setCursorPosition(0);
     cboGt->setText(QString::fromStdString(record.gametype));
     Command2_Click();
+    saved_ = entryTexts();
 }
 
 void frmArena::Command2_Click()
@@ -71,9 +131,16 @@ void frmArena::Command2_Click()
     record.longname = txtGame->text().toStdString();
     record.gametype = cboGt->currentText().toStdString();
     Label1->setText(shell::ShownText::of(QString::fromStdString(record.sCompleteString())));
+    shown_ = entryTexts();
+    showArenaState();
 }
 
 void frmArena::Command1_Click()
+{
+    save();
+}
+
+bool frmArena::save()
 {
     const Arena& record = record_.take();
     // An arena file with an empty field does not load in the game: refuse both empty entries and a
@@ -82,14 +149,17 @@ void frmArena::Command1_Click()
     const bool recordEmpty = record.map.empty() || record.longname.empty() || record.gametype.empty();
     if (entryEmpty || recordEmpty) {
         shell::MessageBox::error(this, QStringLiteral("You must fill in all the fields or it will not compile correctly"));
-        return;
+        return false;
     }
     // The name offered is the map of the text the save writes.
     const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"), {QStringLiteral("Arena Files (*.arena)")},
                                                 QString::fromStdString(record.sFileName()));
-    if (path.isEmpty())
-        return;
-    shell::UserFile::save(this, path, record.sCompleteString());
+    if (path.isEmpty() || !shell::UserFile::save(this, path, record.sCompleteString()))
+        return false;
+    // The file holds the entries as the record took them, which may differ from those changed since.
+    saved_ = {QString::fromStdString(record.map), QString::fromStdString(record.longname),
+              QString::fromStdString(record.gametype)};
+    return true;
 }
 
 } // namespace arena

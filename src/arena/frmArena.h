@@ -5,6 +5,10 @@
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
+#include <QStringList>
+
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -22,15 +26,30 @@ public:
     frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record);
 
     void Load() override;
+    bool maybeSave() override;
 
     // Fills the three entries from a record read from a file, then shows it as Show Arena does.
     void showFile(const Arena& record);
 
 private:
+    // The note above the entries that tells when Save would not write what they hold.
+    void addArenaState();
+
     void Command2_Click();
     void Command1_Click();
+    void entries_Change();
+
+    // The three entries' texts: map, long name, game types.
+    QStringList entryTexts() const;
+    // Saves the text of the last Show Arena to a file the user picks; false if nothing was written.
+    bool save();
+    void showArenaState();
 
     shell::RecordSlot<Arena>& record_;
+    // The entries the last Show Arena of this window took, and those that the start, the last Save or
+    // the last Open left in a file or found there.
+    std::optional<QStringList> shown_;
+    QStringList saved_;
 
     QLabel* M;
     QLineEdit* txtMap;
@@ -42,6 +61,7 @@ private:
     QLabel* Label1;
     QPushButton* Command2;
     QPushButton* Command1;
+    QLabel* lblStale;
 };
 
 } // namespace arena

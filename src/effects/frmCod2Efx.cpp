@@ -6,6 +6,7 @@
 #include "shell/Routes.h"
 
 #include <QKeyEvent>
+#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -13,6 +14,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+
+#include <algorithm>
+#include <utility>
 
 namespace effects {
 
@@ -26,6 +30,7 @@ frmCod2Efx::frmCod2Efx(shell::Routes& routes)
     Text1->setPlainText(QStringLiteral("Text1"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    keepFoundLineSeen();
     Label1 = shell::makeLabel(client(), "Label1", QStringLiteral("Effects Category:"), 240, 0, 2295, 255);
     Label2 = shell::makeLabel(client(), "Label2", QStringLiteral("Effects Listing:"), 3120, 0, 3255, 255);
     shell::setColours(Label1, Qt::black, QColor(255, 0, 0));
@@ -66,6 +71,16 @@ frmCod2Efx::frmCod2Efx(shell::Routes& routes)
     });
 }
 
+void frmCod2Efx::keepFoundLineSeen()
+{
+    // The line found is selected while the focus stays in the find box; the inactive selection colours
+    // are near-white on white, so it keeps the active ones.
+    QPalette colours = Text1->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        colours.setColor(QPalette::Inactive, role, colours.color(QPalette::Active, role));
+    Text1->setPalette(colours);
+}
+
 void frmCod2Efx::Load()
 {
     List1->setCurrentRow(-1);
@@ -102,15 +117,37 @@ bool frmCod2Efx::eventFilter(QObject* watched, QEvent* event)
 
 void frmCod2Efx::txtFind_Change()
 {
-    matches_ = EffectsCatalogue::Find(txtFind->text().toStdString());
+    matches_ = inListOrder(EffectsCatalogue::Find(txtFind->text().toStdString()));
     match_ = 0;
     const bool missed = matches_.empty() && !txtFind->text().isEmpty();
     lblFind->setText(missed ? QStringLiteral("No effect file holds this") : QString());
     QPalette colours = txtFind->palette();
     colours.setColor(QPalette::Text, missed ? QColor(255, 0, 0) : palette().color(QPalette::Text));
     txtFind->setPalette(colours);
-    if (!matches_.empty())
+    if (!matches_.empty()) {
         showMatch();
+    } else if (missed) {
+        // A line still selected from the last text would pass for a match of this one.
+        QTextCursor cursor = Text1->textCursor();
+        cursor.clearSelection();
+        Text1->setTextCursor(cursor);
+    }
+}
+
+std::vector<EffectMatch> frmCod2Efx::inListOrder(const std::vector<EffectMatch>& matches) const
+{
+    // By the category's row in the sorted list, each category's files in listing order.
+    std::vector<std::pair<int, EffectMatch>> byRow;
+    for (const EffectMatch& match : matches) {
+        const QList<QListWidgetItem*> found =
+            List1->findItems(QString::fromUtf8(match.category.data(), qsizetype(match.category.size())), Qt::MatchExactly);
+        byRow.emplace_back(List1->row(found.value(0)), match);
+    }
+    std::stable_sort(byRow.begin(), byRow.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<EffectMatch> ordered;
+    for (const auto& [row, match] : byRow)
+        ordered.push_back(match);
+    return ordered;
 }
 
 void frmCod2Efx::txtFind_Enter()
@@ -136,6 +173,7 @@ void frmCod2Efx::showMatch()
     line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     Text1->setTextCursor(line);
     Text1->ensureCursorVisible();
+    lblFind->setText(QStringLiteral("%1 of %2").arg(match_ + 1).arg(matches_.size()));
 }
 
 void frmCod2Efx::mnuWs_Click()

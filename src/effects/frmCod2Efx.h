@@ -24,12 +24,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Keeps the found line in the selection colours while the find box has the focus.
+    void keepFoundLineSeen();
+
     void List1_Click();
     void mnuWs_Click();
     void mnuExit_Click();
     void txtFind_Change();
     void txtFind_Enter();
 
+    // The matches in the order the category list shows them.
+    std::vector<EffectMatch> inListOrder(const std::vector<EffectMatch>& matches) const;
     // Shows the current match as a click on its category would, with its line selected.
     void showMatch();
 

@@ -8,11 +8,13 @@
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
 #include "shell/Routes.h"
+#include "shell/SaveQuestion.h"
 #include "shell/ShownText.h"
 #include "shell/Twips.h"
 #include "shell/UserFile.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +35,9 @@ namespace mapscript {
 namespace {
 
 const QColor kGreen(0, 128, 0);
+
+const QString kFieldsChanged = QStringLiteral("The fields changed after Check Work: Save writes the script shown here.");
+const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
 
 QColor inkColour(layout::Ink ink, const QPalette& palette)
 {
@@ -108,9 +113,12 @@ void frmMapGsc::makeFields()
     setTabOrder(previous, fields_.txtLayoutImage);
 
     auto* line = new QFrame(Frame1);
+    line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Plain);
-    line->setGeometry(shell::twipsRect(3960 - 15, 4920, 45, 8400 - 4920));
+    // Down to the frame's bottom border, which is drawn two pixels above the frame's edge.
+    const QRect divider = shell::twipsRect(3960 - 15, 4920, 45, 0);
+    line->setGeometry(divider.adjusted(0, 0, 0, Frame1->height() - 2 - divider.top()));
     shell::setColours(line, kGreen, Qt::black);
 }
 
@@ -143,10 +151,10 @@ void frmMapGsc::makeMenus()
     // No shortcut: Ctrl+O already opens the options window.
     QAction* mnuOpen = shell::makeMenuEntry(mnuFile, "mnuOpen", "&Open...", {});
     QAction* mnuExit = shell::makeMenuEntry(mnuFile, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E));
-    QMenu* mnuConfig = shell::makeMenu(bar, "mnuConfig", "Config");
+    QMenu* mnuConfig = shell::makeMenu(bar, "mnuConfig", "&Config");
     QAction* mnuArena = shell::makeMenuEntry(mnuConfig, "mnuArena", "Cod &Arena Cfg", {});
     QAction* mnuCod2 = shell::makeMenuEntry(mnuConfig, "mnuCod2", "CoD 2 Config", QKeySequence(Qt::CTRL | Qt::Key_F2));
-    QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "Options");
+    QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "&Options");
     QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions", QKeySequence(Qt::CTRL | Qt::Key_O));
     shell::makeMenuEntry(bar, "mnuHelp", "&Help");
 
@@ -156,6 +164,20 @@ void frmMapGsc::makeMenus()
     connect(mnuArena, &QAction::triggered, this, &frmMapGsc::mnuArena_Click);
     connect(mnuCod2, &QAction::triggered, this, &frmMapGsc::mnuCod2_Click);
     connect(mnuCod_Options, &QAction::triggered, this, &frmMapGsc::mnuCod_Options_Click);
+    addScriptState();
+}
+
+void frmMapGsc::addScriptState()
+{
+    // Above the script box, where the one line it takes is free and reads with the script below it.
+    lblStale = shell::makeLabel(client(), "lblStale", QString(), 8760, 45, 5820, 300);
+    lblStale->setAccessibleName(QStringLiteral("Script state"));
+    shell::setColours(lblStale, kGreen, palette().color(QPalette::WindowText));
+    for (const layout::TextBox& t : layout::kTextBoxes)
+        connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
+    for (const layout::PickList& p : layout::kPickLists)
+        connect(fields_.*p.control, &QComboBox::editTextChanged, this, &frmMapGsc::fields_Change);
+    connect(Text12, &QPlainTextEdit::modificationChanged, this, &frmMapGsc::Text12_Change);
 }
 
 void frmMapGsc::Load()
@@ -164,11 +186,51 @@ void frmMapGsc::Load()
     for (const layout::PickListItems& p : layout::kPickListItems)
         (fields_.*p.control)->setItems(p.items);
     fields_.txtLayoutImage->setText(QString());
+    // The fields as the tool starts hold nothing a mapper would lose.
+    saved_ = fieldTexts();
 }
 
 void frmMapGsc::Unload()
 {
-    mnuExit_Click();
+    routes().end();
+}
+
+void frmMapGsc::closeEvent(QCloseEvent* event)
+{
+    // The close box ends the tool, so it gives the same chance to save as File > Exit.
+    if (!routes().mayEnd()) {
+        event->ignore();
+        return;
+    }
+    Window::closeEvent(event);
+}
+
+void frmMapGsc::Escape_Press()
+{
+    // A stray Escape must not end the tool: File > Exit and the close box do that.
+}
+
+bool frmMapGsc::maybeSave()
+{
+    if (fieldTexts() == saved_)
+        return true;
+    QString question = QStringLiteral("The main window's fields hold changes that are not saved in a file.");
+    if (!record_.find())
+        question += QStringLiteral("\nSave needs a << Check Work >> first: press Cancel, then << Check Work >>, to save "
+                                   "them.");
+    else if (fieldTexts() != checked_)
+        question += QStringLiteral("\nSave writes the script of the last << Check Work >>, without the changes made "
+                                   "since: press Cancel, then << Check Work >>, to save them too.");
+    question += QStringLiteral("\nSave the map script?");
+    switch (shell::SaveQuestion::ask(this, question)) {
+    case shell::SaveQuestion::Answer::Save:
+        return save();
+    case shell::SaveQuestion::Answer::Discard:
+        return true;
+    case shell::SaveQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void frmMapGsc::setSwitchedFieldsEnabled(bool enabled)
@@ -192,14 +254,28 @@ mymapgsc frmMapGsc::fieldsRecord() const
     return record;
 }
 
+QStringList frmMapGsc::fieldTexts() const
+{
+    QStringList texts;
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        if (!t.hidden)
+            texts << (fields_.*t.control)->text();
+    }
+    for (const layout::PickList& p : layout::kPickLists)
+        texts << (fields_.*p.control)->currentText();
+    return texts;
+}
+
 void frmMapGsc::Command1_Click()
 {
     mymapgsc& record = record_.take();
     record = fieldsRecord();
+    checked_ = fieldTexts();
     const QString script = QString::fromStdString(record.sHead());
     Label2->setText(script);
     Text12->setPlainText(shell::ShownText::of(script));
     checkScript(record);
+    showScriptState();
 }
 
 void frmMapGsc::makeCheckLine()
@@ -235,37 +311,67 @@ void frmMapGsc::checkScript(const mymapgsc& record)
     lblCheck->showMarks(marks);
 }
 
+void frmMapGsc::fields_Change()
+{
+    showScriptState();
+}
+
+void frmMapGsc::Text12_Change()
+{
+    showScriptState();
+}
+
+void frmMapGsc::showScriptState()
+{
+    QString note;
+    if (Text12->document()->isModified())
+        note = kTypedOver;
+    else if (record_.find() && fieldTexts() != checked_)
+        note = kFieldsChanged;
+    lblStale->setText(note);
+}
+
 void frmMapGsc::mnuSave_Click()
 {
     mnuSave->setChecked(true);
+    save();
+}
+
+bool frmMapGsc::save()
+{
     // Before any Check Work the record holds no script the game could load: nothing to save yet.
     if (!record_.find()) {
         shell::MessageBox::error(this, QStringLiteral("Press << Check Work >> first: Save writes the script that "
                                                       "Check Work last showed."));
-        return;
+        return false;
     }
     // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
     const QString path = shell::FileDialog::save(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
                                                  {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")},
                                                  lastScriptName_);
     if (path.isEmpty())
-        return;
+        return false;
     // The form keeps only part of an imported script: saving over it loses the rest, so ask first.
     if (!importNote_.isEmpty() && QFileInfo(path) == QFileInfo(importedPath_)
         && !shell::MessageBox::confirm(this, QStringLiteral("Save over \"%1\"? It holds statements the form has no "
                                                              "field for, and they would be lost: %2\n\nSave under "
                                                              "another name to keep them.")
                                                   .arg(QDir::toNativeSeparators(path), importNote_)))
-        return;
-    if (shell::UserFile::save(this, path, record_.find()->sHead())) {
-        lastScriptName_ = QFileInfo(path).fileName();
-        if (QFileInfo(path) == QFileInfo(importedPath_))
-            importNote_.clear();
-    }
+        return false;
+    if (!shell::UserFile::save(this, path, record_.find()->sHead()))
+        return false;
+    lastScriptName_ = QFileInfo(path).fileName();
+    if (QFileInfo(path) == QFileInfo(importedPath_))
+        importNote_.clear();
+    // The file holds the fields the last Check Work took, not those changed since.
+    saved_ = checked_;
+    return true;
 }
 
 void frmMapGsc::mnuOpen_Click()
 {
+    if (!maybeSave())
+        return;
     const QString path = shell::FileDialog::open(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
                                                 {QStringLiteral("Map Scripts (*.gsc)"),
                                                  QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
@@ -299,12 +405,16 @@ void frmMapGsc::openFile(const QString& path)
 void frmMapGsc::showScript(const mymapgsc& record)
 {
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden)
+        if (!t.hidden) {
             (fields_.*t.control)->setText(QString::fromStdString(record.*t.fills.first));
+            // A text longer than its box shows its start, as one typed in and left does.
+            (fields_.*t.control)->setCursorPosition(0);
+        }
     }
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(QString::fromStdString(record.*p.fills.first));
     Command1_Click();
+    saved_ = checked_;
 }
 
 void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
@@ -332,7 +442,8 @@ void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
 
 void frmMapGsc::mnuExit_Click()
 {
-    routes().end();
+    if (routes().mayEnd())
+        routes().end();
 }
 
 void frmMapGsc::mnuArena_Click()

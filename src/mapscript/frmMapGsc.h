@@ -9,6 +9,7 @@
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
+#include <QStringList>
 
 class QAction;
 class QGroupBox;
@@ -25,6 +26,7 @@ public:
 
     void Load() override;
     void Unload() override;
+    bool maybeSave() override;
 
     // Switches the ten pick lists and the layout image box on or off; their texts stay as they are.
     void setSwitchedFieldsEnabled(bool enabled);
@@ -37,12 +39,20 @@ signals:
     // File > Open read an arena file; the arena window shows it.
     void arenaFileRead(const arena::Arena& record);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void Escape_Press() override;
+
 private:
     void makeFields();
     void makeScriptBox();
     void makeMenus();
+    // The note beside the script box that tells when Save would not write what the window shows.
+    void addScriptState();
 
     void Command1_Click();
+    void fields_Change();
+    void Text12_Change();
     void mnuSave_Click();
     void mnuOpen_Click();
     void mnuExit_Click();
@@ -52,6 +62,11 @@ private:
 
     // The record as Check Work would fill it from the fields as they stand.
     mymapgsc fieldsRecord() const;
+    // The texts of the fields a mapper edits, in layout order.
+    QStringList fieldTexts() const;
+    // Saves the script of the last Check Work to a file the user picks; false if nothing was written.
+    bool save();
+    void showScriptState();
     // Puts a script's editable fields into the form, then does what Check Work does.
     void showScript(const mymapgsc& record);
     void makeCheckLine();
@@ -66,12 +81,17 @@ private:
     // The script last opened, and what its import left out; empty when the form held it whole.
     QString importedPath_;
     QString importNote_;
+    // The fields the last Check Work took, and those that the start, the last Save or the last Open left
+    // in a file or found there.
+    QStringList checked_;
+    QStringList saved_;
 
     QGroupBox* Frame1;
     MapGscFields fields_;
     QPlainTextEdit* Text12;
     QPushButton* Command1;
     QLabel* Label2;
+    QLabel* lblStale;
     QAction* mnuSave;
     CheckLine* lblCheck;
 };

@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 
+#include "shell/AltLettersTypeNothing.h"
 #include "shell/LayoutFont.h"
 #include "shell/MenuShortcutsFirst.h"
 
@@ -13,6 +14,7 @@ void Application::setUp(QApplication& app)
     // The windows end the application themselves, as the routes say.
     app.setQuitOnLastWindowClosed(false);
     app.installEventFilter(new MenuShortcutsFirst(&app));
+    app.installEventFilter(new AltLettersTypeNothing(&app));
 }
 
 } // namespace shell

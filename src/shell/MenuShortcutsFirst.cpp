@@ -3,9 +3,16 @@
 #include "shell/Window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <iterator>
 
 namespace shell {
 
@@ -23,12 +30,33 @@ bool isMenuShortcut(const QList<QAction*>& actions, const QKeySequence& keys)
     return false;
 }
 
+bool isTextBox(const QWidget* widget)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(widget))
+        return list->isEditable();
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
+        || qobject_cast<const QTextEdit*>(widget);
+}
+
+// Cut, copy, paste, select all, undo and redo, as every text box on both systems knows them.
+bool isEditingKey(const QKeySequence& keys)
+{
+    static const QKeySequence editing[] = {
+        QKeySequence(Qt::CTRL | Qt::Key_X),      QKeySequence(Qt::CTRL | Qt::Key_C),
+        QKeySequence(Qt::CTRL | Qt::Key_V),      QKeySequence(Qt::CTRL | Qt::Key_A),
+        QKeySequence(Qt::CTRL | Qt::Key_Z),      QKeySequence(Qt::CTRL | Qt::Key_Y),
+        QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+    };
+    return std::find(std::begin(editing), std::end(editing), keys) != std::end(editing);
+}
+
 } // namespace
 
 bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
 {
-    // A field that claims a key (a text box's Ctrl+X is Cut, its Ctrl+E End of line on X11) would keep
-    // the menu entry bound to that key from ever running; the menu's keys come first, as the menus say.
+    // A field that claims a key (a text box's Ctrl+E is End of line on X11) would keep the menu entry
+    // bound to that key from ever running; the menu's keys come first, as the menus say. Only the
+    // editing keys stay with a text box: a Ctrl+X meant to cut must not close the window.
     if (event->type() != QEvent::ShortcutOverride)
         return false;
     const auto* widget = qobject_cast<QWidget*>(watched);
@@ -36,7 +64,7 @@ bool MenuShortcutsFirst::eventFilter(QObject* watched, QEvent* event)
     if (!window || window == widget || !window->menuWidget())
         return false;
     const QKeySequence keys(static_cast<QKeyEvent*>(event)->keyCombination());
-    if (!isMenuShortcut(window->menuBar()->actions(), keys))
+    if ((isTextBox(widget) && isEditingKey(keys)) || !isMenuShortcut(window->menuBar()->actions(), keys))
         return false;
     event->ignore();
     return true;

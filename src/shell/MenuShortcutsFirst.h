@@ -1,4 +1,5 @@
-// Lets a window's menu shortcuts win over the text editing keys of its fields (Ctrl+E, Ctrl+X).
+// Lets a window's menu shortcuts win over the keys a field would otherwise claim (Ctrl+E), except the
+// standard editing keys in a text box, which always edit.
 #pragma once
 
 #include <QObject>

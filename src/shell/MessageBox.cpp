@@ -17,6 +17,11 @@ void MessageBox::setTitle(const QString& title)
     state().title = title;
 }
 
+QString MessageBox::title()
+{
+    return state().title;
+}
+
 void MessageBox::setNextAnswer(bool yes)
 {
     state().answerNext = true;

@@ -11,6 +11,7 @@ class MessageBox {
 public:
     // The title every message carries; set once as the application starts.
     static void setTitle(const QString& title);
+    static QString title();
 
     static void error(QWidget* parent, const QString& text);
     // Something the mapper should know that is no failure (what an opened file held that was left out).

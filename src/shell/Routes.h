@@ -16,6 +16,9 @@ public:
     virtual void hide(WindowId id) = 0;
     // Stops the application at once: no question, nothing saved, no further handler.
     virtual void end() = 0;
+    // Before an end: lets every loaded window offer to save what no save holds; false when the user
+    // chose to go back, and the application goes on.
+    virtual bool mayEnd() = 0;
     // A window's close box: its Unload runs, then it is discarded.
     virtual void closed(Window& window) = 0;
 

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace shell {
 
@@ -42,6 +43,7 @@ Window::Window(Routes& routes, WindowId id, const char* name, const QString& cap
     client_->setFixedSize(twipsSize(clientWidth, clientHeight));
     central_->setFixedSize(client_->size());
     setCentralWidget(central_);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &Window::Escape_Press);
 }
 
 QWidget* Window::addTopStrip(int heightTwips)
@@ -59,7 +61,8 @@ void Window::fitFrame()
     const int menuHeight = menuWidget() ? menuBar()->sizeHint().height() : 0;
     const QSize whole(central_->width(), central_->height() + menuHeight);
     if (border_ == Border::Sizable) {
-        central_->setMinimumSize(0, 0);
+        // Larger at will, never smaller than drawn: a control at the edge must not be cut off.
+        central_->setMinimumSize(central_->size());
         central_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(whole);
     } else {
@@ -71,6 +74,11 @@ void Window::switchTo(WindowId other)
 {
     routes_.show(other);
     routes_.hide(id_);
+}
+
+void Window::Escape_Press()
+{
+    close();
 }
 
 void Window::closeEvent(QCloseEvent* event)

@@ -26,6 +26,9 @@ public:
     virtual void Load() {}
     // Runs when the close box discards the window.
     virtual void Unload() {}
+    // Offers to save the changes that no Save or Open in this run holds, before they are lost; false
+    // when the user chose to go back. A window without such changes asks nothing.
+    virtual bool maybeSave() { return true; }
 
     // Sizes the frame around the client area and the menu bar; called once the controls are in place.
     void fitFrame();
@@ -40,6 +43,9 @@ protected:
     QWidget* addTopStrip(int heightTwips);
 
     void closeEvent(QCloseEvent* event) override;
+
+    // Escape pressed where no control takes it: does what the close box does.
+    virtual void Escape_Press();
 
 private:
     Routes& routes_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "worldspawn/WorldspawnData.h"
 
@@ -101,6 +102,14 @@ std::string WorldspawnTable::sDisplay(const MapRow& row)
         line("origin ->", s.origin);
     line("", s.oChar2);
     return text;
+}
+
+std::string WorldspawnTable::sMissNote(std::string_view map)
+{
+    const std::string stock = "one of the " + std::to_string(Rows().size()) + " stock maps";
+    if (map.empty())
+        return "No map named: type or pick " + stock;
+    return std::string(map) + " is not " + stock;
 }
 
 } // namespace worldspawn

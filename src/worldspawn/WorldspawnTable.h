@@ -31,6 +31,10 @@ public:
 
     // The row's lines, each a label followed by its value, joined by CR LF.
     static std::string sDisplay(const MapRow& row);
+
+    // What a look-up of a name no row has tells the mapper, such as
+    // "mp_harbor is not one of the 40 stock maps".
+    static std::string sMissNote(std::string_view map);
 };
 
 } // namespace worldspawn

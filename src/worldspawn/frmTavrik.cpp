@@ -6,6 +6,7 @@
 #include "worldspawn/WorldspawnTable.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -58,12 +59,13 @@ frmTavrik::frmTavrik(shell::Routes& routes, shell::RecordSlot<SettingsClass>& se
     client()->setPalette(colours);
     client()->setAutoFillBackground(true);
 
-    Command1 = shell::makeButton(client(), "Command1", "MP/SPSettings", 1800, 120, 1335, 375);
+    Command1 = shell::makeButton(client(), "Command1", "MP/SPSettings", 1920, 120, 1335, 375);
     Combo1 = new shell::DropDownCombo(client());
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setAccessibleName(QStringLiteral("Map name"));
-    Combo1->setGeometry(shell::twipsRect(120, 120, 1455, 315));
-    Combo1->setEditText(QStringLiteral("MP/SP_LEVELS"));
+    // Wider than drawn, with the button moved along, so that "MP/SP_LEVELS" shows whole.
+    Combo1->setGeometry(shell::twipsRect(120, 120, 1680, 315));
+    Combo1->setText(QStringLiteral("MP/SP_LEVELS"));
     Label1 = shell::makeLabel(client(), "Label1", QStringLiteral("Freezed Window"), 1080, 3000, 1185, 615);
     Label1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Label1->setAccessibleName(QStringLiteral("Display text"));
@@ -83,7 +85,19 @@ frmTavrik::frmTavrik(shell::Routes& routes, shell::RecordSlot<SettingsClass>& se
 
     connect(Combo1, &shell::DropDownCombo::dropDown, this, &frmTavrik::Combo1_DropDown);
     connect(Command1, &QPushButton::clicked, this, &frmTavrik::Command1_Click);
+    // Enter in the map name looks it up, as the button does.
+    connect(Combo1->lineEdit(), &QLineEdit::returnPressed, Command1, &QPushButton::click);
     connect(mnuEffects, &QAction::triggered, this, &frmTavrik::mnuEffects_Click);
+    addLookUpNote();
+}
+
+void frmTavrik::addLookUpNote()
+{
+    // A strip of its own above the map name: the window as drawn has no room for two lines.
+    QWidget* strip = addTopStrip(420);
+    const QColor ground = palette().color(QPalette::WindowText);
+    shell::setColours(strip, ground, QColor(255, 0, 0));
+    lblMiss = shell::makeWrappingLabel(strip, "lblMiss", QStringLiteral("Look-up result"), 120, 30, 3255, 390);
 }
 
 void frmTavrik::Load()
@@ -100,7 +114,10 @@ void frmTavrik::Combo1_DropDown()
 
 void frmTavrik::Command1_Click()
 {
-    const MapRow* row = WorldspawnTable::FindMap(Combo1->currentText().toStdString());
+    const std::string map = Combo1->currentText().toStdString();
+    const MapRow* row = WorldspawnTable::FindMap(map);
+    // A miss leaves the settings shown as they were, so it says why they did not change.
+    lblMiss->setText(row ? QString() : QString::fromStdString(WorldspawnTable::sMissNote(map)));
     if (!row)
         return;
     settings_.take() = row->settings;

@@ -23,6 +23,9 @@ public:
     void Load() override;
 
 private:
+    // The note above the map name that says when a look-up found no stock map.
+    void addLookUpNote();
+
     void Combo1_DropDown();
     void Command1_Click();
     void mnuEffects_Click();
@@ -35,6 +38,7 @@ private:
     QLabel* Label3;
     QPlainTextEdit* Text1;
     QLabel* Label1;
+    QLabel* lblMiss;
 };
 
 } // namespace worldspawn

@@ -66,7 +66,7 @@ protected:
 TEST_F(ArenaWindow, OpensEmptyWithTheTenGameTypesAndTheFocusInTheMap)
 {
     shell::Window* window = windows().find(WindowId::Arena);
-    EXPECT_EQ(window->windowType(), Qt::Window) << "a frame of its own, shown in the task bar";
+    EXPECT_EQ(window->windowType(), Qt::Window) << "a frame of its own, with the buttons to minimise and maximise";
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_NE(window->minimumSize(), window->maximumSize()) << "sizable";
@@ -93,8 +93,19 @@ TEST_F(ArenaWindow, OpensEmptyWithTheTenGameTypesAndTheFocusInTheMap)
     EXPECT_EQ(order, QStringList({"txtMap", "txtGame", "cboGt", "Command1", "Command2"}));
 
     const QRect mapPlace = txtMap()->geometry();
+    const QSize drawn = window->size();
     window->resize(window->size() + QSize(200, 150));
     EXPECT_EQ(txtMap()->geometry(), mapPlace) << "resizing moves no control";
+
+    // Never smaller than drawn, so Save and Show Arena are never cut off.
+    EXPECT_EQ(window->minimumSize(), drawn);
+    window->resize(100, 80);
+    EXPECT_EQ(window->size(), drawn);
+    for (const char* button : {"Command1", "Command2"}) {
+        SCOPED_TRACE(button);
+        const auto* press = control<QPushButton>(WindowId::Arena, button);
+        EXPECT_TRUE(window->rect().contains(QRect(press->mapTo(window, QPoint()), press->size())));
+    }
 }
 
 TEST_F(ArenaWindow, SaveWritesTheLastShowArenaPlusOneLineBreak)

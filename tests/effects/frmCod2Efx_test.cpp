@@ -112,8 +112,7 @@ TEST_F(EffectsWindow, TypedTextStaysUntilTheNextClickAndAboutChangesNothing)
 TEST_F(EffectsWindow, ArrowKeysPickWhileFocusAlonePicksNothing)
 {
     shell::Window* window = windows().find(WindowId::Cod2Efx);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(activate(window));
     ASSERT_TRUE(list()->hasFocus());
     EXPECT_TRUE(list()->selectedItems().isEmpty());
     EXPECT_EQ(listing(), QString()) << "the focus mark alone is no pick";
@@ -187,13 +186,11 @@ TEST_F(EffectsWindow, MenusAndTheirShortcuts)
     EXPECT_EQ(settings, QStringList({"Worldspawn Settings Ctrl+W", "&Exit Ctrl+X"}));
     EXPECT_TRUE(control<QAction>(WindowId::Cod2Efx, "mnuAbout")->menu() == nullptr) << "no entries under About";
 
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(activate(window));
     QTest::keyClick(window, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(shown(WindowId::Tavrik));
     EXPECT_TRUE(shown(WindowId::Cod2Efx));
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(activate(window));
     QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
     EXPECT_FALSE(shown(WindowId::Cod2Efx));
     EXPECT_TRUE(shown(WindowId::MapGsc));
@@ -226,33 +223,50 @@ TEST_F(FindEffect, TypingPicksTheFirstCategoryHoldingTheNameAndSelectsItsLine)
     EXPECT_EQ(picked(), QStringLiteral("Fire_Effects"));
     EXPECT_EQ(listing().split(QLatin1Char('\n')).size(), 5) << "the listing, as a click shows it";
     EXPECT_EQ(selectedLine(), QStringLiteral("flame_small_em.efx"));
-    EXPECT_EQ(note(), QString());
+    EXPECT_EQ(note(), QStringLiteral("1 of 1"));
 
     type(QStringLiteral("20 mm"));
     EXPECT_EQ(picked(), QStringLiteral("Mm_Effects"));
     EXPECT_EQ(selectedLine(), QStringLiteral("20 mm_wallexplode.efx"));
 }
 
-TEST_F(FindEffect, EnterMovesToTheNextMatchInCatalogueOrderAndWrapsRound)
+TEST_F(FindEffect, EnterMovesToTheNextMatchInTheListsOrderAndWrapsRound)
 {
+    // The catalogue holds these in another order: Smoke, Flak, Weapons, Heavy, Tank.
+    const QStringList walk = {
+        "Flak_Effects flak_veirling_flash_view.efx 1 of 10", "Heavy_Effects heavy_view.efx 2 of 10",
+        "Smoke_Effects smoke_panzerscrheck_view.efx 3 of 10", "Tank_Effects tank_explosion_libya_view.efx 4 of 10",
+        "Weapons_Effects german_mg_view.efx 5 of 10",         "Weapons_Effects pistolflash_view.efx 6 of 10",
+        "Weapons_Effects russian_mg_view.efx 7 of 10",        "Weapons_Effects thompson_view.efx 8 of 10",
+        "Weapons_Effects mg42hv_view.efx 9 of 10",            "Weapons_Effects mg42hv_view2.efx 10 of 10",
+        "Flak_Effects flak_veirling_flash_view.efx 1 of 10",
+    };
     type(QStringLiteral("_view"));
-    EXPECT_EQ(picked(), QStringLiteral("Smoke_Effects"));
-    EXPECT_EQ(selectedLine(), QStringLiteral("smoke_panzerscrheck_view.efx"));
-    enter();
-    EXPECT_EQ(picked(), QStringLiteral("Flak_Effects")) << "the next category in catalogue order";
-    EXPECT_EQ(selectedLine(), QStringLiteral("flak_veirling_flash_view.efx"));
+    QStringList seen;
+    for (qsizetype i = 0; i < walk.size(); ++i) {
+        if (i > 0)
+            enter();
+        seen << picked() + QLatin1Char(' ') + selectedLine() + QLatin1Char(' ') + note();
+    }
+    EXPECT_EQ(seen, walk);
 
     type(QStringLiteral("grenade_smoke"));
     EXPECT_EQ(selectedLine(), QStringLiteral("grenade_smoke.efx"));
-    enter();
-    EXPECT_EQ(selectedLine(), QStringLiteral("grenade_smoke_night.efx"));
-    enter();
-    EXPECT_EQ(selectedLine(), QStringLiteral("grenade_smoke.efx")) << "round to the first match";
-    EXPECT_EQ(picked(), QStringLiteral("Grenade_Effects"));
-
     control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->setPlainText(QStringLiteral("typed over"));
     enter();
     EXPECT_EQ(selectedLine(), QStringLiteral("grenade_smoke_night.efx")) << "the listing shown again, as a click would";
+    EXPECT_EQ(note(), QStringLiteral("2 of 2"));
+}
+
+TEST_F(FindEffect, TheFoundLineStaysInTheActiveSelectionColours)
+{
+    const QPalette colours = control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1")->palette();
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        SCOPED_TRACE(role);
+        EXPECT_EQ(colours.color(QPalette::Inactive, role), colours.color(QPalette::Active, role));
+    }
+    EXPECT_NE(colours.color(QPalette::Active, QPalette::Highlight), colours.color(QPalette::Active, QPalette::Base))
+        << "the selection stands out from the listing's ground";
 }
 
 TEST_F(FindEffect, NoMatchChangesNothingAndSaysSo)
@@ -266,16 +280,22 @@ TEST_F(FindEffect, NoMatchChangesNothingAndSaysSo)
     enter();
     EXPECT_EQ(picked(), QStringLiteral("Ammo_Effects"));
 
+    type(QStringLiteral("fireheavy"));
+    EXPECT_EQ(selectedLine(), QStringLiteral("fireheavysmoke.efx"));
+    QTest::keyClicks(box(), QStringLiteral("zz"));
+    EXPECT_EQ(selectedLine(), QString()) << "no line left selected, as if it were a match";
+    EXPECT_EQ(picked(), QStringLiteral("Fire_Effects"));
+    EXPECT_EQ(note(), QStringLiteral("No effect file holds this"));
+
     type(QStringLiteral("ammo"));
-    EXPECT_EQ(note(), QString()) << "a match clears the note";
+    EXPECT_EQ(note(), QStringLiteral("1 of 2")) << "a match replaces the note";
     EXPECT_NE(box()->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
 TEST_F(FindEffect, CtrlFGoesToTheBoxAndTheDrawnWindowKeepsItsLayout)
 {
     shell::Window* window = windows().find(WindowId::Cod2Efx);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    ASSERT_TRUE(activate(window));
     EXPECT_TRUE(list()->hasFocus()) << "the window still opens with the focus in the list";
     QTest::keyClick(list(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_TRUE(box()->hasFocus());

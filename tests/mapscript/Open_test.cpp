@@ -3,6 +3,7 @@
 #include "shell/ChoiceDialog.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/SaveQuestion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -270,6 +271,34 @@ TEST_F(Open, AnArenaFileOfSeveralBlocksOffersAChoice)
     EXPECT_TRUE(note.contains(QStringLiteral("bots"))) << "the key the tool does not keep is named: " << note.toStdString();
 }
 
+// A field longer than its box shows its start after Open, as one typed in and left does.
+TEST_F(Open, FieldsFilledByOpenShowTheStartOfTheirText)
+{
+    composeOwnScript();
+    box("txtPath")->setText(QStringLiteral("(\"fx/explosions/large_vehicle_explosion_with_a_very_long_name.efx\");"));
+    pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_harbor_at_night_with_the_sea"));
+    checkWork();
+    saveScript(path("mp_harbor.gsc"));
+
+    restart();
+    windows().show(WindowId::MapGsc);
+    ASSERT_EQ(open(path("mp_harbor.gsc")), QString());
+    for (QLineEdit* field : windows().find(WindowId::MapGsc)->findChildren<QLineEdit*>()) {
+        if (!field->isVisibleTo(field->window()))
+            continue;
+        SCOPED_TRACE(field->objectName().toStdString() + " " + field->text().toStdString());
+        EXPECT_EQ(field->cursorPosition(), 0);
+    }
+
+    writeFile(path("long.arena"), "{\r\nmap \"mp_harbor_at_night_with_the_sea_and_the_ships\"\r\n"
+                                  "longname \"The Harbour at Night, with the Sea and the Ships\"\r\ngametype \"tdm\"\r\n}\r\n");
+    ASSERT_EQ(open(path("long.arena")), QString());
+    for (const char* entry : {"txtMap", "txtGame"}) {
+        SCOPED_TRACE(entry);
+        EXPECT_EQ(control<QLineEdit>(WindowId::Arena, entry)->cursorPosition(), 0);
+    }
+}
+
 TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensToo)
 {
     composeOwnScript();
@@ -302,10 +331,13 @@ TEST_F(Open, AFileThatDoesNotFollowTheTemplateIsRefusedAndChangesNothing)
         {"notes.txt", "{\r\nmap \"mp_toujane\"\r\nlong name \"Toujane\"\r\n", "it is not a map script the game can read: line 1, column 1: "},
     };
     box("txtMain")->setText(QStringLiteral("kept()"));
+    // The changed field is let go at each Open's question; the refusal keeps it all the same.
+    shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Discard);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(path(c.name), c.bytes);
         const QString message = open(path(c.name));
+        EXPECT_EQ(shell::SaveQuestion::takeAskedTexts().size(), 1);
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(path(c.name)))) << message.toStdString();
         EXPECT_TRUE(message.contains(QLatin1String(c.says))) << message.toStdString();
         EXPECT_EQ(box("txtMain")->text(), QStringLiteral("kept()"));

@@ -7,6 +7,7 @@
 #include "shell/MessageBox.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -133,6 +134,16 @@ TEST(MainWindowLayout, TheFormFillsExactlyTheRecordsEditableFields)
         EXPECT_EQ(std::count(filled.begin(), filled.end(), field), 1);
 }
 
+TEST_F(MainWindow, TheAlliesAxisDividerEndsAtTheFramesBottomBorder)
+{
+    const auto* frame = control<QGroupBox>(WindowId::MapGsc, "Frame1");
+    const auto* divider = control<QFrame>(WindowId::MapGsc, "Line1");
+    ASSERT_EQ(divider->parentWidget(), frame);
+    // The border is drawn two pixels above the frame's bottom edge.
+    EXPECT_EQ(divider->geometry().bottom(), frame->height() - 3) << "inside the frame, meeting its border";
+    EXPECT_GT(divider->height(), frame->height() / 3) << "from the Allies and Axis captions down";
+}
+
 TEST_F(MainWindow, LoadRunsOncePerCreation)
 {
     trigger(WindowId::MapGsc, "mnuArena");
@@ -154,8 +165,8 @@ TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
         {"mnuCod2", "CoD 2 Config", QKeySequence(QStringLiteral("Ctrl+F2"))},
         {"mnuCod_Options", "CodOptions", QKeySequence(QStringLiteral("Ctrl+O"))},
         {"mnuFile", "&File", QKeySequence()},
-        {"mnuConfig", "Config", QKeySequence()},
-        {"mnuOptions", "Options", QKeySequence()},
+        {"mnuConfig", "&Config", QKeySequence()},
+        {"mnuOptions", "&Options", QKeySequence()},
         {"mnuHelp", "&Help", QKeySequence()},
     };
     for (const Case& c : cases) {

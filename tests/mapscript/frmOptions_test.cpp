@@ -89,8 +89,7 @@ TEST_F(OptionsWindow, StateOutlivesHidingAndClosingThisWindow)
 TEST_F(OptionsWindow, TabOrderAndCaptions)
 {
     shell::Window* options = windows().find(WindowId::Options);
-    options->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(options));
+    ASSERT_TRUE(activate(options));
     toggle("Option2")->setFocus();
     for (const char* next : {"Option3", "Option1", "Option4", "Option2"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -99,6 +99,61 @@ TEST_F(Captions, MenuEntriesFitTheMenuBar)
     }
 }
 
+// The texts the boxes open with show whole, first letter and last.
+TEST_F(Captions, TheTextsBoxesOpenWithFitThem)
+{
+    int measured = 0;
+    for (shell::Window* window : all) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->text().isEmpty() || !box->isVisibleTo(window))
+                continue;
+            SCOPED_TRACE(window->objectName().toStdString() + " " + box->text().toStdString());
+            // A line edit keeps two pixels free on either side of its text.
+            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 4, box->contentsRect().width());
+            ++measured;
+        }
+    }
+    EXPECT_EQ(measured, 22) << "21 boxes of the main window and the worldspawn window's map name";
+}
+
+// The notes appear as the mapper works, empty until then; each fits the lines it was given, its
+// longest text included, and covers no control.
+TEST_F(Captions, NotesFitTheirPlace)
+{
+    struct Case {
+        WindowId id;
+        const char* note;
+        QString text;
+        int lines;
+    };
+    const Case cases[] = {
+        {WindowId::MapGsc, "lblStale", "The fields changed after Check Work: Save writes the script shown here.", 1},
+        {WindowId::MapGsc, "lblStale", "Text typed here is not saved.", 1},
+        {WindowId::Arena, "lblStale", "The entries changed after Show Arena: Save writes the text shown below.", 2},
+        {WindowId::Tavrik, "lblMiss", "mp_downtown_assault is not one of the 40 stock maps", 2},
+        {WindowId::Cod2Efx, "lblFind", "No effect file holds this", 1},
+        {WindowId::Cod2Efx, "lblFind", "351 of 351", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        auto* label = control<QLabel>(c.id, c.note);
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        if (c.lines == 1) {
+            EXPECT_LE(metrics.horizontalAdvance(c.text) + std::max(label->indent(), 0), room.width());
+            EXPECT_LE(metrics.height(), room.height());
+        } else {
+            const int needed = metrics.boundingRect(QRect(0, 0, room.width(), 1000), Qt::TextWordWrap, c.text).height();
+            EXPECT_LE(needed, room.height());
+            EXPECT_LT(needed, (c.lines + 1) * metrics.lineSpacing());
+        }
+        for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != label && other->isVisibleTo(label->window()))
+                EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+        }
+    }
+}
+
 // Accessibility tools and outside checks find controls by name and read them by accessible name.
 TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
 {

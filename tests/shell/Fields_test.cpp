@@ -95,8 +95,7 @@ TEST_F(Fields, TabAndShiftTabLeaveEveryMultiLineBox)
     ASSERT_EQ(areas.size(), 3u) << "the script box, the effects listing and the worldspawn display";
     for (QPlainTextEdit* area : areas) {
         SCOPED_TRACE(name(area).toStdString());
-        area->window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(area->window()));
+        ASSERT_TRUE(activate(area->window()));
         area->setPlainText(QStringLiteral("line one\nline two"));
         for (Qt::KeyboardModifiers modifiers : {Qt::NoModifier, Qt::ShiftModifier}) {
             area->setFocus();
@@ -130,8 +129,7 @@ TEST_F(Fields, PickListsDropDownWideEnoughForTheirWidestItem)
 TEST_F(Fields, AClosedPickListShowsTheStartOfItsText)
 {
     QComboBox* list = control<QComboBox>(WindowId::MapGsc, "cboSoldierV");
-    list->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(list->window()));
+    ASSERT_TRUE(activate(list->window()));
     list->setFocus();
     QTest::keyClicks(list, QStringLiteral("american_soldiervariation"));
     EXPECT_EQ(list->lineEdit()->cursorPosition(), 25) << "while typing, the cursor follows the text";

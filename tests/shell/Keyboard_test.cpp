@@ -3,6 +3,7 @@
 #include "shell/FileDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 // Every route and every button driven by keys alone, as a mapper without a mouse works.
@@ -24,12 +27,21 @@ protected:
     {
         shell::Window* window = windows().find(id);
         EXPECT_NE(window, nullptr);
-        window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        EXPECT_TRUE(activate(window));
         return window;
     }
 
     static QWidget* focus() { return QApplication::focusWidget(); }
+
+    // What a text box, pick list or script box holds.
+    static QString textOf(QWidget* field)
+    {
+        if (auto* box = qobject_cast<QLineEdit*>(field))
+            return box->text();
+        if (auto* list = qobject_cast<QComboBox*>(field))
+            return list->currentText();
+        return qobject_cast<QPlainTextEdit*>(field)->toPlainText();
+    }
 
     // An access key presses its button the way a click looks: briefly down, then released.
     static bool waitForFile(const QString& path, qint64 size)
@@ -115,24 +127,198 @@ TEST_F(Keyboard, MainWindowShortcutsAndMenus)
     EXPECT_TRUE(windows().ended());
 }
 
-// A field's own keys (Ctrl+X cuts, Ctrl+E ends the line on X11) must not swallow the menus' keys.
+// A field's own keys (Ctrl+E ends the line on X11) must not swallow the menus' keys; the editing keys
+// edit in a text box, and run the menu entry bound to them anywhere else.
 TEST_F(Keyboard, MenuKeysWorkWhileAFieldHasTheFocus)
+{
+    start();
+    control<QLineEdit>(WindowId::MapGsc, "txtMain")->setFocus();
+    key(Qt::Key_E, Qt::ControlModifier);
+    EXPECT_TRUE(windows().ended()) << "Ctrl+E ends the tool from a text box";
+}
+
+TEST_F(Keyboard, EditingKeysEditInATextBoxAndRunTheMenuElsewhere)
 {
     start();
     key(Qt::Key_F2, Qt::ControlModifier);
     active(WindowId::Cod2Efx);
+    struct Step {
+        QKeyCombination keys;
+        QString text;       // the box's text after the keys
+        QString clipboard;  // and the clipboard's
+    };
+    // From "smoke" typed into the box, all of it selected.
+    const Step steps[] = {
+        {Qt::CTRL | Qt::Key_C, "smoke", "smoke"},
+        {Qt::CTRL | Qt::Key_X, "", "smoke"},
+        {Qt::CTRL | Qt::Key_V, "smoke", "smoke"},
+        {Qt::CTRL | Qt::Key_Z, "", "smoke"},
+        {Qt::CTRL | Qt::Key_Y, "smoke", "smoke"},
+        {Qt::CTRL | Qt::Key_A, "smoke", "smoke"},
+        {Qt::SHIFT | Qt::Key_Delete, "", "smoke"},
+        {Qt::SHIFT | Qt::Key_Insert, "smoke", "smoke"},
+    };
+    auto* find = control<QLineEdit>(WindowId::Cod2Efx, "txtFind");
     auto* listing = control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1");
-    listing->setPlainText(QStringLiteral("typed"));
-    listing->setFocus();
-    listing->selectAll();
-    key(Qt::Key_X, Qt::ControlModifier);
-    EXPECT_FALSE(shown(WindowId::Cod2Efx)) << "Ctrl+X leaves the effects window";
-    EXPECT_EQ(listing->toPlainText(), QStringLiteral("typed")) << "and cuts nothing";
+    const std::function<QString()> textOf[] = {[find] { return find->text(); },
+                                               [listing] { return listing->toPlainText(); }};
+    for (QWidget* box : {static_cast<QWidget*>(find), static_cast<QWidget*>(listing)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        const std::function<QString()>& text = textOf[box == listing];
+        QApplication::clipboard()->clear();
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("smoke"));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(QKeySequence(step.keys).toString().toStdString());
+            QTest::keyClick(box, step.keys.key(), step.keys.keyboardModifiers());
+            ASSERT_TRUE(shown(WindowId::Cod2Efx)) << "the keys edit; they do not leave the window";
+            EXPECT_EQ(text(), step.text);
+            EXPECT_EQ(QApplication::clipboard()->text(), step.clipboard);
+        }
+        listing->clear();
+    }
 
-    active(WindowId::MapGsc);
-    control<QLineEdit>(WindowId::MapGsc, "txtMain")->setFocus();
-    key(Qt::Key_E, Qt::ControlModifier);
-    EXPECT_TRUE(windows().ended()) << "Ctrl+E ends the tool from a text box";
+    auto* list = control<QListWidget>(WindowId::Cod2Efx, "List1");
+    list->setFocus();
+    key(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_FALSE(shown(WindowId::Cod2Efx)) << "Ctrl+X outside a text box is Settings > Exit";
+    EXPECT_TRUE(shown(WindowId::MapGsc));
+}
+
+TEST_F(Keyboard, EscapeDoesWhatCancelOrTheCloseBoxDoes)
+{
+    struct Case {
+        WindowId id;
+        const char* focus;  // a control of the window, or none
+        bool ends;
+        bool closes;
+    };
+    const Case cases[] = {
+        {WindowId::Dialog, nullptr, true, true},
+        {WindowId::Arena, "txtMap", false, true},
+        {WindowId::Cod2Efx, "txtFind", false, true},
+        {WindowId::Tavrik, "Combo1", false, true},
+        {WindowId::Options, nullptr, false, true},
+        {WindowId::MapGsc, "txtMain", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        restart();
+        if (c.id != WindowId::Dialog)
+            windows().show(WindowId::MapGsc);
+        windows().show(c.id);
+        active(c.id);
+        if (c.focus)
+            control<QWidget>(c.id, c.focus)->setFocus();
+        key(Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(windows().ended(), c.ends);
+        EXPECT_EQ(windows().find(c.id) == nullptr, c.closes && !c.ends) << "discarded, as its close box does";
+        if (!c.ends)
+            EXPECT_TRUE(shown(WindowId::MapGsc));
+    }
+
+    // An open drop-down takes the first Escape for itself.
+    restart();
+    windows().show(WindowId::MapGsc);
+    trigger(WindowId::MapGsc, "mnuArena");
+    active(WindowId::Arena);
+    auto* gameTypes = control<QComboBox>(WindowId::Arena, "cboGt");
+    gameTypes->setFocus();
+    gameTypes->showPopup();
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+    EXPECT_TRUE(shown(WindowId::Arena));
+}
+
+TEST_F(Keyboard, EnterInAnEntryPressesTheWindowsButton)
+{
+    start();
+    trigger(WindowId::MapGsc, "mnuArena");
+    active(WindowId::Arena);
+    auto* shownText = control<QLabel>(WindowId::Arena, "Label1");
+    for (const char* entry : {"txtMap", "txtGame", "cboGt"}) {
+        SCOPED_TRACE(entry);
+        control<QWidget>(WindowId::Arena, entry)->setFocus();
+        QTest::keyClicks(focus(), QStringLiteral("x"));
+        shownText->clear();
+        key(Qt::Key_Return);
+        EXPECT_TRUE(shownText->text().startsWith(QStringLiteral("{\r\nmap \"x"))) << "Show Arena was pressed";
+    }
+    EXPECT_EQ(control<QComboBox>(WindowId::Arena, "cboGt")->count(), 10) << "Enter adds nothing to the list";
+
+    trigger(WindowId::MapGsc, "mnuCod2");
+    trigger(WindowId::Cod2Efx, "mnuWs");
+    active(WindowId::Tavrik);
+    auto* map = control<QComboBox>(WindowId::Tavrik, "Combo1");
+    map->setFocus();
+    map->lineEdit()->selectAll();
+    QTest::keyClicks(map, QStringLiteral("mp_brecourt"));
+    key(Qt::Key_Enter);
+    EXPECT_TRUE(control<QPlainTextEdit>(WindowId::Tavrik, "Text1")->toPlainText().startsWith(QStringLiteral("{\nNorthyaw -> 90")))
+        << "MP/SPSettings was pressed";
+    EXPECT_EQ(map->count(), 0) << "the list was never dropped down, and Enter adds nothing to it";
+}
+
+TEST_F(Keyboard, AltWithALetterOpensItsMenuAndNeverTypes)
+{
+    start();
+    auto* head = control<QLineEdit>(WindowId::MapGsc, "txtMain");
+    head->setFocus();
+    key(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), control<QMenu>(WindowId::MapGsc, "mnuConfig"));
+    key(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(QApplication::activePopupWidget(), control<QMenu>(WindowId::MapGsc, "mnuOptions"))
+        << "Alt+O moves along the menu bar";
+    key(Qt::Key_Return);
+    EXPECT_TRUE(shown(WindowId::Options)) << "Options > CodOptions by its keys";
+    EXPECT_EQ(head->text(), QStringLiteral("main()"));
+
+    // Letters that open nothing, in every kind of field.
+    trigger(WindowId::MapGsc, "mnuArena");
+    trigger(WindowId::MapGsc, "mnuCod2");
+    struct Field {
+        WindowId id;
+        const char* name;
+    };
+    for (const Field& f : {Field{WindowId::MapGsc, "txtMain"}, Field{WindowId::MapGsc, "cboAmbient"},
+                           Field{WindowId::MapGsc, "Text12"}, Field{WindowId::Arena, "txtMap"},
+                           Field{WindowId::Cod2Efx, "txtFind"}}) {
+        SCOPED_TRACE(f.name);
+        active(f.id);
+        auto* field = control<QWidget>(f.id, f.name);
+        field->setFocus();
+        const QString before = textOf(field);
+        for (Qt::Key letter : {Qt::Key_Q, Qt::Key_Z, Qt::Key_1})
+            key(letter, Qt::AltModifier);
+        key(Qt::Key_Q, Qt::AltModifier | Qt::ShiftModifier);
+        EXPECT_EQ(textOf(field), before);
+        key(Qt::Key_Q);
+        EXPECT_EQ(textOf(field), before + QLatin1Char('q')) << "a plain letter still types";
+    }
+}
+
+// The main window owns the others, and its menu keys still work in it alone.
+TEST_F(Keyboard, MainWindowKeysStayInTheMainWindow)
+{
+    start();
+    control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+    key(Qt::Key_F2, Qt::ControlModifier);
+    active(WindowId::Cod2Efx);
+    key(Qt::Key_W, Qt::ControlModifier);
+    for (WindowId id : {WindowId::Cod2Efx, WindowId::Tavrik}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        active(id);
+        shell::FileDialog::setNextFileName(scratch.filePath(QStringLiteral("leaked.gsc")));
+        for (Qt::Key letter : {Qt::Key_S, Qt::Key_E, Qt::Key_O})
+            key(letter, Qt::ControlModifier);
+        EXPECT_FALSE(windows().ended());
+        EXPECT_FALSE(shown(WindowId::Options));
+        EXPECT_TRUE(entries(scratch.path()).isEmpty()) << "Ctrl+S saved from another window";
+    }
+    shell::FileDialog::setNextFileName(QString());
 }
 
 TEST_F(Keyboard, EnterPressesTheFocusedButton)

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -77,6 +78,24 @@ TEST_F(WindowKinds, EachWindowHasItsKindClientSizeAndPlaceOnTheScreen)
         EXPECT_LE(std::abs(offCentre.x()), frameExtra.width() / 2 + 1);
         EXPECT_LE(std::abs(offCentre.y()), frameExtra.height() / 2 + 1);
     }
+}
+
+// A secondary window stays above the main window, since the main window owns it; the welcome window,
+// shown before the main window, has no owner.
+TEST_F(WindowKinds, SecondaryWindowsAreOwnedByTheMainWindow)
+{
+    const std::vector<shell::Window*> all = showAll();
+    const QWindow* main = windows().find(WindowId::MapGsc)->windowHandle();
+    for (const WindowRow& row : kWindows) {
+        SCOPED_TRACE(row.name);
+        const shell::Window* window = windows().find(row.id);
+        const bool secondary = row.id != WindowId::Dialog && row.id != WindowId::MapGsc;
+        EXPECT_EQ(window->windowHandle()->transientParent(), secondary ? main : nullptr);
+        EXPECT_EQ(window->parentWidget(), nullptr) << "owned by the system window only, so it keeps its own keys";
+    }
+
+    closeBox(WindowId::Cod2Efx);
+    EXPECT_EQ(windows().show(WindowId::Cod2Efx)->windowHandle()->transientParent(), main) << "a new one too";
 }
 
 // Client size in pixels at 15 twips a pixel, rounded to the nearest pixel, as the layouts rely on.

@@ -4,6 +4,7 @@
 #include "effects/EffectsCatalogue.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/SaveQuestion.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -185,17 +186,25 @@ protected:
             control<QPlainTextEdit>(WindowId::MapGsc, "Text12")->setPlainText(someText());
             break;
         case 10:
-            if (pick(8) == 0) {
-                trigger(WindowId::MapGsc, "mnuExit");
-                model.end();
-            }
+            if (pick(8) == 0)
+                endAsked([] { trigger(WindowId::MapGsc, "mnuExit"); });
             break;
         default:
-            if (pick(8) == 0) {
-                closeBox(WindowId::MapGsc);
-                model.close(WindowId::MapGsc);
-            }
+            if (pick(8) == 0)
+                endAsked([] { closeBox(WindowId::MapGsc); });
         }
+    }
+
+    // An end that asks first about unsaved changes: Cancel keeps the run going, Discard lets it end.
+    void endAsked(const std::function<void()>& press)
+    {
+        const bool cancel = coin();
+        shell::SaveQuestion::setAnswer(cancel ? shell::SaveQuestion::Answer::Cancel : shell::SaveQuestion::Answer::Discard);
+        press();
+        shell::SaveQuestion::setAnswer(std::nullopt);
+        const bool asked = !shell::SaveQuestion::takeAskedTexts().isEmpty();
+        if (!cancel || !asked)
+            model.end();
     }
 
     static QStringList arenaEntries()

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "app/RouteTable.h"
+#include "shell/SaveQuestion.h"
 #include "shell/Window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -26,7 +29,13 @@ class WindowTest : public testing::Test {
 protected:
     using WindowId = shell::WindowId;
 
-    void SetUp() override { restart(); }
+    void SetUp() override
+    {
+        // The question about unsaved changes is shown for real unless a test answers it.
+        shell::SaveQuestion::setAnswer(std::nullopt);
+        shell::SaveQuestion::takeAskedTexts();
+        restart();
+    }
     void TearDown() override
     {
         routeTable().reset();
@@ -53,6 +62,14 @@ protected:
         T* found = window ? window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
         EXPECT_NE(found, nullptr) << name;
         return found;
+    }
+
+    // Gives the window the keyboard and waits until it has it. Qt counts a window the main window owns
+    // as active while the main window is, so the wait looks at the application's active window.
+    static bool activate(QWidget* window)
+    {
+        window->activateWindow();
+        return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
     }
 
     static void trigger(WindowId id, const char* action) { control<QAction>(id, action)->trigger(); }

@@ -14,7 +14,9 @@ trap cleanup EXIT
 wineboot -i >/dev/null 2>&1
 mkdir -p "$WINEPREFIX/drive_c/Tavrik"
 unzip -q "$zip" -d "$WINEPREFIX/drive_c/Tavrik"
-wine 'C:\Tavrik\tavrik-gaming-tools.exe' >"$dir/program.log" 2>&1 &
+# The zip holds one folder, named as the zip without its platform: tavrik-gaming-tools-<version>.
+folder="$(basename "$zip" -windows-x64.zip)"
+wine "C:\\Tavrik\\$folder\\tavrik-gaming-tools.exe" >"$dir/program.log" 2>&1 &
 program=$!
 
 # The visible X window with exactly this title, waiting up to 30 s.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Windows zip as a user gets it: the stripped GUI program that needs no DLL beyond Windows's own,
-# with the Linux icon's pictures and the product's name and version, and a README with CR LF breaks.
+# The Windows zip as a user gets it: one folder holding the stripped GUI program that needs no DLL
+# beyond Windows's own, with the Linux icon's pictures and the product's name and version, and a
+# README with CR LF breaks.
 # Usage: zip_test.sh ZIP ICON_256_PNG VERSION
 set -euo pipefail
 zip="$1" icon_256="$2" version="$3"
@@ -11,10 +12,14 @@ check() { if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; fail=1; fi; 
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 unzip -q "$zip" -d "$dir"
-exe="$dir/tavrik-gaming-tools.exe"
+folder="tavrik-gaming-tools-$version"
+exe="$dir/$folder/tavrik-gaming-tools.exe"
 
-check "the zip holds the program and README.txt, nothing else" \
-  '[ "$(cd "$dir" && find . -type f | sort | tr "\n" " ")" = "./README.txt ./tavrik-gaming-tools.exe " ]'
+# Explorer's "Extract All" makes the one folder, instead of spilling the files where the zip is unpacked.
+check "every entry of the zip is in the folder $folder" \
+  '[ -z "$(unzip -Z1 "$zip" | grep -v "^$folder/")" ]'
+check "the folder holds the program and README.txt, nothing else" \
+  '[ "$(cd "$dir" && find . -type f | sort | tr "\n" " ")" = "./$folder/README.txt ./$folder/tavrik-gaming-tools.exe " ]'
 
 headers="$($mingw-objdump -p "$exe")"
 check "a GUI program: no console window" 'grep -q "^Subsystem.*(Windows GUI)" <<<"$headers"'
@@ -41,7 +46,7 @@ for pair in "ProductName=Tavrik Gaming Tools" "ProductVersion=$version" "FileVer
   check "version resource: $pair" 'grep -A1 -x "${pair%%=*}" <<<"$strings_of_version" | tail -n 1 | grep -qx "${pair#*=}"'
 done
 
-readme="$dir/README.txt"
+readme="$dir/$folder/README.txt"
 check "README.txt ends every line with CR LF" \
   '[ -s "$readme" ] && [ "$(grep -c $'"'"'\r$'"'"' "$readme")" = "$(wc -l <"$readme")" ] && [ -z "$(tail -c 1 "$readme" | tr -d "\n")" ]'
 check "README.txt names the program and its six windows" \

@@ -66,4 +66,22 @@ TEST(WorldspawnTable, OptionalFieldsHoldValuesOnlyWhereTheirLinesShow)
     }
 }
 
+TEST(WorldspawnTable, AMissSaysTheNameIsNoStockMap)
+{
+    struct Case {
+        std::string_view map;
+        std::string note;
+    };
+    const Case cases[] = {
+        {"mp_harbor", "mp_harbor is not one of the 40 stock maps"},
+        {"MP_BREAKOUT", "MP_BREAKOUT is not one of the 40 stock maps"},
+        {"--SP_LEVELS--", "--SP_LEVELS-- is not one of the 40 stock maps"},
+        {"", "No map named: type or pick one of the 40 stock maps"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(WorldspawnTable::FindMap(c.map), nullptr) << "a miss";
+        EXPECT_EQ(WorldspawnTable::sMissNote(c.map), c.note);
+    }
+}
+
 } // namespace

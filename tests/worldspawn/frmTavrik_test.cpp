@@ -52,6 +52,7 @@ protected:
     static QPlainTextEdit* text() { return control<QPlainTextEdit>(WindowId::Tavrik, "Text1"); }
     static QString display() { return control<QLabel>(WindowId::Tavrik, "Label1")->text(); }
     static void settings() { control<QPushButton>(WindowId::Tavrik, "Command1")->click(); }
+    static QString miss() { return control<QLabel>(WindowId::Tavrik, "lblMiss")->text(); }
 
     // Opens the list, as the user does before every pick.
     static void dropDown()
@@ -203,19 +204,25 @@ TEST_F(WorldspawnWindow, AMissChangesNothing)
     const worldspawn::SettingsClass* untouched = windows().records().settings.find();
     EXPECT_TRUE(!untouched || untouched->oChar.empty()) << "no row's values copied";
 
+    EXPECT_EQ(miss(), QStringLiteral("MP/SP_LEVELS is not one of the 40 stock maps"));
+    EXPECT_EQ(control<QLabel>(WindowId::Tavrik, "lblMiss")->accessibleName(), QStringLiteral("Look-up result"));
+
     show(QStringLiteral("mp_brecourt"));
+    EXPECT_EQ(miss(), QString()) << "the next look-up clears the note";
     text()->setPlainText(QStringLiteral("edited by hand"));
-    for (const char* miss : {"", "--SP_LEVELS--", "MP_BRECOURT", " sp_88ridge", "sp_88ridge ", "sp_hill400"}) {
-        SCOPED_TRACE(miss);
-        show(QString::fromLatin1(miss));
+    for (const char* name : {"mp_harbor", "--SP_LEVELS--", "MP_BRECOURT", " sp_88ridge", "sp_88ridge ", "sp_hill400"}) {
+        SCOPED_TRACE(name);
+        show(QString::fromLatin1(name));
         EXPECT_EQ(display().toUtf8(), kBrecourt);
         EXPECT_EQ(text()->toPlainText(), QStringLiteral("edited by hand"));
         EXPECT_EQ(windows().records().settings.find()->spawnflags, "8");
+        EXPECT_EQ(miss(), QString::fromLatin1(name) + QStringLiteral(" is not one of the 40 stock maps"));
     }
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
 
     show(QStringLiteral("mp_brecourt"));
     EXPECT_EQ(text()->toPlainText(), folded(kBrecourt)) << "the same map again brings the full text back";
+    EXPECT_EQ(miss(), QString());
 }
 
 TEST_F(WorldspawnWindow, EffectsListKeepsTheStateAndACloseResetsIt)

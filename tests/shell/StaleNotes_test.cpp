@@ -1,0 +1,110 @@
+#include "WindowTest.h"
+
+#include "shell/FileDialog.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QString kFieldsChanged = QStringLiteral("The fields changed after Check Work: Save writes the script shown here.");
+const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
+const QString kEntriesChanged = QStringLiteral("The entries changed after Show Arena: Save writes the text shown below.");
+
+// Save writes what the last Check Work or Show Arena showed; a note says so while the fields say otherwise.
+class StaleNotes : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        windows().show(WindowId::MapGsc);
+        trigger(WindowId::MapGsc, "mnuArena");
+    }
+
+    struct Window {
+        const char* what;
+        WindowId id;
+        const char* button;      // Check Work or Show Arena
+        QString changedNote;
+        std::function<void(const QString&)> change;  // one field, as the mapper types it
+        const char* file;
+    };
+
+    static std::vector<Window> both()
+    {
+        return {
+            {"main window", WindowId::MapGsc, "Command1", kFieldsChanged,
+             [](const QString& text) { control<QLineEdit>(WindowId::MapGsc, "txtX")->setText(text); }, "mp_harbor.gsc"},
+            {"arena window", WindowId::Arena, "Command2", kEntriesChanged,
+             [](const QString& text) { control<QComboBox>(WindowId::Arena, "cboGt")->setEditText(text); },
+             "mp_harbor.arena"},
+        };
+    }
+
+    static QLabel* note(WindowId id) { return control<QLabel>(id, "lblStale"); }
+    static void press(const Window& w) { control<QPushButton>(w.id, w.button)->click(); }
+};
+
+TEST_F(StaleNotes, TheNoteShowsWhileTheFieldsDifferFromTheLastPressAndGoesWithTheNext)
+{
+    for (const Window& w : both()) {
+        SCOPED_TRACE(w.what);
+        EXPECT_EQ(note(w.id)->accessibleName(),
+                  w.id == WindowId::MapGsc ? QStringLiteral("Script state") : QStringLiteral("Arena state"));
+        w.change(QStringLiteral("tdm"));
+        EXPECT_EQ(note(w.id)->text(), QString()) << "before the first press there is nothing to save";
+
+        if (w.id == WindowId::Arena) {
+            control<QLineEdit>(WindowId::Arena, "txtMap")->setText(QStringLiteral("mp_harbor"));
+            control<QLineEdit>(WindowId::Arena, "txtGame")->setText(QStringLiteral("Harbor"));
+        }
+        press(w);
+        EXPECT_EQ(note(w.id)->text(), QString());
+        w.change(QStringLiteral("sd"));
+        EXPECT_EQ(note(w.id)->text(), w.changedNote);
+        w.change(QStringLiteral("tdm"));
+        EXPECT_EQ(note(w.id)->text(), QString()) << "changed back to what the press took";
+        w.change(QStringLiteral("sd"));
+
+        // Nothing blocks Save: it writes the text of the last press, and the note stays.
+        const QString path = scratch.filePath(QString::fromLatin1(w.file));
+        shell::FileDialog::setNextFileName(path);
+        if (w.id == WindowId::MapGsc)
+            trigger(w.id, "mnuSave");
+        else
+            control<QPushButton>(w.id, "Command1")->click();
+        const QByteArray saved = readFile(path);
+        EXPECT_TRUE(saved.contains("tdm")) << saved.toStdString();
+        EXPECT_FALSE(saved.contains("sd")) << saved.toStdString();
+        EXPECT_EQ(note(w.id)->text(), w.changedNote);
+
+        press(w);
+        EXPECT_EQ(note(w.id)->text(), QString());
+    }
+}
+
+TEST_F(StaleNotes, TextTypedIntoTheScriptBoxIsNotSaved)
+{
+    auto* script = control<QPlainTextEdit>(WindowId::MapGsc, "Text12");
+    ASSERT_TRUE(activate(script->window()));
+    control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+    script->setFocus();
+    QTest::keyClicks(script, QStringLiteral("// my note"));
+    EXPECT_EQ(note(WindowId::MapGsc)->text(), kTypedOver);
+    control<QLineEdit>(WindowId::MapGsc, "txtX")->setText(QStringLiteral("-64,"));
+    EXPECT_EQ(note(WindowId::MapGsc)->text(), kTypedOver) << "what is shown is no longer what Save writes";
+
+    control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+    EXPECT_EQ(note(WindowId::MapGsc)->text(), QString()) << "Check Work shows the script again";
+    QTest::keyClicks(script, QStringLiteral("x"));
+    QTest::keyClick(script, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(note(WindowId::MapGsc)->text(), QString()) << "typing undone";
+}
+
+} // namespace
