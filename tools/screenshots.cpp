@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 
@@ -92,6 +93,27 @@ int main(int argc, char* argv[])
     // Find: part of a name typed into the effects window's find box.
     control<QLineEdit>(effects, "txtFind")->setText(QStringLiteral("grenade_smoke"));
     ok = save(effects, folder, "find.png") && ok;
+
+    // A look-up of a map that is no stock map: the settings shown stay, and the note says why.
+    control<shell::PickList>(worldspawn, "Combo1")->setText(QStringLiteral("mp_harbor"));
+    control<QPushButton>(worldspawn, "Command1")->click();
+    ok = save(worldspawn, folder, "lookup.png") && ok;
+
+    // A field changed after Check Work: the note says what Save would write.
+    control<QLineEdit>(main, "txtX")->setText(QStringLiteral("-64,"));
+    ok = save(main, folder, "stale.png") && ok;
+
+    // File > Exit with that change unsaved: the question, answered with Cancel.
+    QTimer::singleShot(300, [&] {
+        auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!question) {
+            ok = false;
+            return;
+        }
+        ok = save(question, folder, "question.png") && ok;
+        question->button(QMessageBox::Cancel)->click();
+    });
+    control<QAction>(main, "mnuExit")->trigger();
 
     // Open: the script saved in a folder of its own, then File > Open with the dialog as the mapper sees it.
     const QTemporaryDir maps;

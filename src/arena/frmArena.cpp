@@ -114,6 +114,8 @@ void frmArena::showArenaState()
 
 void frmArena::showFile(const Arena& record)
 {
+    if (!maybeSave())
+        return;
     txtMap->setText(QString::fromStdString(record.map));
     txtGame->setText(QString::fromStdString(record.longname));
     // A name longer than its entry shows its start.

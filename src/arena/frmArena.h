@@ -28,7 +28,8 @@ public:
     void Load() override;
     bool maybeSave() override;
 
-    // Fills the three entries from a record read from a file, then shows it as Show Arena does.
+    // Fills the three entries from a record read from a file, then shows it as Show Arena does; entries
+    // no file holds are offered a save first, and Cancel keeps them.
     void showFile(const Arena& record);
 
 private:

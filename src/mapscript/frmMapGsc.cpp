@@ -173,8 +173,10 @@ void frmMapGsc::addScriptState()
     lblStale = shell::makeLabel(client(), "lblStale", QString(), 8760, 45, 5820, 300);
     lblStale->setAccessibleName(QStringLiteral("Script state"));
     shell::setColours(lblStale, kGreen, palette().color(QPalette::WindowText));
-    for (const layout::TextBox& t : layout::kTextBoxes)
-        connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        if (!t.hidden)
+            connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
+    }
     for (const layout::PickList& p : layout::kPickLists)
         connect(fields_.*p.control, &QComboBox::editTextChanged, this, &frmMapGsc::fields_Change);
     connect(Text12, &QPlainTextEdit::modificationChanged, this, &frmMapGsc::Text12_Change);

@@ -266,6 +266,29 @@ TEST_F(Unsaved, OpenAsksBeforeItReplacesTheFields)
     EXPECT_EQ(shell::SaveQuestion::takeAskedTexts(), QStringList());
 }
 
+TEST_F(Unsaved, AnArenaFileOpenedAsksBeforeItReplacesTheEntries)
+{
+    writeFile(path("mp_toujane.arena"), "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm\"\r\n}\r\n");
+    arena(QStringLiteral("mp_harbor"), QString(), QString());
+    auto* map = control<QLineEdit>(WindowId::Arena, "txtMap");
+
+    struct Case {
+        Answer answer;
+        QString map;
+    };
+    for (const Case& c : {Case{Answer::Cancel, "mp_harbor"}, Case{Answer::Discard, "mp_toujane"}}) {
+        SCOPED_TRACE(c.map.toStdString());
+        shell::OpenDialog::setNextFileName(path("mp_toujane.arena"));
+        shell::SaveQuestion::setAnswer(c.answer);
+        trigger(WindowId::MapGsc, "mnuOpen");
+        EXPECT_EQ(shell::SaveQuestion::takeAskedTexts().size(), 1) << "the arena window's question alone";
+        EXPECT_EQ(map->text(), c.map);
+    }
+    shell::SaveQuestion::setAnswer(std::nullopt);
+    exit();
+    EXPECT_TRUE(windows().ended()) << "what Open read counts as saved";
+}
+
 // The question itself, as the mapper sees it.
 TEST_F(Unsaved, TheQuestionHasTheQuestionIconTheTitleAndItsThreeButtons)
 {
