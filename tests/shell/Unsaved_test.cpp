@@ -278,7 +278,7 @@ TEST_F(Unsaved, AnArenaFileOpenedAsksBeforeItReplacesTheEntries)
     };
     for (const Case& c : {Case{Answer::Cancel, "mp_harbor"}, Case{Answer::Discard, "mp_toujane"}}) {
         SCOPED_TRACE(c.map.toStdString());
-        shell::OpenDialog::setNextFileName(path("mp_toujane.arena"));
+        shell::FileDialog::setNextFileName(path("mp_toujane.arena"));
         shell::SaveQuestion::setAnswer(c.answer);
         trigger(WindowId::MapGsc, "mnuOpen");
         EXPECT_EQ(shell::SaveQuestion::takeAskedTexts().size(), 1) << "the arena window's question alone";
