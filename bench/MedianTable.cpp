@@ -25,7 +25,8 @@ double nanoseconds(const benchmark::BenchmarkReporter::Run& run)
 
 } // namespace
 
-MedianTable::MedianTable() : benchmark::ConsoleReporter(OO_Tabular) {}
+MedianTable::MedianTable() : benchmark::ConsoleReporter(OO_Tabular)
+{}
 
 void MedianTable::ReportRuns(const std::vector<Run>& runs)
 {

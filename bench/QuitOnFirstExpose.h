@@ -26,7 +26,8 @@ public:
             if (window && window->isExposed() && widget && widget->windowHandle() == window) {
                 quitting_ = true;
                 // Queued: the window still paints for this expose, and a loop not yet started still ends.
-                QMetaObject::invokeMethod(qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    qApp, [] { std::_Exit(0); }, Qt::QueuedConnection);
             }
         }
         return QObject::eventFilter(watched, event);

@@ -2,17 +2,17 @@
 // a mapper's action must stay quick and grow no faster than the text it works on.
 #include "app/RouteTable.h"
 #include "shell/Application.h"
-#include "shell/MessageBox.h"
 #include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
 #include "shell/Window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QAction>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -24,8 +24,7 @@ namespace {
 
 using shell::WindowId;
 
-template <class T>
-T* control(app::RouteTable& windows, WindowId id, const char* name)
+template <class T> T* control(app::RouteTable& windows, WindowId id, const char* name)
 {
     T* found = windows.show(id)->findChild<T*>(QString::fromLatin1(name));
     if (!found) {
@@ -51,11 +50,13 @@ QString field(qsizetype size)
 }
 
 const Action kActions[] = {
-    {"Check Work", [](app::RouteTable& w, const QString& text, const QString&) {
+    {"Check Work",
+     [](app::RouteTable& w, const QString& text, const QString&) {
          control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::MapGsc, "Command1")->click(); });
      }},
-    {"Save", [](app::RouteTable& w, const QString& text, const QString& folder) {
+    {"Save",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
          control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
          control<QPushButton>(w, WindowId::MapGsc, "Command1")->click();
          return std::function<void()>([&w, folder] {
@@ -63,7 +64,8 @@ const Action kActions[] = {
              control<QAction>(w, WindowId::MapGsc, "mnuSave")->trigger();
          });
      }},
-    {"Open", [](app::RouteTable& w, const QString& text, const QString& folder) {
+    {"Open",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
          control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
          control<QPushButton>(w, WindowId::MapGsc, "Command1")->click();
          shell::FileDialog::setNextFileName(folder + QStringLiteral("/open.gsc"));
@@ -74,15 +76,18 @@ const Action kActions[] = {
              control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
          });
      }},
-    {"Show Arena", [](app::RouteTable& w, const QString& text, const QString&) {
+    {"Show Arena",
+     [](app::RouteTable& w, const QString& text, const QString&) {
          control<QLineEdit>(w, WindowId::Arena, "txtMap")->setText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::Arena, "Command2")->click(); });
      }},
-    {"Find", [](app::RouteTable& w, const QString& text, const QString&) {
+    {"Find",
+     [](app::RouteTable& w, const QString& text, const QString&) {
          QLineEdit* find = control<QLineEdit>(w, WindowId::Cod2Efx, "txtFind");
          return std::function<void()>([find, text] { find->setText(text); });
      }},
-    {"Worldspawn look-up", [](app::RouteTable& w, const QString& text, const QString&) {
+    {"Worldspawn look-up",
+     [](app::RouteTable& w, const QString& text, const QString&) {
          control<QComboBox>(w, WindowId::Tavrik, "Combo1")->setEditText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::Tavrik, "Command1")->click(); });
      }},

@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         lfs += count(*field, '\n');
     }
     check(text.size() == length, "length is 38 plus the three fields");
-    check(text.starts_with("{\r\nmap \"" + record.map + "\"\r\nlongname \""), "text opens with the brace and the map line");
+    check(text.starts_with("{\r\nmap \"" + record.map + "\"\r\nlongname \""),
+          "text opens with the brace and the map line");
     check(text.ends_with("\"\r\n}"), "text ends with the gametype's quote, CR LF and \"}\"");
     check(count(text, '\r') == crs && count(text, '\n') == lfs, "no CR or LF is added, lost or changed");
     // Each field stands between quotes, so it cannot join with its neighbours into a new line break.

@@ -82,7 +82,8 @@ void checkSavedLayout(const ArenaBlock& block)
     const auto* file = std::get_if<ArenaFile>(&again);
     check(file && file->blocks.size() == 1, "a block saved in the tool's layout reads as one block");
     check(sameFields(file->blocks[0].arena, block.arena), "a block saved in the tool's layout reads the same fields");
-    check(file->blocks[0].line == 1 && file->blocks[0].ignoredKeys.empty(), "the tool's layout has one block, no other key");
+    check(file->blocks[0].line == 1 && file->blocks[0].ignoredKeys.empty(),
+          "the tool's layout has one block, no other key");
     const auto exact = kSavedLayout.read(saved);
     const auto* record = std::get_if<Arena>(&exact);
     check(record && sameFields(*record, block.arena), "both readers read the tool's layout alike");
@@ -104,7 +105,8 @@ void checkCrLfForm(const std::variant<ArenaFile, ArenaRefusal>& read, std::strin
     for (std::size_t i = 0; i < file.blocks.size(); ++i) {
         const ArenaBlock& a = file.blocks[i];
         const ArenaBlock& b = other.blocks[i];
-        const Arena crlf{fuzz::withCrLf(a.arena.map), fuzz::withCrLf(a.arena.longname), fuzz::withCrLf(a.arena.gametype)};
+        const Arena crlf{fuzz::withCrLf(a.arena.map), fuzz::withCrLf(a.arena.longname),
+                         fuzz::withCrLf(a.arena.gametype)};
         check(a.line == b.line, "the CR LF form's blocks open on the same lines");
         check(sameFields(crlf, b.arena), "the CR LF form's fields differ by the CRs of their line breaks alone");
         check(a.ignoredKeys.size() == b.ignoredKeys.size(), "the CR LF form names as many ignored keys");

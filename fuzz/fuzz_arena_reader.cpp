@@ -20,8 +20,8 @@ using readback::Mismatch;
 namespace {
 
 const ArenaReader kReader;
-const std::vector<fuzz::LineShape> kShapes =
-    fuzz::shapes(Arena{}.sCompleteString(), Arena{"\x01", "\x01", "\x01"}.sCompleteString());
+const std::vector<fuzz::LineShape> kShapes = fuzz::shapes(Arena{}.sCompleteString(),
+                                                          Arena{"\x01", "\x01", "\x01"}.sCompleteString());
 
 bool sameRead(const std::variant<Arena, Mismatch>& a, const std::variant<Arena, Mismatch>& b)
 {

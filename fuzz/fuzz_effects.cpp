@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(*listing == expected, "a listing is its category's files in table order, CR LF between them");
 
     const std::string_view text = *listing;
-    check(!text.starts_with("\r\n") && !text.ends_with("\r\n"), "no line break before the first or after the last name");
+    check(!text.starts_with("\r\n") && !text.ends_with("\r\n"),
+          "no line break before the first or after the last name");
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n", start);

@@ -88,8 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const gsc::ParseResult again = gsc::Parser::parse(crlf);
         check(again.errors.size() == result.errors.size(), "CR LF line breaks give as many errors as LF");
         for (std::size_t i = 0; i < again.errors.size(); ++i) {
-            check(again.errors[i].position.line == result.errors[i].position.line &&
-                      again.errors[i].position.column == result.errors[i].position.column,
+            check(again.errors[i].position.line == result.errors[i].position.line
+                      && again.errors[i].position.column == result.errors[i].position.column,
                   "CR LF line breaks give each error the line and column it has with LF");
             check(again.errors[i].expected == result.errors[i].expected,
                   "CR LF line breaks give each error the token it wants with LF");

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "Invariant.h"
-#include "MapScriptExample.h"
 #include "LfOnly.h"
+#include "MapScriptExample.h"
 #include "ReadBack.h"
 
 using fuzz::check;

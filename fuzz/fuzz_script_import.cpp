@@ -32,6 +32,7 @@ struct Punctuation {
 };
 
 // The punctuation the form's boxes hold around a value taken from the file.
+// clang-format off
 constexpr Punctuation kPunctuation[] = {
     // field             before  after
     {&mymapgsc::alias,   "[",    "]"},
@@ -52,6 +53,7 @@ constexpr Punctuation kPunctuation[] = {
     {&mymapgsc::d,       "",     ","},
     {&mymapgsc::e,       "",     ","},
 };
+// clang-format on
 
 // One box of each line whose statement the form writes only from its boxes: both effects, both loops, the fog.
 constexpr Field kStatementBoxes[] = {&mymapgsc::alias, &mymapgsc::alias2, &mymapgsc::alias1, &mymapgsc::alias3,
@@ -65,8 +67,8 @@ void checkTakenFromTheFile(const mymapgsc& record, std::string_view input)
         for (const Punctuation& p : kPunctuation) {
             if (p.field != field || value.empty())
                 continue;
-            check(value.starts_with(p.before) && value.ends_with(p.after) &&
-                      value.size() >= p.before.size() + p.after.size(),
+            check(value.starts_with(p.before) && value.ends_with(p.after)
+                      && value.size() >= p.before.size() + p.after.size(),
                   "a value taken from the file has its box's punctuation around it");
             value = value.substr(p.before.size(), value.size() - p.before.size() - p.after.size());
         }
@@ -88,8 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             check(refusal->reason == "it holds no main() function", "a script without main() is refused saying so");
         } else {
             const gsc::Position& at = parsed.errors.front().position;
-            check(refusal->reason == "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) +
-                                         ": " + parsed.errors.front().message,
+            check(refusal->reason
+                      == "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) + ": "
+                             + parsed.errors.front().message,
                   "a script the reader refuses is refused with its first error, line and column");
         }
         return 0;
@@ -100,10 +103,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     mymapgsc fixedKept = kFixed;
     for (Field field : mapscript::kEditableFields)
         fixedKept.*field = imported.record.*field;
-    check(examples::differences(imported.record, fixedKept).empty(), "the fields a mapper cannot edit keep the form's texts");
+    check(examples::differences(imported.record, fixedKept).empty(),
+          "the fields a mapper cannot edit keep the form's texts");
     check(imported.note.empty() == imported.leftOut.empty(), "there is a note exactly when something was left out");
-    check(std::none_of(imported.leftOut.begin(), imported.leftOut.end(), [](const std::string& l) { return l.empty(); }),
-          "every statement left out is named");
+    check(
+        std::none_of(imported.leftOut.begin(), imported.leftOut.end(), [](const std::string& l) { return l.empty(); }),
+        "every statement left out is named");
     checkTakenFromTheFile(imported.record, input);
 
     // When the file gave every line the form writes a statement from, what check Work writes imports back

@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     check(display.ends_with("\r\n}"), "a display closes with CR LF and \"}\"");
     const std::size_t lines = lineBreaks(display) + 1;
     const std::size_t extras = (found->leadLabel.empty() ? 0 : 1) + (found->contrastgainLine ? 1 : 0)
-                             + (found->spawnflagsLine ? 1 : 0) + (found->originLine ? 1 : 0);
+                               + (found->spawnflagsLine ? 1 : 0) + (found->originLine ? 1 : 0);
     check(lines == 11 + extras, "a display has 11 lines plus one per extra line of its row");
     check(lines >= 11 && lines <= 13, "a display has 11 to 13 lines");
     check(display.size() >= 187 && display.size() <= 263, "a display is 187 to 263 characters long");

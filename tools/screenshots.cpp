@@ -5,16 +5,16 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
-#include <QTemporaryDir>
-#include <QTimer>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -22,8 +22,7 @@ namespace {
 
 using shell::WindowId;
 
-template <class T>
-T* control(QWidget* window, const char* name)
+template <class T> T* control(QWidget* window, const char* name)
 {
     return window->findChild<T*>(QString::fromLatin1(name));
 }

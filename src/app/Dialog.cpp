@@ -18,7 +18,8 @@ const char* const kWelcome =
 } // namespace
 
 Dialog::Dialog(shell::Routes& routes)
-    : Window(routes, shell::WindowId::Dialog, "Dialog", QStringLiteral("Tavrik Gaming Tools"), Border::FixedTool, 6030, 3195)
+    : Window(routes, shell::WindowId::Dialog, "Dialog", QStringLiteral("Tavrik Gaming Tools"), Border::FixedTool, 6030,
+             3195)
 {
     OKButton = shell::makeButton(client(), "OKButton", "OK", 4680, 120, 1215, 375);
     CancelButton = shell::makeButton(client(), "CancelButton", "Cancel", 4680, 600, 1215, 375);

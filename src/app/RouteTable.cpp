@@ -38,7 +38,8 @@ void centre(QWidget* window)
 
 } // namespace
 
-RouteTable::RouteTable() : factory_(*this, records_) {}
+RouteTable::RouteTable() : factory_(*this, records_)
+{}
 
 RouteTable::~RouteTable()
 {

@@ -11,7 +11,8 @@ namespace app {
 
 using shell::WindowId;
 
-WindowFactory::WindowFactory(shell::Routes& routes, Records& records) : routes_(routes), records_(records) {}
+WindowFactory::WindowFactory(shell::Routes& routes, Records& records) : routes_(routes), records_(records)
+{}
 
 shell::Window* WindowFactory::create(WindowId id) const
 {

@@ -7,7 +7,7 @@
 namespace shell {
 class Routes;
 class Window;
-}
+} // namespace shell
 
 namespace app {
 

@@ -34,7 +34,8 @@ std::string named(const std::string& key)
 
 } // namespace
 
-ArenaFileReader::ArenaFileReader(std::string_view text) : text_(text) {}
+ArenaFileReader::ArenaFileReader(std::string_view text) : text_(text)
+{}
 
 std::variant<ArenaFile, ArenaRefusal> ArenaFileReader::read(std::string_view text)
 {
@@ -80,8 +81,8 @@ std::optional<ArenaRefusal> ArenaFileReader::readBlock(ArenaBlock& block)
         const int keyLine = line_;
         skipBlanks();
         if (atEnd() || line_ != keyLine || text_[at_] == '{' || text_[at_] == '}')
-            return blockRefusal(keyLine,
-                                named(key) + " has no value; write its value after it on the same line, in double quotes");
+            return blockRefusal(
+                keyLine, named(key) + " has no value; write its value after it on the same line, in double quotes");
         std::string value;
         if (std::optional<ArenaRefusal> refused = readWord(value))
             return refused;

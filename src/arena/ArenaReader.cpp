@@ -10,8 +10,7 @@ ArenaReader::ArenaReader()
     : template_(3, [](const std::vector<std::string>& texts) {
           return Arena{texts[0], texts[1], texts[2]}.sCompleteString();
       })
-{
-}
+{}
 
 std::variant<Arena, readback::Mismatch> ArenaReader::read(std::string_view text) const
 {

@@ -22,8 +22,8 @@ constexpr const char* kGameTypes[] = {
     "tdm", "dm", "hq", "bel", "sd", "re", "tdm dm", "tdm dm bel", "sd re hq", "tdm dm hq bel sd re",
 };
 
-const QString kEntriesChanged =
-    QStringLiteral("The entries changed after Show Arena: Save writes the text shown below.");
+const QString kEntriesChanged = QStringLiteral(
+    "The entries changed after Show Arena: Save writes the text shown below.");
 
 } // namespace
 
@@ -150,12 +150,14 @@ bool frmArena::save()
     const bool entryEmpty = cboGt->currentText().isEmpty() || txtGame->text().isEmpty() || txtMap->text().isEmpty();
     const bool recordEmpty = record.map.empty() || record.longname.empty() || record.gametype.empty();
     if (entryEmpty || recordEmpty) {
-        shell::MessageBox::error(this, QStringLiteral("You must fill in all the fields or it will not compile correctly"));
+        shell::MessageBox::error(this,
+                                 QStringLiteral("You must fill in all the fields or it will not compile correctly"));
         return false;
     }
     // The name offered is the map of the text the save writes.
-    const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"), {QStringLiteral("Arena Files (*.arena)")},
-                                                QString::fromStdString(record.sFileName()));
+    const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"),
+                                                 {QStringLiteral("Arena Files (*.arena)")},
+                                                 QString::fromStdString(record.sFileName()));
     if (path.isEmpty() || !shell::UserFile::save(this, path, record.sCompleteString()))
         return false;
     // The file holds the entries as the record took them, which may differ from those changed since.

@@ -2,18 +2,18 @@
 
 #include "effects/EffectsCatalogue.h"
 #include "shell/Controls.h"
-#include "shell/Twips.h"
 #include "shell/Routes.h"
+#include "shell/Twips.h"
 
 #include <QKeyEvent>
-#include <QPalette>
 #include <QLabel>
 #include <QLineEdit>
-#include <QShortcut>
-#include <QTextBlock>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPlainTextEdit>
+#include <QShortcut>
+#include <QTextBlock>
 
 #include <algorithm>
 #include <utility>
@@ -21,8 +21,8 @@
 namespace effects {
 
 frmCod2Efx::frmCod2Efx(shell::Routes& routes)
-    : Window(routes, shell::WindowId::Cod2Efx, "frmCod2Efx", QStringLiteral("Tavrik CoD 2 Effects List"), Border::FixedTool,
-             6570, 3120)
+    : Window(routes, shell::WindowId::Cod2Efx, "frmCod2Efx", QStringLiteral("Tavrik CoD 2 Effects List"),
+             Border::FixedTool, 6570, 3120)
 {
     shell::setColours(client(), Qt::black, Qt::white);
     List1 = shell::makeSortedList(client(), "List1", QStringLiteral("Effects Category"), 240, 240, 2295, 2595);
@@ -53,7 +53,8 @@ frmCod2Efx::frmCod2Efx(shell::Routes& routes)
     List1->setFocus();
 
     QMenu* mnuSettings = shell::makeMenu(menuBar(), "mnuSettings", "&Settings");
-    QAction* mnuWs = shell::makeMenuEntry(mnuSettings, "mnuWs", "Worldspawn Settings", QKeySequence(Qt::CTRL | Qt::Key_W));
+    QAction* mnuWs = shell::makeMenuEntry(mnuSettings, "mnuWs", "Worldspawn Settings",
+                                          QKeySequence(Qt::CTRL | Qt::Key_W));
     QAction* mnuExit = shell::makeMenuEntry(mnuSettings, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
     shell::makeMenuEntry(menuBar(), "mnuAbout", "&About");
 
@@ -139,8 +140,8 @@ std::vector<EffectMatch> frmCod2Efx::inListOrder(const std::vector<EffectMatch>&
     // By the category's row in the sorted list, each category's files in listing order.
     std::vector<std::pair<int, EffectMatch>> byRow;
     for (const EffectMatch& match : matches) {
-        const QList<QListWidgetItem*> found =
-            List1->findItems(QString::fromUtf8(match.category.data(), qsizetype(match.category.size())), Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = List1->findItems(
+            QString::fromUtf8(match.category.data(), qsizetype(match.category.size())), Qt::MatchExactly);
         byRow.emplace_back(List1->row(found.value(0)), match);
     }
     std::stable_sort(byRow.begin(), byRow.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -161,8 +162,8 @@ void frmCod2Efx::txtFind_Enter()
 void frmCod2Efx::showMatch()
 {
     const EffectMatch& match = matches_[match_];
-    const QList<QListWidgetItem*> found =
-        List1->findItems(QString::fromUtf8(match.category.data(), qsizetype(match.category.size())), Qt::MatchExactly);
+    const QList<QListWidgetItem*> found = List1->findItems(
+        QString::fromUtf8(match.category.data(), qsizetype(match.category.size())), Qt::MatchExactly);
     if (found.isEmpty())
         return;
     List1->setCurrentItem(found.first());

@@ -6,9 +6,9 @@
 #include <windows.h>
 #else
 #include <cerrno>
-#include <locale.h>
 #include <iconv.h>
 #include <langinfo.h>
+#include <locale.h>
 #endif
 
 namespace files {
@@ -77,7 +77,8 @@ std::optional<QString> SystemCharset::decode(const QByteArray& bytes, QString* e
 {
     if (bytes.isEmpty())
         return QString();
-    const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.constData(), int(bytes.size()), nullptr, 0);
+    const int length = MultiByteToWideChar(CP_ACP, MB_ERR_INVALID_CHARS, bytes.constData(), int(bytes.size()), nullptr,
+                                           0);
     if (length <= 0) {
         *error = QStringLiteral("the file holds bytes that are not characters of the system's character set, %1")
                      .arg(name());

@@ -30,15 +30,15 @@ bool isBlank(char c)
 
 // Longest first, so that `+=` is never cut as `+` and `=`.
 constexpr std::array<std::string_view, 19> kTwoCharacterPunctuation = {
-    "||", "&&", "==", "!=", "<=", ">=", "<<", ">>", "+=", "-=",
-    "*=", "/=", "%=", "&=", "|=", "^=", "++", "--", "::",
+    "||", "&&", "==", "!=", "<=", ">=", "<<", ">>", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "++", "--", "::",
 };
 constexpr std::string_view kSecondCharacters = "|&=<>+-:";
 constexpr std::string_view kOneCharacterPunctuation = "(){}[],;.:+-*/%<>=!~&|^";
 
 } // namespace
 
-Lexer::Lexer(std::string_view source) : source_(source) {}
+Lexer::Lexer(std::string_view source) : source_(source)
+{}
 
 Position Lexer::here() const
 {
@@ -140,8 +140,7 @@ Token Lexer::next()
     skipBlanksAndComments();
     if (unclosedComment_) {
         unclosedComment_ = false;
-        return {TokenKind::Invalid, TokenProblem::UnclosedComment, source_.substr(commentStart_.offset),
-                commentStart_};
+        return {TokenKind::Invalid, TokenProblem::UnclosedComment, source_.substr(commentStart_.offset), commentStart_};
     }
     if (offset_ >= source_.size())
         return {TokenKind::End, TokenProblem::None, {}, here()};
@@ -174,8 +173,8 @@ Token Lexer::next()
     if (c == '#') {
         for (auto [word, kind] : {std::pair{std::string_view("#include"), TokenKind::Include},
                                   std::pair{std::string_view("#using_animtree"), TokenKind::UsingAnimtree}}) {
-            if (sameName(rest.substr(0, word.size()), word) &&
-                (rest.size() == word.size() || !isNameCharacter(rest[word.size()])))
+            if (sameName(rest.substr(0, word.size()), word)
+                && (rest.size() == word.size() || !isNameCharacter(rest[word.size()])))
                 return cut(kind, word.size());
         }
         if (after == '/')

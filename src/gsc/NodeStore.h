@@ -8,8 +8,7 @@
 
 namespace gsc {
 
-template <typename Node>
-class NodeStore {
+template <typename Node> class NodeStore {
 public:
     Node& make()
     {

@@ -22,9 +22,9 @@ struct SyntaxError {};
 struct StopReading {};
 
 constexpr std::array<std::string_view, 16> kKeywords = {
-    "if", "else", "while", "for", "switch", "case", "default", "break", "continue", "return",
-    "wait", "waittillframeend", "thread",
-    "undefined", "true", "false",
+    "if",      "else",      "while",    "for",    "switch", "case",
+    "default", "break",     "continue", "return", "wait",   "waittillframeend",
+    "thread",  "undefined", "true",     "false",
 };
 
 struct BinaryOperator {
@@ -36,14 +36,22 @@ struct BinaryOperator {
 constexpr std::array<BinaryOperator, 18> kBinaryOperators = {{
     {"||", 1},
     {"&&", 2},
-    {"|",  3},
-    {"^",  4},
-    {"&",  5},
-    {"==", 6}, {"!=", 6},
-    {"<",  7}, {">",  7}, {"<=", 7}, {">=", 7},
-    {"<<", 8}, {">>", 8},
-    {"+",  9}, {"-",  9},
-    {"*", 10}, {"/", 10}, {"%", 10},
+    {"|", 3},
+    {"^", 4},
+    {"&", 5},
+    {"==", 6},
+    {"!=", 6},
+    {"<", 7},
+    {">", 7},
+    {"<=", 7},
+    {">=", 7},
+    {"<<", 8},
+    {">>", 8},
+    {"+", 9},
+    {"-", 9},
+    {"*", 10},
+    {"/", 10},
+    {"%", 10},
 }};
 
 constexpr std::array<std::string_view, 9> kAssignmentOperators = {"=", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^="};
@@ -138,12 +146,24 @@ std::string unescaped(std::string_view inner)
             continue;
         }
         switch (inner[++i]) {
-        case 'n': value += '\n'; break;
-        case 't': value += '\t'; break;
-        case 'r': value += '\r'; break;
-        case '"': value += '"'; break;
-        case '\\': value += '\\'; break;
-        default: value.append(1, '\\').append(1, inner[i]); break;
+        case 'n':
+            value += '\n';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        case 'r':
+            value += '\r';
+            break;
+        case '"':
+            value += '"';
+            break;
+        case '\\':
+            value += '\\';
+            break;
+        default:
+            value.append(1, '\\').append(1, inner[i]);
+            break;
         }
     }
     return value;
@@ -189,8 +209,7 @@ ParseResult Parser::parse(std::string_view source)
     try {
         parser.parseScript();
     } catch (const SyntaxError&) {
-    } catch (const StopReading&) {
-    }
+    } catch (const StopReading&) {}
     return std::move(parser.result_);
 }
 
@@ -222,8 +241,8 @@ bool Parser::beginsExpression(const Token& token) const
 {
     switch (token.kind) {
     case TokenKind::Identifier:
-        return !isKeyword(token) || sameName(token.text, "thread") || sameName(token.text, "undefined") ||
-               sameName(token.text, "true") || sameName(token.text, "false");
+        return !isKeyword(token) || sameName(token.text, "thread") || sameName(token.text, "undefined")
+               || sameName(token.text, "true") || sameName(token.text, "false");
     case TokenKind::Path:
     case TokenKind::Integer:
     case TokenKind::Float:
@@ -385,7 +404,8 @@ void Parser::parseFunction()
         if (token_.is(","))
             advance();
         else if (token_.kind == TokenKind::Identifier)
-            failMissing(",", "expected \",\" between the parameters of " + quoted(f.name) + ", found " + quoted(token_));
+            failMissing(",",
+                        "expected \",\" between the parameters of " + quoted(f.name) + ", found " + quoted(token_));
         else if (!token_.is(")"))
             failMissing(")", "missing \")\" after the parameters of " + quoted(f.name));
     }
@@ -431,8 +451,8 @@ void Parser::parseStatementsInto(Statement& block, std::string_view closer)
 {
     const auto missing = [&block, closer](const std::string& where) {
         const std::string_view opener = closer == "}" ? "{" : "/#";
-        return "missing " + quoted(closer) + " to close the " + quoted(opener) + " of line " +
-               std::to_string(block.begin.line) + " " + where;
+        return "missing " + quoted(closer) + " to close the " + quoted(opener) + " of line "
+               + std::to_string(block.begin.line) + " " + where;
     };
     while (true) {
         const bool closed = closer == "}" ? token_.is("}") : token_.kind == TokenKind::DeveloperClose;
@@ -506,11 +526,11 @@ Statement* Parser::parseStatement()
         bool takesValue;
     };
     static constexpr std::array<Plain, 5> kPlain = {{
-        {"break",            StatementKind::Break,            false},
-        {"continue",         StatementKind::Continue,         false},
+        {"break", StatementKind::Break, false},
+        {"continue", StatementKind::Continue, false},
         {"waittillframeend", StatementKind::WaitTillFrameEnd, false},
-        {"return",           StatementKind::Return,           true},
-        {"wait",             StatementKind::Wait,             true},
+        {"return", StatementKind::Return, true},
+        {"wait", StatementKind::Wait, true},
     }};
     for (const Plain& plain : kPlain) {
         if (!isWord(plain.word))
@@ -546,8 +566,8 @@ Statement* Parser::parseSimple()
         advance();
         s.target = parsePostfix();
         if (!isAssignable(*s.target))
-            fail(s.target->begin, "only a variable, a field or an element can be counted up or down with " +
-                                      quoted(s.text));
+            fail(s.target->begin,
+                 "only a variable, a field or an element can be counted up or down with " + quoted(s.text));
         return finish(s);
     }
     const Token first = token_;
@@ -556,16 +576,16 @@ Statement* Parser::parseSimple()
     const Expression* e = parseExpression();
     if (isAssignment(token_) || token_.is("++") || token_.is("--")) {
         const bool assignment = isAssignment(token_);
-        Statement& s = newStatement(assignment             ? StatementKind::Assignment
+        Statement& s = newStatement(assignment        ? StatementKind::Assignment
                                     : token_.is("++") ? StatementKind::Increment
                                                       : StatementKind::Decrement,
                                     begin);
         s.text = token_.text;
         s.target = e;
         if (!isAssignable(*e))
-            fail(e->begin, "the left side of " + quoted(s.text) +
-                               " cannot hold a value: it must be a variable, a field such as level.x, or an "
-                               "element such as game[\"allies\"]");
+            fail(e->begin, "the left side of " + quoted(s.text)
+                               + " cannot hold a value: it must be a variable, a field such as level.x, or an "
+                                 "element such as game[\"allies\"]");
         advance();
         if (assignment)
             s.expression = parseExpression();
@@ -650,8 +670,8 @@ Statement* Parser::parseSwitch()
         if (token_.kind == TokenKind::End) {
             if (!result_.errors.empty())
                 throw SyntaxError{};
-            failMissing("}", "missing \"}\" to close the \"{\" of line " + std::to_string(body.begin.line) +
-                                 " before the end of the file");
+            failMissing("}", "missing \"}\" to close the \"{\" of line " + std::to_string(body.begin.line)
+                                 + " before the end of the file");
         }
         const std::size_t start = token_.position.offset;
         try {
@@ -733,9 +753,9 @@ const Expression* Parser::parsePostfix()
             index.index = parseExpression();
             expectClosing("]", "missing \"]\" after the index");
             e = finish(index);
-        } else if ((token_.kind == TokenKind::Identifier && !isKeyword(token_) && (next_.is("(") || next_.is("::"))) ||
-                   token_.kind == TokenKind::Path || token_.is("::") || isWord("thread") ||
-                   (token_.is("[") && next_.is("["))) {
+        } else if ((token_.kind == TokenKind::Identifier && !isKeyword(token_) && (next_.is("(") || next_.is("::")))
+                   || token_.kind == TokenKind::Path || token_.is("::") || isWord("thread")
+                   || (token_.is("[") && next_.is("["))) {
             const bool thread = isWord("thread");
             if (thread)
                 advance();
@@ -758,8 +778,8 @@ const Expression* Parser::parsePrimary()
     switch (token_.kind) {
     case TokenKind::Integer:
     case TokenKind::Float: {
-        Expression& e = newExpression(token_.kind == TokenKind::Integer ? ExpressionKind::Integer : ExpressionKind::Float,
-                                      begin);
+        Expression& e = newExpression(
+            token_.kind == TokenKind::Integer ? ExpressionKind::Integer : ExpressionKind::Float, begin);
         e.text = token_.text;
         advance();
         return finish(e);
@@ -783,8 +803,8 @@ const Expression* Parser::parsePrimary()
         };
         static constexpr std::array<Literal, 3> kLiterals = {{
             {"undefined", ExpressionKind::Undefined},
-            {"true",      ExpressionKind::True},
-            {"false",     ExpressionKind::False},
+            {"true", ExpressionKind::True},
+            {"false", ExpressionKind::False},
         }};
         for (const Literal& literal : kLiterals) {
             if (isWord(literal.word)) {
@@ -893,8 +913,8 @@ Expression* Parser::parseCallee()
         advance();
     }
     if (token_.kind != TokenKind::Identifier || isKeyword(token_))
-        failHere("expected the name of a function" + std::string(named ? " after \"::\"" : "") + ", found " +
-                 quoted(token_));
+        failHere("expected the name of a function" + std::string(named ? " after \"::\"" : "") + ", found "
+                 + quoted(token_));
     e.text = token_.text;
     advance();
     if (token_.is("("))
@@ -922,8 +942,8 @@ void Parser::parseArguments(Expression& call)
         }
         if (!token_.is(",")) {
             if (beginsExpression(token_))
-                failMissing(",", "expected \",\" between the arguments of " + callName(call) + ", found " +
-                                     quoted(token_));
+                failMissing(",",
+                            "expected \",\" between the arguments of " + callName(call) + ", found " + quoted(token_));
             failMissing(")", "missing \")\" after the arguments of " + callName(call));
         }
         advance();

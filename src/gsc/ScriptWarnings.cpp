@@ -12,8 +12,7 @@ namespace gsc {
 namespace {
 
 // The string key of `array["key"]`, when `array` is what `isArray` accepts.
-template <typename IsArray>
-const Expression* stringKey(const Expression* target, IsArray isArray)
+template <typename IsArray> const Expression* stringKey(const Expression* target, IsArray isArray)
 {
     if (!target || target->kind != ExpressionKind::Index || !isArray(*target->object))
         return nullptr;
@@ -43,22 +42,26 @@ std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
             loaded.insert(effect->value);
         const Expression* key = stringKey(s.target, isGame);
         if (key && key->value.empty())
-            warnings.push_back({Severity::Warning, key->begin, "this setting has an empty key, so it sets nothing",
-                                {}, std::string(key->text)});
+            warnings.push_back({Severity::Warning,
+                                key->begin,
+                                "this setting has an empty key, so it sets nothing",
+                                {},
+                                std::string(key->text)});
     });
     script.forEachExpression([&](const Expression& e) {
         if (!e.isCallOf("loopfx") || e.arguments.empty() || e.arguments[0]->kind != ExpressionKind::String)
             return;
         const Expression& name = *e.arguments[0];
         if (loaded.count(name.value) == 0)
-            warnings.push_back({Severity::Warning, name.begin,
-                                "the effect \"" + std::string(name.value) + "\" is played here, but no level._effect[\"" +
-                                    std::string(name.value) + "\"] line loads it",
-                                {}, std::string(name.text)});
+            warnings.push_back({Severity::Warning,
+                                name.begin,
+                                "the effect \"" + std::string(name.value) + "\" is played here, but no level._effect[\""
+                                    + std::string(name.value) + "\"] line loads it",
+                                {},
+                                std::string(name.text)});
     });
-    std::stable_sort(warnings.begin(), warnings.end(), [](const Diagnostic& a, const Diagnostic& b) {
-        return a.position.offset < b.position.offset;
-    });
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
     return warnings;
 }
 

@@ -11,24 +11,24 @@
 namespace gsc {
 
 enum class StatementKind {
-    Call,             // expression: the call
-    Assignment,       // target, text (the operator: `=`, `+=` and the others), expression (the value)
-    Increment,        // target++ or ++target; text: `++`
-    Decrement,        // target-- or --target; text: `--`
-    If,               // if (expression) body else otherwise; otherwise optional
-    While,            // while (expression) body
-    For,              // for (init; expression; step) body; each of the three optional
-    Switch,           // switch (expression) body; body is a block of cases and statements
-    Case,             // case expression:
-    Default,          // default:
+    Call,       // expression: the call
+    Assignment, // target, text (the operator: `=`, `+=` and the others), expression (the value)
+    Increment,  // target++ or ++target; text: `++`
+    Decrement,  // target-- or --target; text: `--`
+    If,         // if (expression) body else otherwise; otherwise optional
+    While,      // while (expression) body
+    For,        // for (init; expression; step) body; each of the three optional
+    Switch,     // switch (expression) body; body is a block of cases and statements
+    Case,       // case expression:
+    Default,    // default:
     Break,
     Continue,
-    Return,           // expression optional
-    Wait,             // wait expression;
+    Return, // expression optional
+    Wait,   // wait expression;
     WaitTillFrameEnd,
-    Block,            // { statements }
-    DeveloperBlock,   // /# statements #/
-    Empty,            // ;
+    Block,          // { statements }
+    DeveloperBlock, // /# statements #/
+    Empty,          // ;
 };
 
 struct Statement {

@@ -42,9 +42,9 @@ std::string ImportNote::of(std::string_view fileName, const std::vector<std::str
     if (leftOut.empty())
         return {};
     const bool one = leftOut.size() == 1;
-    std::string note = "Imported from " + std::string(fileName) + ": " + std::to_string(leftOut.size()) +
-                       (one ? " statement has" : " statements have") + " no field here and " +
-                       (one ? "is" : "are") + " not kept \u2014 ";
+    std::string note = "Imported from " + std::string(fileName) + ": " + std::to_string(leftOut.size())
+                       + (one ? " statement has" : " statements have") + " no field here and " + (one ? "is" : "are")
+                       + " not kept \u2014 ";
     const std::vector<Group> groups = grouped(leftOut);
     const std::size_t named = groups.size() <= kPartsShown ? groups.size() : kPartsShown - 1;
     std::size_t others = 0;

@@ -7,8 +7,7 @@ namespace mapscript {
 
 MapScriptReader::MapScriptReader(mymapgsc fixed)
     : MapScriptReader(std::move(fixed), std::vector<Field>(std::begin(kEditableFields), std::end(kEditableFields)))
-{
-}
+{}
 
 MapScriptReader::MapScriptReader(mymapgsc fixed, std::vector<Field> editable)
     : fixed_(std::move(fixed)),
@@ -19,8 +18,7 @@ MapScriptReader::MapScriptReader(mymapgsc fixed, std::vector<Field> editable)
               record.*editable_[i] = texts[i];
           return record.sHead();
       })
-{
-}
+{}
 
 std::variant<mymapgsc, readback::Mismatch> MapScriptReader::read(std::string_view text) const
 {

@@ -148,10 +148,12 @@ struct Needed {
 };
 
 // Empty values the game needs.
+// clang-format off
 constexpr Needed kNeeded[] = {
     {&mymapgsc::allies,  "the game needs the allied team here (american, british or russian)"},
     {&mymapgsc::Ambient, "the game needs an ambient sound here, like \"ambient_mp_harbor\""},
 };
+// clang-format on
 
 // Origins and wait times, with the punctuation around their number.
 struct NumberField {
@@ -160,6 +162,7 @@ struct NumberField {
     const char* after;
 };
 
+// clang-format off
 constexpr NumberField kNumbers[] = {
     {&mymapgsc::x,     "",  ","},
     {&mymapgsc::y,     "",  ","},
@@ -170,6 +173,7 @@ constexpr NumberField kNumbers[] = {
     {&mymapgsc::z3,    "",  ""},
     {&mymapgsc::waitV, ",", ""},
 };
+// clang-format on
 
 // Fields that end a statement: without their ";" the game reads the next line as part of the same
 // statement (a call on the loaded effect), which loads but does nothing the mapper meant.
@@ -183,7 +187,8 @@ constexpr ScriptCheck::Field kLoopingNames[] = {&mymapgsc::alias1, &mymapgsc::al
 
 const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Field field)
 {
-    const auto found = std::find_if(fields.begin(), fields.end(), [field](const NamedField& f) { return f.field == field; });
+    const auto found = std::find_if(fields.begin(), fields.end(),
+                                    [field](const NamedField& f) { return f.field == field; });
     return found == fields.end() ? nullptr : &*found;
 }
 
@@ -199,13 +204,14 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const std::vector<N
         if (const Span* span = spanOfError(spans, text, d.position.offset)) {
             const std::size_t at = d.position.offset;
             const Place place = at == span->end && span->begin < at ? Place::End
-                              : span->begin >= at                   ? Place::Start
+                                : span->begin >= at                 ? Place::Start
                                                                     : Place::Inside;
             problems.push_back({true, span->field->field, errorMessage(*span->field, place, d)});
         }
     // A script the game refuses says nothing certain about what its statements would do: the warnings
     // read from them wait for a clean read; those of the fields alone do not.
-    for (const gsc::Diagnostic& d : problems.empty() ? gsc::ScriptWarnings::of(read.script) : std::vector<gsc::Diagnostic>{}) {
+    for (const gsc::Diagnostic& d :
+         problems.empty() ? gsc::ScriptWarnings::of(read.script) : std::vector<gsc::Diagnostic>{}) {
         const NamedField* field = fieldAt(spans, d.position.offset + 1);
         if (!field)
             continue;
@@ -224,28 +230,38 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const std::vector<N
         const NamedField* field = named(fields, index);
         const std::string& text = record.*index;
         if (field && !(text.starts_with('[') && text.ends_with(']')))
-            problems.push_back({false, index, std::string(field->name) + ": level._effect needs the effect's name in "
-                                              "brackets and quotes, like " + quoted(field->example) + "."});
+            problems.push_back({false, index,
+                                std::string(field->name)
+                                    + ": level._effect needs the effect's name in "
+                                      "brackets and quotes, like "
+                                    + quoted(field->example) + "."});
     }
     for (const ScriptCheck::Field name : kLoopingNames) {
         const NamedField* field = named(fields, name);
         const std::string& text = record.*name;
         if (field && !(text.size() >= 3 && text.front() == '"' && text.ends_with("\",")))
-            problems.push_back({false, name, std::string(field->name) + ": loopfx needs the effect's name in quotes "
-                                             "with a comma after it, like " + quoted(field->example) + "."});
+            problems.push_back({false, name,
+                                std::string(field->name)
+                                    + ": loopfx needs the effect's name in quotes "
+                                      "with a comma after it, like "
+                                    + quoted(field->example) + "."});
     }
     for (const ScriptCheck::Field end : kStatementEnds) {
         const NamedField* field = named(fields, end);
         if (field && !(record.*end).ends_with(';'))
-            problems.push_back({false, end, std::string(field->name) + ": the statement needs a semicolon at its end; "
-                                            "write it like " + quoted(field->example) + "."});
+            problems.push_back({false, end,
+                                std::string(field->name)
+                                    + ": the statement needs a semicolon at its end; "
+                                      "write it like "
+                                    + quoted(field->example) + "."});
     }
     for (const NumberField& n : kNumbers) {
         const NamedField* field = named(fields, n.field);
         const std::string_view number = bare(record.*n.field, n.before, n.after);
         if (field && !isNumber(number))
-            problems.push_back({false, n.field, std::string(field->name) + ": " + quoted(number)
-                                                    + " is not a number; write it like " + quoted(field->example) + "."});
+            problems.push_back({false, n.field,
+                                std::string(field->name) + ": " + quoted(number) + " is not a number; write it like "
+                                    + quoted(field->example) + "."});
     }
     // One problem a field is enough: a field the game refuses is not also warned about.
     std::vector<Problem> shown;

@@ -3,8 +3,8 @@
 #include "gsc/Lexer.h"
 #include "gsc/Parser.h"
 #include "gsc/SameName.h"
-#include "mapscript/MapScriptFields.h"
 #include "mapscript/ImportNote.h"
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/StatementLabel.h"
 
 #include <algorithm>
@@ -28,11 +28,13 @@ struct EffectSlot {
 };
 
 // The form's two effect lines, in its order.
+// clang-format off
 constexpr EffectSlot kEffectSlots[] = {
     // index            path
     {&mymapgsc::alias,  &mymapgsc::pathfx},
     {&mymapgsc::alias2, &mymapgsc::pathfx1},
 };
+// clang-format on
 
 struct LoopSlot {
     Field name;
@@ -43,11 +45,13 @@ struct LoopSlot {
 };
 
 // The form's two looping effect lines, in its order.
+// clang-format off
 constexpr LoopSlot kLoopSlots[] = {
     // name             x              y              z              wait
     {&mymapgsc::alias1, &mymapgsc::x,  &mymapgsc::y,  &mymapgsc::z,  &mymapgsc::waitT},
     {&mymapgsc::alias3, &mymapgsc::x1, &mymapgsc::y2, &mymapgsc::z3, &mymapgsc::waitV},
 };
+// clang-format on
 
 // setCullFog's six values, in its order.
 constexpr Field kFogFields[] = {&mymapgsc::a, &mymapgsc::b, &mymapgsc::c, &mymapgsc::d, &mymapgsc::e, &mymapgsc::f};
@@ -58,21 +62,26 @@ struct Setting {
 };
 
 // The game settings whose key is a fixed text of the form and whose value a mapper picks.
+// clang-format off
 constexpr Setting kPickedSettings[] = {
     // key                    value
     {&mymapgsc::attackers,    &mymapgsc::allies},
     {&mymapgsc::layoutimage,  &mymapgsc::layout1},
 };
+// clang-format on
 
 // The game settings whose key and value are both fixed texts of the form.
+// clang-format off
 constexpr Setting kFixedSettings[] = {
     // key                    value
     {&mymapgsc::defenders,    &mymapgsc::axis},
     {&mymapgsc::attackers1,   &mymapgsc::allies1},
     {&mymapgsc::defender1,    &mymapgsc::axis1},
 };
+// clang-format on
 
 // The soldier settings, both key and value picked, in the form's order.
+// clang-format off
 constexpr Setting kSoldierSettings[] = {
     // key                    value
     {&mymapgsc::soldierT,     &mymapgsc::division},
@@ -80,6 +89,7 @@ constexpr Setting kSoldierSettings[] = {
     {&mymapgsc::germanT,      &mymapgsc::germanD},
     {&mymapgsc::germanV,      &mymapgsc::germanW},
 };
+// clang-format on
 
 constexpr std::string_view kSoldierType = "_soldiertype";
 constexpr std::string_view kSoldierVariation = "_soldiervariation";
@@ -131,7 +141,11 @@ std::string ordinal(std::size_t n)
 {
     const std::size_t tens = n % 100;
     const std::size_t units = n % 10;
-    const char* suffix = (tens >= 11 && tens <= 13) ? "th" : units == 1 ? "st" : units == 2 ? "nd" : units == 3 ? "rd" : "th";
+    const char* suffix = (tens >= 11 && tens <= 13) ? "th"
+                         : units == 1               ? "st"
+                         : units == 2               ? "nd"
+                         : units == 3               ? "rd"
+                                                    : "th";
     return std::to_string(n) + suffix;
 }
 
@@ -143,8 +157,8 @@ std::string extraArguments(const Expression& call, std::size_t kept)
     const std::string which = count == kept + 1   ? first + " argument"
                               : count == kept + 2 ? first + " and " + ordinal(count) + " arguments"
                                                   : first + " to " + ordinal(count) + " arguments";
-    return "the " + which + " of " + std::string(call.text) + " on line " +
-           std::to_string(call.arguments[kept]->begin.line);
+    return "the " + which + " of " + std::string(call.text) + " on line "
+           + std::to_string(call.arguments[kept]->begin.line);
 }
 
 template <typename Slot, std::size_t N, typename Filled>
@@ -165,15 +179,14 @@ ScriptImport::ScriptImport(std::string_view source, const mymapgsc& fixed)
         record_.*field = std::string();
 }
 
-std::variant<ScriptImport::Imported, ScriptImport::Refusal> ScriptImport::read(std::string_view text,
-                                                                               std::string_view fileName,
-                                                                               const mymapgsc& fixed)
+std::variant<ScriptImport::Imported, ScriptImport::Refusal>
+ScriptImport::read(std::string_view text, std::string_view fileName, const mymapgsc& fixed)
 {
     const gsc::ParseResult parsed = gsc::Parser::parse(text);
     if (!parsed.errors.empty()) {
         const gsc::Diagnostic& first = parsed.errors.front();
-        return Refusal{"line " + std::to_string(first.position.line) + ", column " +
-                       std::to_string(first.position.column) + ": " + first.message};
+        return Refusal{"line " + std::to_string(first.position.line) + ", column "
+                       + std::to_string(first.position.column) + ": " + first.message};
     }
     const gsc::Function* main = parsed.script.function("main");
     if (!main)
@@ -205,8 +218,8 @@ void ScriptImport::take(const Statement& statement)
     if (statement.kind == StatementKind::Empty)
         return;
     std::string label = StatementLabel::of(statement, source_);
-    if (takeEffect(statement) || takeLoop(statement) || takeFog(statement) || takeAmbient(statement) ||
-        takeSetting(statement) || takeLoadLine(statement))
+    if (takeEffect(statement) || takeLoop(statement) || takeFog(statement) || takeAmbient(statement)
+        || takeSetting(statement) || takeLoadLine(statement))
         kept_.push_back(std::move(label));
     else
         leaveOut(statement.begin.offset, std::move(label));
@@ -214,9 +227,9 @@ void ScriptImport::take(const Statement& statement)
 
 bool ScriptImport::takeEffect(const Statement& s)
 {
-    if (s.kind != StatementKind::Assignment || s.text != "=" || s.target->kind != ExpressionKind::Index ||
-        !isLevelEffects(*s.target->object) || !isBuiltInCall(s.expression, "loadfx") ||
-        s.expression->arguments.size() != 1)
+    if (s.kind != StatementKind::Assignment || s.text != "=" || s.target->kind != ExpressionKind::Index
+        || !isLevelEffects(*s.target->object) || !isBuiltInCall(s.expression, "loadfx")
+        || s.expression->arguments.size() != 1)
         return false;
     const EffectSlot* slot = firstFree(kEffectSlots, &EffectSlot::index, [this](Field f) { return filled(f); });
     if (!slot)
@@ -251,8 +264,8 @@ bool ScriptImport::takeLoop(const Statement& s)
 bool ScriptImport::takeFog(const Statement& s)
 {
     constexpr std::size_t kValues = std::size(kFogFields);
-    if (s.kind != StatementKind::Call || !isBuiltInCall(s.expression, "setCullFog") ||
-        s.expression->arguments.size() != kValues || filled(kFogFields[0]))
+    if (s.kind != StatementKind::Call || !isBuiltInCall(s.expression, "setCullFog")
+        || s.expression->arguments.size() != kValues || filled(kFogFields[0]))
         return false;
     for (std::size_t i = 0; i < kValues; ++i)
         fill(kFogFields[i], std::string(written(*s.expression->arguments[i])) + (i + 1 < kValues ? "," : ""));
@@ -261,9 +274,9 @@ bool ScriptImport::takeFog(const Statement& s)
 
 bool ScriptImport::takeAmbient(const Statement& s)
 {
-    if (s.kind != StatementKind::Call || !isBuiltInCall(s.expression, "ambientPlay") ||
-        s.expression->arguments.size() != 1 || s.expression->arguments[0]->kind != ExpressionKind::String ||
-        filled(&mymapgsc::Ambient))
+    if (s.kind != StatementKind::Call || !isBuiltInCall(s.expression, "ambientPlay")
+        || s.expression->arguments.size() != 1 || s.expression->arguments[0]->kind != ExpressionKind::String
+        || filled(&mymapgsc::Ambient))
         return false;
     fill(&mymapgsc::Ambient, std::string(betweenQuotes(*s.expression->arguments[0])));
     return true;
@@ -271,9 +284,9 @@ bool ScriptImport::takeAmbient(const Statement& s)
 
 bool ScriptImport::takeSetting(const Statement& s)
 {
-    if (s.kind != StatementKind::Assignment || s.text != "=" || s.target->kind != ExpressionKind::Index ||
-        !s.target->object->isIdentifier("game") || s.target->index->kind != ExpressionKind::String ||
-        s.expression->kind != ExpressionKind::String)
+    if (s.kind != StatementKind::Assignment || s.text != "=" || s.target->kind != ExpressionKind::Index
+        || !s.target->object->isIdentifier("game") || s.target->index->kind != ExpressionKind::String
+        || s.expression->kind != ExpressionKind::String)
         return false;
     const std::string_view key = betweenQuotes(*s.target->index);
     const std::string_view value = betweenQuotes(*s.expression);
@@ -317,8 +330,8 @@ bool ScriptImport::takeSetting(const Statement& s)
 
 bool ScriptImport::takeLoadLine(const Statement& s)
 {
-    if (s.kind != StatementKind::Call || filled(&mymapgsc::mMP) ||
-        !sameTokens(source_.substr(s.begin.offset, s.end - s.begin.offset), fixed_.mMP))
+    if (s.kind != StatementKind::Call || filled(&mymapgsc::mMP)
+        || !sameTokens(source_.substr(s.begin.offset, s.end - s.begin.offset), fixed_.mMP))
         return false;
     filled_.push_back(&mymapgsc::mMP);
     return true;

@@ -14,6 +14,7 @@ struct KindLabel {
 };
 
 // The statements a note names by their keyword.
+// clang-format off
 constexpr KindLabel kKindLabels[] = {
     {StatementKind::If,               "if"},
     {StatementKind::While,            "while"},
@@ -30,6 +31,7 @@ constexpr KindLabel kKindLabels[] = {
     {StatementKind::DeveloperBlock,   "/# #/"},
     {StatementKind::Empty,            ";"},
 };
+// clang-format on
 
 bool isBlank(char c)
 {

@@ -36,7 +36,8 @@ namespace {
 
 const QColor kGreen(0, 128, 0);
 
-const QString kFieldsChanged = QStringLiteral("The fields changed after Check Work: Save writes the script shown here.");
+const QString kFieldsChanged = QStringLiteral(
+    "The fields changed after Check Work: Save writes the script shown here.");
 const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
 
 QColor inkColour(layout::Ink ink, const QPalette& palette)
@@ -83,8 +84,7 @@ void frmMapGsc::makeFields()
 
     for (const layout::Label& l : layout::kLabels) {
         QLabel*& label = fields_.*l.control;
-        label = shell::makeLabel(Frame1, l.name, QString::fromUtf8(l.caption), l.left, l.top, l.width,
-                                         l.height);
+        label = shell::makeLabel(Frame1, l.name, QString::fromUtf8(l.caption), l.left, l.top, l.width, l.height);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         shell::setColours(label, kGreen, inkColour(l.ink, standard));
@@ -96,8 +96,7 @@ void frmMapGsc::makeFields()
     }
     for (const layout::TextBox& t : layout::kTextBoxes) {
         QLineEdit*& box = fields_.*t.control;
-        box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(t.text), t.left, t.top, t.width,
-                                            t.height);
+        box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(t.text), t.left, t.top, t.width, t.height);
         box->setHidden(t.hidden);
         box->setAccessibleName(QString::fromLatin1(t.accessibleName));
     }
@@ -105,8 +104,8 @@ void frmMapGsc::makeFields()
     QWidget* previous = fields_.Text11;
     for (const layout::PickList& p : layout::kPickLists) {
         shell::PickList*& list = fields_.*p.control;
-        list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.accessibleName), p.left, p.top,
-                                              p.width, p.height);
+        list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.accessibleName), p.left, p.top, p.width,
+                                   p.height);
         setTabOrder(previous, list);
         previous = list;
     }
@@ -155,7 +154,8 @@ void frmMapGsc::makeMenus()
     QAction* mnuArena = shell::makeMenuEntry(mnuConfig, "mnuArena", "Cod &Arena Cfg", {});
     QAction* mnuCod2 = shell::makeMenuEntry(mnuConfig, "mnuCod2", "CoD 2 Config", QKeySequence(Qt::CTRL | Qt::Key_F2));
     QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "&Options");
-    QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions", QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions",
+                                                   QKeySequence(Qt::CTRL | Qt::Key_O));
     shell::makeMenuEntry(bar, "mnuHelp", "&Help");
 
     connect(mnuSave, &QAction::triggered, this, &frmMapGsc::mnuSave_Click);
@@ -218,8 +218,9 @@ bool frmMapGsc::maybeSave()
         return true;
     QString question = QStringLiteral("The main window's fields hold changes that are not saved in a file.");
     if (!record_.find())
-        question += QStringLiteral("\nSave needs a << Check Work >> first: press Cancel, then << Check Work >>, to save "
-                                   "them.");
+        question += QStringLiteral(
+            "\nSave needs a << Check Work >> first: press Cancel, then << Check Work >>, to save "
+            "them.");
     else if (fieldTexts() != checked_)
         question += QStringLiteral("\nSave writes the script of the last << Check Work >>, without the changes made "
                                    "since: press Cancel, then << Check Work >>, to save them too.");
@@ -348,17 +349,17 @@ bool frmMapGsc::save()
         return false;
     }
     // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
-    const QString path = shell::FileDialog::save(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
-                                                 {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")},
-                                                 lastScriptName_);
+    const QString path = shell::FileDialog::save(
+        this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
+        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptName_);
     if (path.isEmpty())
         return false;
     // The form keeps only part of an imported script: saving over it loses the rest, so ask first.
     if (!importNote_.isEmpty() && QFileInfo(path) == QFileInfo(importedPath_)
         && !shell::MessageBox::confirm(this, QStringLiteral("Save over \"%1\"? It holds statements the form has no "
-                                                             "field for, and they would be lost: %2\n\nSave under "
-                                                             "another name to keep them.")
-                                                  .arg(QDir::toNativeSeparators(path), importNote_)))
+                                                            "field for, and they would be lost: %2\n\nSave under "
+                                                            "another name to keep them.")
+                                                 .arg(QDir::toNativeSeparators(path), importNote_)))
         return false;
     if (!shell::UserFile::save(this, path, record_.find()->sHead()))
         return false;
@@ -375,8 +376,9 @@ void frmMapGsc::mnuOpen_Click()
     if (!maybeSave())
         return;
     const QString path = shell::FileDialog::open(this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
-                                                {QStringLiteral("Map Scripts (*.gsc)"),
-                                                 QStringLiteral("Arena Files (*.arena)"), QStringLiteral("All Files (*)")});
+                                                 {QStringLiteral("Map Scripts (*.gsc)"),
+                                                  QStringLiteral("Arena Files (*.arena)"),
+                                                  QStringLiteral("All Files (*)")});
     if (!path.isEmpty())
         openFile(path);
 }

@@ -18,6 +18,7 @@ void appendSetting(std::string& text, const std::string& game, const std::string
 
 std::string mymapgsc::sHead() const
 {
+    // clang-format off
     // One statement per line of the script; every field goes in unchanged.
     std::string text;
     text.append(sMain).append(kLineBreak);
@@ -55,6 +56,7 @@ std::string mymapgsc::sHead() const
     text.append(kLineBreak);
     text.append(" }");
     return text;
+    // clang-format on
 }
 
 } // namespace mapscript

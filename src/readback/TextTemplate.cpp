@@ -81,7 +81,8 @@ void TextTemplate::cutAtMarkers(std::string_view marked, char mark, std::size_t 
                 field = fieldCount;
         }
         if (field >= fieldCount || seen[field])
-            throw std::invalid_argument("a field is not copied unchanged into the text, or stands in it more than once");
+            throw std::invalid_argument(
+                "a field is not copied unchanged into the text, or stands in it more than once");
         seen[field] = true;
         order_.push_back(field);
         pieces_.emplace_back();

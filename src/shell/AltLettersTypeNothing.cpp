@@ -19,7 +19,7 @@ bool AltLettersTypeNothing::eventFilter(QObject* watched, QEvent* event)
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers();
     return modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) && !key->text().isEmpty()
-        && key->text().front().isPrint();
+           && key->text().front().isPrint();
 }
 
 } // namespace shell

@@ -6,8 +6,8 @@
 #include "shell/Twips.h"
 #include "shell/WrappingLabel.h"
 
-#include <QColor>
 #include <QAction>
+#include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -38,10 +38,7 @@ public:
     using QListWidgetItem::QListWidgetItem;
 
     // Folding to lower case puts "_" (95) before every letter (97 to 122).
-    bool operator<(const QListWidgetItem& other) const override
-    {
-        return text().toLower() < other.text().toLower();
-    }
+    bool operator<(const QListWidgetItem& other) const override { return text().toLower() < other.text().toLower(); }
 };
 
 QString withoutAccessKey(const char* caption)
@@ -61,8 +58,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
     return place(button, name, withoutAccessKey(caption), left, top, width, height);
 }
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                  int height)
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height)
 {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
@@ -78,8 +74,7 @@ QLabel* makeWrappingLabel(QWidget* parent, const char* name, const QString& acce
     return place(new WrappingLabel(parent), name, accessibleName, left, top, width, height);
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                       int height)
+QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
 {
     auto* box = new QLineEdit(text, parent);
     // A field holds text of any length; a line edit would otherwise cut it at 32,767 characters.
@@ -96,8 +91,8 @@ QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& a
     return place(area, name, accessibleName, left, top, width, height);
 }
 
-PickList* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
-                        int width, int height)
+PickList* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top, int width,
+                       int height)
 {
     auto* list = new PickList(parent);
     return place(list, name, accessibleName, left, top, width, height);
@@ -128,8 +123,7 @@ void makeOptionGroup(std::initializer_list<QPushButton*> options)
     }
 }
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                     int height)
+QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height)
 {
     auto* frame = new Frame(QString::fromUtf8(caption), parent);
     return place(frame, name, frame->title(), left, top, width, height);

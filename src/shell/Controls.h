@@ -26,8 +26,7 @@ class PickList;
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
                         int height);
 // Labels show their text as plain text, never as markup, so any field text shows as typed.
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width,
-                  int height);
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width, int height);
 // A label whose text wraps at its width, a word too long for a line included.
 QLabel* makeWrappingLabel(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                           int width, int height);
@@ -36,8 +35,8 @@ QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, i
 QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                              int width, int height);
 // An editable drop-down list that never adds what is typed to its items (see PickList).
-PickList* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
-                        int width, int height);
+PickList* makePickList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top, int width,
+                       int height);
 
 // A list that keeps its entries sorted, letters compared without regard to case, "_" before every letter.
 QListWidget* makeSortedList(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
@@ -48,8 +47,7 @@ void addSorted(QListWidget* list, const QString& entry);
 // Unlike Qt's exclusive groups, each keeps its own place in the tab order.
 void makeOptionGroup(std::initializer_list<QPushButton*> options);
 
-QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
-                     int height);
+QGroupBox* makeFrame(QWidget* parent, const char* name, const char* caption, int left, int top, int width, int height);
 
 // A menu of the menu bar; its menu action carries the same name.
 QMenu* makeMenu(QMenuBar* bar, const char* name, const char* caption);

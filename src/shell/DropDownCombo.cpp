@@ -2,7 +2,8 @@
 
 namespace shell {
 
-DropDownCombo::DropDownCombo(QWidget* parent) : PickList(parent) {}
+DropDownCombo::DropDownCombo(QWidget* parent) : PickList(parent)
+{}
 
 void DropDownCombo::showPopup()
 {

@@ -4,7 +4,8 @@
 
 namespace shell {
 
-Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent) {}
+Frame::Frame(const QString& caption, QWidget* parent) : QGroupBox(caption, parent)
+{}
 
 void Frame::paintEvent(QPaintEvent*)
 {

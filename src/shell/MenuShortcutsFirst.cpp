@@ -35,16 +35,16 @@ bool isTextBox(const QWidget* widget)
     if (const auto* list = qobject_cast<const QComboBox*>(widget))
         return list->isEditable();
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget)
-        || qobject_cast<const QTextEdit*>(widget);
+           || qobject_cast<const QTextEdit*>(widget);
 }
 
 // Cut, copy, paste, select all, undo and redo, as every text box on both systems knows them.
 bool isEditingKey(const QKeySequence& keys)
 {
     static const QKeySequence editing[] = {
-        QKeySequence(Qt::CTRL | Qt::Key_X),      QKeySequence(Qt::CTRL | Qt::Key_C),
-        QKeySequence(Qt::CTRL | Qt::Key_V),      QKeySequence(Qt::CTRL | Qt::Key_A),
-        QKeySequence(Qt::CTRL | Qt::Key_Z),      QKeySequence(Qt::CTRL | Qt::Key_Y),
+        QKeySequence(Qt::CTRL | Qt::Key_X),       QKeySequence(Qt::CTRL | Qt::Key_C),
+        QKeySequence(Qt::CTRL | Qt::Key_V),       QKeySequence(Qt::CTRL | Qt::Key_A),
+        QKeySequence(Qt::CTRL | Qt::Key_Z),       QKeySequence(Qt::CTRL | Qt::Key_Y),
         QKeySequence(Qt::SHIFT | Qt::Key_Insert), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
     };
     return std::find(std::begin(editing), std::end(editing), keys) != std::end(editing);

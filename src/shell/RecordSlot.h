@@ -5,8 +5,7 @@
 
 namespace shell {
 
-template <class Record>
-class RecordSlot {
+template <class Record> class RecordSlot {
 public:
     // The record, created empty if there is none yet.
     Record& take()

@@ -13,7 +13,8 @@ bool holdsText(const QMimeData* source)
 
 } // namespace
 
-TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent) {}
+TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent)
+{}
 
 bool TextArea::canInsertFromMimeData(const QMimeData* source) const
 {

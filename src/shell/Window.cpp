@@ -16,7 +16,7 @@ Qt::WindowFlags flagsFor(Window::Border border)
     switch (border) {
     case Window::Border::Sizable:
         return Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-             | Qt::WindowCloseButtonHint;
+               | Qt::WindowCloseButtonHint;
     case Window::Border::FixedDialog:
         return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     case Window::Border::FixedTool:
@@ -27,8 +27,8 @@ Qt::WindowFlags flagsFor(Window::Border border)
 
 } // namespace
 
-Window::Window(Routes& routes, WindowId id, const char* name, const QString& caption, Border border,
-               int clientWidth, int clientHeight)
+Window::Window(Routes& routes, WindowId id, const char* name, const QString& caption, Border border, int clientWidth,
+               int clientHeight)
     : QMainWindow(nullptr, flagsFor(border)),
       routes_(routes),
       id_(id),

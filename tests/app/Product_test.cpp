@@ -39,6 +39,7 @@ TEST(Product, MenuEntryAndListingAndChangelogAgreeWithTheProgram)
         std::string found;
         std::string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {"menu entry's program",      firstMatch(desktop, R"(\nExec=([^ \n]*))"),                     kProgram},
         {"menu entry's icon",         firstMatch(desktop, R"(\nIcon=([^\n]*))"),                      appId},
@@ -50,6 +51,7 @@ TEST(Product, MenuEntryAndListingAndChangelogAgreeWithTheProgram)
         {"changelog's package",       firstMatch(changelog, R"(^(\S+) \()"),                          kProgram},
         {"changelog's newest entry",  firstMatch(changelog, R"(^\S+ \(([^)]*)\))"),                   kVersion},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(c.found, c.expected) << c.what;
 }

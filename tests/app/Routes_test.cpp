@@ -47,15 +47,18 @@ TEST_F(Routes, EveryWayTheApplicationEnds)
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"Cancel", [] {
+        {"Cancel",
+         [] {
              windows().show(WindowId::Dialog);
              control<QPushButton>(WindowId::Dialog, "CancelButton")->click();
          }},
-        {"welcome close box", [] {
+        {"welcome close box",
+         [] {
              windows().show(WindowId::Dialog);
              closeBox(WindowId::Dialog);
          }},
-        {"Exit with every window open", [] {
+        {"Exit with every window open",
+         [] {
              startAndOk();
              trigger(WindowId::MapGsc, "mnuArena");
              trigger(WindowId::MapGsc, "mnuCod2");
@@ -63,7 +66,8 @@ TEST_F(Routes, EveryWayTheApplicationEnds)
              trigger(WindowId::MapGsc, "mnuCod_Options");
              trigger(WindowId::MapGsc, "mnuExit");
          }},
-        {"main close box", [] {
+        {"main close box",
+         [] {
              startAndOk();
              trigger(WindowId::MapGsc, "mnuArena");
              closeBox(WindowId::MapGsc);
@@ -93,7 +97,7 @@ TEST_F(Routes, EndingLeavesTheRunningEventLoop)
                 trigger(WindowId::MapGsc, way);
             }
         });
-        QObject guard;  // takes the safety timer with it when this round is over
+        QObject guard; // takes the safety timer with it when this round is over
         QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(1); });
         EXPECT_EQ(QApplication::exec(), 0) << "the loop ran until the safety timer instead";
         EXPECT_TRUE(windows().ended());
@@ -123,8 +127,9 @@ TEST_F(Routes, EveryMenuRouteShowsAndHidesWhatItShould)
     struct Case {
         WindowId from;
         const char* entry;
-        std::vector<bool> shownAfter;  // Dialog, MapGsc, Arena, Cod2Efx, Tavrik, Options
+        std::vector<bool> shownAfter; // Dialog, MapGsc, Arena, Cod2Efx, Tavrik, Options
     };
+    // clang-format off
     const Case cases[] = {
         {WindowId::MapGsc,  "mnuArena",           {o, X, X, o, o, o}},
         {WindowId::MapGsc,  "mnuCod2",            {o, X, o, X, o, o}},
@@ -136,6 +141,7 @@ TEST_F(Routes, EveryMenuRouteShowsAndHidesWhatItShould)
         {WindowId::Tavrik,  "mnuEffects",         {o, o, o, X, o, o}},
         {WindowId::Options, "mnuMain_Map_Config", {o, X, o, o, o, o}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         restart();

@@ -51,47 +51,76 @@ TEST(ArenaFileReader, ReadsOneBlockInEveryLayout)
     };
     const Arena harbour{"mp_harbour", "Harbour", "dm tdm sd"};
     const Layout layouts[] = {
-        {"the stock layout, ending }", "{\n\tmap\t\t\"mp_harbour\"\n\tlongname\t\"Harbour\"\n\tgametype\t\"dm tdm sd\"\n}",
-         harbour, {}},
+        {"the stock layout, ending }",
+         "{\n\tmap\t\t\"mp_harbour\"\n\tlongname\t\"Harbour\"\n\tgametype\t\"dm tdm sd\"\n}",
+         harbour,
+         {}},
         {"one, two and three tabs between key and value, ending } LF",
-         "{\n\tmap\t\"mp_harbour\"\n\tlongname\t\t\"Harbour\"\n\tgametype\t\t\t\"dm tdm sd\"\n}\n", harbour, {}},
+         "{\n\tmap\t\"mp_harbour\"\n\tlongname\t\t\"Harbour\"\n\tgametype\t\t\t\"dm tdm sd\"\n}\n",
+         harbour,
+         {}},
         {"spaces around keys and values, ending } LF LF",
-         "{\n  map   \"mp_harbour\"  \n    longname \"Harbour\"\n gametype \t \"dm tdm sd\"\n}\n\n", harbour, {}},
-        {"nothing before the keys", "{\nmap \"mp_harbour\"\nlongname \"Harbour\"\ngametype \"dm tdm sd\"\n}", harbour, {}},
+         "{\n  map   \"mp_harbour\"  \n    longname \"Harbour\"\n gametype \t \"dm tdm sd\"\n}\n\n",
+         harbour,
+         {}},
+        {"nothing before the keys",
+         "{\nmap \"mp_harbour\"\nlongname \"Harbour\"\ngametype \"dm tdm sd\"\n}",
+         harbour,
+         {}},
         {"blank lines before, inside and after",
-         "\n\n{\n\n\tmap \"mp_harbour\"\n\n\n\tlongname \"Harbour\"\n\tgametype \"dm tdm sd\"\n\n}\n\n\n", harbour, {}},
+         "\n\n{\n\n\tmap \"mp_harbour\"\n\n\n\tlongname \"Harbour\"\n\tgametype \"dm tdm sd\"\n\n}\n\n\n",
+         harbour,
+         {}},
         {"// comments on lines of their own and after values",
          "// for the harbour pack\n{\n\t// the .bsp's name\n\tmap \"mp_harbour\" // not mp_docks\n"
          "\tlongname \"Harbour\"\n\tgametype \"dm tdm sd\"\n}\n// the end",
-         harbour, {}},
+         harbour,
+         {}},
         {"/* */ comments over lines, between key and value and around a whole entry",
          "/* for the\n   harbour pack */\n{\n\tmap /* .bsp */ \"mp_harbour\"\n\t/* longname \"Docks\" */\n"
          "\tlongname \"Harbour\"/**/\n\tgametype \"dm tdm sd\"\n}\n",
-         harbour, {}},
+         harbour,
+         {}},
         {"a comment still open after the last block hides the rest",
-         "{\n\tmap \"mp_harbour\"\n\tlongname \"Harbour\"\n\tgametype \"dm tdm sd\"\n}\n/* not yet\n{\n\tmap \"mp_b\"\n}\n",
-         harbour, {}},
+         "{\n\tmap \"mp_harbour\"\n\tlongname \"Harbour\"\n\tgametype \"dm tdm sd\"\n}\n/* not yet\n{\n\tmap "
+         "\"mp_b\"\n}\n",
+         harbour,
+         {}},
         {"keys in any letter case and order",
-         "{\n\tGAMETYPE \"dm tdm sd\"\n\tLongName \"Harbour\"\n\tMap \"mp_harbour\"\n}\n", harbour, {}},
-        {"bare values", "{\n\tmap mp_harbour\n\tlongname Harbour\n\tgametype dm\n}\n", {"mp_harbour", "Harbour", "dm"}, {}},
+         "{\n\tGAMETYPE \"dm tdm sd\"\n\tLongName \"Harbour\"\n\tMap \"mp_harbour\"\n}\n",
+         harbour,
+         {}},
+        {"bare values",
+         "{\n\tmap mp_harbour\n\tlongname Harbour\n\tgametype dm\n}\n",
+         {"mp_harbour", "Harbour", "dm"},
+         {}},
         {"the whole block on one line", "{ map mp_harbour longname \"Harbour\" gametype \"dm tdm sd\" }", harbour, {}},
         {"other keys named once each, in file order, as first spelled",
          "{\n\tmap \"mp_harbour\"\n\tbots \"4\"\n\tlongname \"Harbour\"\n\tType \"mp\"\n\tBOTS \"2\"\n"
          "\tgametype \"dm tdm sd\"\n}\n",
-         harbour, {"bots", "Type"}},
+         harbour,
+         {"bots", "Type"}},
         {"a key given twice: the last counts",
-         "{\n\tmap \"mp_docks\"\n\tlongname \"Harbour\"\n\tgametype \"dm tdm sd\"\n\tMAP \"mp_harbour\"\n}\n", harbour, {}},
+         "{\n\tmap \"mp_docks\"\n\tlongname \"Harbour\"\n\tgametype \"dm tdm sd\"\n\tMAP \"mp_harbour\"\n}\n",
+         harbour,
+         {}},
         {"no longname or gametype: left empty", "{\n\tmap \"mp_harbour\"\n}\n", {"mp_harbour", "", ""}, {}},
-        {"empty quoted values", "{\n\tmap \"mp_harbour\"\n\tlongname \"\"\n\tgametype \"\"\n}\n", {"mp_harbour", "", ""}, {}},
+        {"empty quoted values",
+         "{\n\tmap \"mp_harbour\"\n\tlongname \"\"\n\tgametype \"\"\n}\n",
+         {"mp_harbour", "", ""},
+         {}},
         {"quoted values keep braces, comment marks and blanks as written",
          "{\n\tmap \"mp_harbour\"\n\tlongname \" { Harbour // } /* \"\n\tgametype \"\tdm  \"\n}\n",
-         {"mp_harbour", " { Harbour // } /* ", "\tdm  "}, {}},
+         {"mp_harbour", " { Harbour // } /* ", "\tdm  "},
+         {}},
         {"a quoted value running on over a line break keeps it",
-         "{\n\tmap \"mp_harbour\"\n\tlongname \"Harbour\nDocks\"\n\tgametype \"dm\"\n}\n", {"mp_harbour", "Harbour\nDocks", "dm"},
+         "{\n\tmap \"mp_harbour\"\n\tlongname \"Harbour\nDocks\"\n\tgametype \"dm\"\n}\n",
+         {"mp_harbour", "Harbour\nDocks", "dm"},
          {}},
         {"bytes as they are: NUL, bytes above 127, a lone CR",
          "{\n\tmap \"mp_\0x\"\n\tlongname \"Caf\xC3\xA9\"\n\tgametype \"dm\rtdm\"\n}\n"s,
-         {"mp_\0x"s, "Caf\xC3\xA9", "dm\rtdm"}, {}},
+         {"mp_\0x"s, "Caf\xC3\xA9", "dm\rtdm"},
+         {}},
         {"the tool's own saved layout", harbour.sCompleteString() + "\r\n", harbour, {}},
     };
     for (const Layout& layout : layouts) {
@@ -210,9 +239,9 @@ const char* const kStockStyle = R"(// Harbour pack: every map of the pack in the
 
 TEST(ArenaFileReader, ReadsEveryBlockOfAStockStyleFileInFileOrder)
 {
-    const std::vector<std::string> maps = {"mp_harbour", "mp_quarry",  "mp_saltmarsh", "mp_viaduct", "mp_orchard",
-                                           "mp_lighthouse", "mp_tannery", "mp_ferry", "mp_foundry", "mp_chapel",
-                                           "mp_sawmill", "mp_signalbox", "mp_brickworks"};
+    const std::vector<std::string> maps = {"mp_harbour",    "mp_quarry",    "mp_saltmarsh", "mp_viaduct", "mp_orchard",
+                                           "mp_lighthouse", "mp_tannery",   "mp_ferry",     "mp_foundry", "mp_chapel",
+                                           "mp_sawmill",    "mp_signalbox", "mp_brickworks"};
     // The lines a block opens on, found as a mapper would: the lines holding "{" alone, outside the comment.
     std::vector<int> opening;
     std::istringstream lines(kStockStyle);
@@ -261,11 +290,12 @@ TEST(ArenaFileReader, RefusesAFileWithTheLineAndWhatWasExpected)
         {"the closing brace missing before the next block", "{\n\tmap \"mp_harbour\"\n\n{\n\tmap \"mp_quarry\"\n}\n", 4,
          "line 4: a new block opens here, but the block opened on line 1 is not closed with }"},
         {"a comment left open inside a block", "{\n\tmap mp_harbour\n\t/* longname\n\tgametype dm\n}\n", 3,
-         "line 3: the comment opened here with /* is not closed with */, so the block opened on line 1 is not closed with }"},
+         "line 3: the comment opened here with /* is not closed with */, so the block opened on line 1 is not closed "
+         "with }"},
         {"a closing quote missing at the end", "{\n\tmap \"mp_harbour\"\n\tlongname \"Harbour\n}\n", 3,
          "line 3: the quote opened here is not closed"},
-        {"a closing quote missing, with quotes further on", "{\n\tmap \"mp_harbour\"\n\tlongname \"Harbour\n\tgametype \"dm\"\n}\n",
-         4,
+        {"a closing quote missing, with quotes further on",
+         "{\n\tmap \"mp_harbour\"\n\tlongname \"Harbour\n\tgametype \"dm\"\n}\n", 4,
          "line 4: the key dm\" has no value; write its value after it on the same line, in double quotes (check the "
          "closing quote on line 3: the text in quotes there runs on past the end of its line)"},
         {"a block without map", "\n{\n\tlongname \"Harbour\"\n\tgametype \"dm\"\n}\n", 2,
@@ -305,6 +335,7 @@ TEST(ArenaFileReader, LabelsAndNotesABlockInAMappersWords)
         std::string label;
         std::string note;
     };
+    // clang-format off
     const Case cases[] = {
         {{{"mp_harbour", "Harbour", "dm"}, 1, {}}, "mp_harbour (Harbour)", ""},
         {{{"mp_harbour", "", "dm"}, 1, {}}, "mp_harbour", ""},
@@ -313,6 +344,7 @@ TEST(ArenaFileReader, LabelsAndNotesABlockInAMappersWords)
         {{{"mp_harbour", "Harbour", ""}, 12, {"bots", "Type", "fraglimit"}}, "mp_harbour (Harbour)",
          "Only map, longname and gametype are read: bots, Type and fraglimit in the block on line 12 were left out."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(c.block.choiceLabel(), c.label);
         EXPECT_EQ(c.block.ignoredKeysNote(), c.note);
@@ -344,7 +376,8 @@ TEST(ArenaFileReader, ReadsInTimeThatGrowsWithTheTextAlone)
              return text + "}\n" + repeated("{ map mp_quarry }\n", size / 2);
          },
          true},
-        {"comments without end", [&](std::size_t size) { return "{ map mp_harbour " + repeated("/*/ // ", size); }, false},
+        {"comments without end", [&](std::size_t size) { return "{ map mp_harbour " + repeated("/*/ // ", size); },
+         false},
         {"a quoted value of many lines", [](std::size_t size) { return "{ map \"" + std::string(size, '\n') + "\" }"; },
          true},
     };

@@ -29,12 +29,14 @@ void expectArena(const std::variant<Arena, Mismatch>& read, const Arena& want, c
 
 TEST(ArenaReader, ReadsFieldsInEveryLineBreakForm)
 {
+    // clang-format off
     const Arena records[] = {
         {"mp_toujane", "Toujane", "tdm dm"},
         {"", "", ""},
         // Quotes inside and at the ends of the fields, blanks kept, non-ASCII bytes as they are.
         {"a\"b\"", "\"Caf\xC3\xA9\" \\o/", "  tdm\" \"dm  "},
     };
+    // clang-format on
     const ArenaReader reader;
     for (const Arena& record : records) {
         const std::string text = record.sCompleteString();
@@ -50,6 +52,7 @@ TEST(ArenaReader, RefusesAFileAtItsFirstDifferingLine)
         std::string text;
         Mismatch mismatch;
     };
+    // clang-format off
     const Case cases[] = {
         {"an empty file", "", {1, "{"}},
         {"the brace alone", "{\r\n", {2, "map \""}},
@@ -61,6 +64,7 @@ TEST(ArenaReader, RefusesAFileAtItsFirstDifferingLine)
         {"blanks before a key", "{\r\nmap \"mp_x\"\r\n  longname \"X\"\r\ngametype \"dm\"\r\n}\r\n", {3, "longname \""}},
         {"a map script", "main()\r\n{\r\n \r\n", {1, "{"}},
     };
+    // clang-format on
     const ArenaReader reader;
     for (const Case& c : cases) {
         for (const std::string& form : {c.text, lfOnly(c.text)}) {
@@ -98,9 +102,10 @@ TEST(ArenaReader, RoundTripsEveryRecord)
         const std::string text = record.sCompleteString();
         // LF alone between the lines changes a field that holds a line break: only the saved form is its own.
         const bool breaks = (record.map + record.longname + record.gametype).find_first_of("\r\n") != std::string::npos;
-        for (const std::string& form : breaks ? std::vector{text + "\r\n"} : std::vector{text + "\r\n", lfOnly(text) + "\n", text}) {
-            expectArena(reader.read(form), record, "seed " + std::to_string(random.seed()) + ", round "
-                                                       + std::to_string(round));
+        for (const std::string& form :
+             breaks ? std::vector{text + "\r\n"} : std::vector{text + "\r\n", lfOnly(text) + "\n", text}) {
+            expectArena(reader.read(form), record,
+                        "seed " + std::to_string(random.seed()) + ", round " + std::to_string(round));
             if (HasFailure())
                 return;
         }
@@ -117,11 +122,13 @@ TEST(ArenaReader, ReadsSixteenMebibytesInLinearTime)
         std::string text;
         bool reads;
     };
+    // clang-format off
     const Case cases[] = {
         {"a field of quotes", Arena{"mp_x", std::string(kSize, '"'), "dm"}.sCompleteString() + "\r\n", true},
         {"nothing but LF", "{" + std::string(kSize, '\n'), false},
         {"one long line", std::string(kSize, '{'), false},
     };
+    // clang-format on
     const ArenaReader reader;
     for (const Case& c : cases) {
         const auto start = std::chrono::steady_clock::now();

@@ -24,6 +24,7 @@ TEST(ArenaText, FieldsGoInUnchanged)
         Arena record;
         std::string expected;
     };
+    // clang-format off
     const Case cases[] = {
         {make("mp_toujane", "Toujane", "tdm dm"),
          "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm dm\"\r\n}"},
@@ -33,6 +34,7 @@ TEST(ArenaText, FieldsGoInUnchanged)
         {make(" mp_x ", "", "  "),            "{\r\nmap \" mp_x \"\r\nlongname \"\"\r\ngametype \"  \"\r\n}"},
         {make("", "Caf\xC3\xA9\\", ""),       "{\r\nmap \"\"\r\nlongname \"Caf\xC3\xA9\\\"\r\ngametype \"\"\r\n}"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const std::string text = c.record.sCompleteString();
         EXPECT_EQ(text, c.expected);
@@ -43,6 +45,7 @@ TEST(ArenaText, FieldsGoInUnchanged)
 // The suggested name never leads out of the folder the dialog shows, and is one every system takes.
 TEST(Arena, SuggestsAPlainFileNameOnly)
 {
+    // clang-format off
     const std::pair<std::string, std::string> cases[] = {
         {"mp_toujane", "mp_toujane.arena"},
         {"../../x", "x.arena"},
@@ -61,6 +64,7 @@ TEST(Arena, SuggestsAPlainFileNameOnly)
         {"console", "console.arena"},
         {"caf\xC3\xA9", "caf\xC3\xA9.arena"},
     };
+    // clang-format on
     for (const auto& [map, name] : cases)
         EXPECT_EQ(make(map, "", "").sFileName(), name) << map;
 }

@@ -147,12 +147,14 @@ TEST_F(ArenaWindow, SaveRefusesAnEmptyEntryOrAnEmptyFieldOfTheRecord)
         {"long name empty", [] { fill("mp_toujane", "", "tdm"); }},
         {"game types empty", [] { fill("mp_toujane", "Toujane", ""); }},
         {"entries filled but never shown", [] { fill("mp_toujane", "Toujane", "tdm"); }},
-        {"shown with an empty map, then filled", [] {
+        {"shown with an empty map, then filled",
+         [] {
              fill("", "Toujane", "tdm");
              showArena();
              txtMap()->setText(QStringLiteral("mp_toujane"));
          }},
-        {"shown complete, then a game type cleared", [] {
+        {"shown complete, then a game type cleared",
+         [] {
              fill("mp_toujane", "Toujane", "tdm");
              showArena();
              cboGt()->setEditText(QString());

@@ -32,8 +32,8 @@ TEST(EffectsCatalogue, NamesAndListingsAreTheGoldenCopy)
 TEST(EffectsCatalogue, OnlyExactCategoryNamesHaveListings)
 {
     const std::string_view misses[] = {
-        "smoke_effects", "SMOKE_EFFECTS", "Smoke_Effects ", " Smoke_Effects", "Smoke_Effect",
-        "",              "Higgens_Effects", "Tread_Dust_Effects",
+        "smoke_effects",   "SMOKE_EFFECTS",      "Smoke_Effects ", " Smoke_Effects", "Smoke_Effect", "",
+        "Higgens_Effects", "Tread_Dust_Effects",
     };
     for (std::string_view miss : misses) {
         EXPECT_EQ(EffectsCatalogue::sListing(miss), std::nullopt) << '"' << miss << '"';

@@ -81,6 +81,7 @@ TEST_F(EffectsWindow, AClickShowsTheCategorysListingAndKeepsTheSelection)
         const char* category;
         const char* listing;
     };
+    // clang-format off
     const Case cases[] = {
         {"Ammo_Effects", "ammo_supply_exp.efx"},
         {"Mm_Effects", "20mm_metalhit.efx\n20 mm_wallexplode.efx"},
@@ -88,6 +89,7 @@ TEST_F(EffectsWindow, AClickShowsTheCategorysListingAndKeepsTheSelection)
          "fireheavysmoke.efx\nfire_airplane_emitter.efx\nfire_airplane_trail.efx\nfire_smoke_trail.efx\n"
          "flame_small_em.efx"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.category);
         click(QString::fromLatin1(c.category));
@@ -134,10 +136,12 @@ TEST_F(EffectsWindow, ExitKeepsTheSelectionAndListingForEitherWayBack)
         const char* way;
         std::function<void()> back;
     };
+    // clang-format off
     const Case cases[] = {
         {"CoD 2 Config", [] { open(); }},
         {"the worldspawn window's Effects List", [] { trigger(WindowId::Tavrik, "mnuEffects"); }},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         restart();
@@ -234,11 +238,16 @@ TEST_F(FindEffect, EnterMovesToTheNextMatchInTheListsOrderAndWrapsRound)
 {
     // The catalogue holds these in another order: Smoke, Flak, Weapons, Heavy, Tank.
     const QStringList walk = {
-        "Flak_Effects flak_veirling_flash_view.efx 1 of 10", "Heavy_Effects heavy_view.efx 2 of 10",
-        "Smoke_Effects smoke_panzerscrheck_view.efx 3 of 10", "Tank_Effects tank_explosion_libya_view.efx 4 of 10",
-        "Weapons_Effects german_mg_view.efx 5 of 10",         "Weapons_Effects pistolflash_view.efx 6 of 10",
-        "Weapons_Effects russian_mg_view.efx 7 of 10",        "Weapons_Effects thompson_view.efx 8 of 10",
-        "Weapons_Effects mg42hv_view.efx 9 of 10",            "Weapons_Effects mg42hv_view2.efx 10 of 10",
+        "Flak_Effects flak_veirling_flash_view.efx 1 of 10",
+        "Heavy_Effects heavy_view.efx 2 of 10",
+        "Smoke_Effects smoke_panzerscrheck_view.efx 3 of 10",
+        "Tank_Effects tank_explosion_libya_view.efx 4 of 10",
+        "Weapons_Effects german_mg_view.efx 5 of 10",
+        "Weapons_Effects pistolflash_view.efx 6 of 10",
+        "Weapons_Effects russian_mg_view.efx 7 of 10",
+        "Weapons_Effects thompson_view.efx 8 of 10",
+        "Weapons_Effects mg42hv_view.efx 9 of 10",
+        "Weapons_Effects mg42hv_view2.efx 10 of 10",
         "Flak_Effects flak_veirling_flash_view.efx 1 of 10",
     };
     type(QStringLiteral("_view"));

@@ -82,12 +82,14 @@ TEST_F(TextFilePosix, WritesAndReadsInTheLocalesCharacterSet)
         const char* text; // UTF-8
         QByteArray bytes;
     };
+    // clang-format off
     const Case cases[] = {
         {"C.UTF-8", "UTF-8", "caf\xC3\xA9 \xE2\x82\xAC \xD0\x96 \xF0\x9F\x99\x82",
          "caf\xC3\xA9 \xE2\x82\xAC \xD0\x96 \xF0\x9F\x99\x82"},
         {"en_US.ISO-8859-1", "ISO-8859-1", "caf\xC3\xA9 \xC3\xBF", "caf\xE9 \xFF"},
         {"ru_RU.KOI8-R", "KOI8-R", "\xD0\x96\xD1\x83\xD0\xBA", "\xF6\xD5\xCB"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
         const ScopedLocale locale(c.locale);
@@ -137,8 +139,9 @@ TEST_F(TextFilePosix, ALocaleThatIsNotInstalledGivesTheSetItsNameSays)
         const char* locale;
         const char* name;
         const char* text; // UTF-8
-        QByteArray bytes;  // empty: refused
+        QByteArray bytes; // empty: refused
     };
+    // clang-format off
     const Case cases[] = {
         {"xx_XX.UTF-8", "UTF-8", "caf\xC3\xA9 \xE2\x82\xAC", "caf\xC3\xA9 \xE2\x82\xAC"},
         {"xx_XX.ISO-8859-1", "ISO-8859-1", "caf\xC3\xA9", "caf\xE9"},
@@ -146,6 +149,7 @@ TEST_F(TextFilePosix, ALocaleThatIsNotInstalledGivesTheSetItsNameSays)
         {"xx_XX", "UTF-8", "caf\xC3\xA9", "caf\xC3\xA9"},
         {"xx_XX.NO-SUCH-SET", "UTF-8", "caf\xC3\xA9", "caf\xC3\xA9"},
     };
+    // clang-format on
     const QString target = path(QStringLiteral("mp_x.gsc"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.locale);
@@ -157,7 +161,8 @@ TEST_F(TextFilePosix, ALocaleThatIsNotInstalledGivesTheSetItsNameSays)
         if (c.bytes.isEmpty()) {
             EXPECT_FALSE(TextFile::write(target, c.text, &error));
             EXPECT_EQ(error, QStringLiteral("the character \"\u20AC\" (U+20AC) cannot be written in the system's "
-                                            "character set, ") + name);
+                                            "character set, ")
+                                 + name);
             continue;
         }
         ASSERT_TRUE(TextFile::write(target, c.text, &error)) << error.toStdString();
@@ -173,11 +178,13 @@ TEST_F(TextFilePosix, RefusesToReadBytesThatAreNotCharactersOfTheSet)
         QByteArray bytes;
         const char* reason;
     };
+    // clang-format off
     const Case cases[] = {
         {"C.UTF-8", "caf\xE9\r\n", "the byte 0xE9 at offset 3 is not a character of the system's character set, UTF-8"},
         {"C.UTF-8", "cut \xC3", "the byte 0xC3 at offset 4 is not a character of the system's character set, UTF-8"},
         {"C", "\x80", "the byte 0x80 at offset 0 is not a character of the system's character set, ANSI_X3.4-1968"},
     };
+    // clang-format on
     const QString source = path(QStringLiteral("in.gsc"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -299,11 +306,13 @@ TEST_F(TextFilePosix, RefusesWhatIsNotARegularFileAtOnce)
         QString path;
         const char* reason;
     };
+    // clang-format off
     const Case cases[] = {
         {pipe, "it is a pipe, not a regular file"},
         {QStringLiteral("/dev/zero"), "it is a device, not a regular file"},
         {folder, "it is a folder, not a regular file"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         QString error;
@@ -321,7 +330,7 @@ TEST_F(TextFilePosix, DiskFullPartWayGivesItsReasonAndKeepsTheOldFile)
     if (::geteuid() != 0 || ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=8k") != 0)
         GTEST_SKIP() << "mounting a small file system needs root";
     const std::unique_ptr<const char, void (*)(const char*)> unmount(where.constData(),
-                                                                      [](const char* at) { ::umount2(at, MNT_DETACH); });
+                                                                     [](const char* at) { ::umount2(at, MNT_DETACH); });
     const QString target = mountPoint + QStringLiteral("/mp_x.gsc");
     const QByteArray old = writeFile(target, "old text that must survive\r\n");
     struct statvfs space {};

@@ -72,14 +72,15 @@ TEST_F(GscCheckCommand, PrintsEachProblemAsCompilersDoAndExitsByTheWorst)
     EXPECT_EQ(onlyClean.code, 0);
 
     const Run warning = check({warned});
-    EXPECT_EQ(warning.out, warned + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
-                           "1 file, 0 errors, 1 warning\n");
+    EXPECT_EQ(warning.out, warned
+                               + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
+                                 "1 file, 0 errors, 1 warning\n");
     EXPECT_EQ(warning.code, 0) << "a warning alone is no failure";
 
     const Run all = check({clean, broken, warned});
-    EXPECT_EQ(all.out, broken + ":3:23: error: missing \";\" after the statement\n" + warned +
-                           ":3:7: warning: this setting has an empty key, so it sets nothing\n"
-                           "3 files, 1 error, 1 warning\n");
+    EXPECT_EQ(all.out, broken + ":3:23: error: missing \";\" after the statement\n" + warned
+                           + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
+                             "3 files, 1 error, 1 warning\n");
     EXPECT_EQ(all.code, 1);
 
     const Run missing = check({clean, at("nowhere.gsc"), broken});
@@ -100,10 +101,10 @@ TEST_F(GscCheckCommand, AFolderMeansEveryScriptBelowItInOrder)
     const std::string a = (fs::path(at("maps")) / "mp" / "MP_A.GSC").string();
     const std::string b = (fs::path(at("maps")) / "mp" / "mp_b.gsc").string();
     const std::string c = (fs::path(at("maps")) / "mp" / "deep" / "mp_c.Gsc").string();
-    EXPECT_EQ(run.out, a + ":3:7: warning: this setting has an empty key, so it sets nothing\n" + c +
-                           ":3:23: error: missing \";\" after the statement\n" + b +
-                           ":3:7: warning: this setting has an empty key, so it sets nothing\n"
-                           "3 files, 1 error, 2 warnings\n");
+    EXPECT_EQ(run.out, a + ":3:7: warning: this setting has an empty key, so it sets nothing\n" + c
+                           + ":3:23: error: missing \";\" after the statement\n" + b
+                           + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
+                             "3 files, 1 error, 2 warnings\n");
     EXPECT_EQ(run.code, 1);
 
     // A file named on the command line is read whatever its name.
@@ -130,8 +131,8 @@ TEST_F(GscCheckCommand, RefusesFilesLargerThanAnyScriptAndThingsThatAreNotFiles)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     // Named, it is refused; in a folder, it is passed over.
     const Run fifo = check({pipe, at("")});
-    EXPECT_EQ(fifo.err, pipe + ": error: cannot read: it is not a file or a folder\n" + big +
-                            ": error: cannot read: it is larger than 16 MiB, which no map script is\n");
+    EXPECT_EQ(fifo.err, pipe + ": error: cannot read: it is not a file or a folder\n" + big
+                            + ": error: cannot read: it is larger than 16 MiB, which no map script is\n");
     EXPECT_EQ(fifo.code, 2);
     EXPECT_EQ(check({"/dev/null"}).code, 2);
 #endif

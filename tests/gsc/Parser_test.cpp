@@ -34,8 +34,8 @@ std::string describe(const std::vector<Diagnostic>& errors)
 {
     std::string text;
     for (const Diagnostic& d : errors)
-        text += std::to_string(d.position.line) + ":" + std::to_string(d.position.column) + ": " + d.message +
-                " [expected '" + d.expected + "', found '" + d.found + "']\n";
+        text += std::to_string(d.position.line) + ":" + std::to_string(d.position.column) + ": " + d.message
+                + " [expected '" + d.expected + "', found '" + d.found + "']\n";
     return text;
 }
 
@@ -197,7 +197,8 @@ TEST(GscParser, AcceptsTheScriptsMappersShip)
         {"developer block at the top of a function", inMain("/# level.debug = 1; if (1) { thread f(); } #/")},
         {"empty function", "main(){}"},
         {"parameters", "spin( a,b , c ){}"},
-        {"several includes", "#include maps\\mp\\_utility;\n#include common_scripts\\utility;\n#INCLUDE maps\\mp\\_load;\nmain(){}"},
+        {"several includes",
+         "#include maps\\mp\\_utility;\n#include common_scripts\\utility;\n#INCLUDE maps\\mp\\_load;\nmain(){}"},
         {"empty file", ""},
         {"blanks and comments only", " \t\r\n// nothing\n/* here */"},
         {"nested blocks", inMain("{ { ; } }")},
@@ -270,7 +271,8 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
          "expected a function, an #include or a #using_animtree line here, found \"wait\"", "", "wait"},
         {"include without a semicolon", "#include maps\\mp\\_utility\nmain(){}", 1, 26,
          "missing \";\" after the #include line", ";", "main"},
-        {"function without a body", "main()\nwait 1;", 1, 7, "missing \"{\" to begin the body of \"main\"", "{", "wait"},
+        {"function without a body", "main()\nwait 1;", 1, 7, "missing \"{\" to begin the body of \"main\"", "{",
+         "wait"},
         {"keyword as a value", inMain("\tx = while;"), 3, 6, "expected a value here, found the word \"while\"", "",
          "while"},
         {"thread of a non-call", inMain("\tthread foo;"), 3, 12, "missing \"(\" after the function name \"foo\"", "(",
@@ -329,7 +331,8 @@ TEST(GscParser, KeepsWhatTheMapScriptSaysAndWhereItSaysIt)
     ASSERT_GE(assignments.size(), 2u);
     const Statement& smoke = *assignments[1];
     EXPECT_EQ(smoke.text, "=");
-    EXPECT_EQ(written(source, smoke.begin, smoke.end), "level._effect[\"smoke\"]\t= loadfx (\"fx/smoke/ash_smoke.efx\");");
+    EXPECT_EQ(written(source, smoke.begin, smoke.end),
+              "level._effect[\"smoke\"]\t= loadfx (\"fx/smoke/ash_smoke.efx\");");
     ASSERT_EQ(smoke.target->kind, ExpressionKind::Index);
     EXPECT_EQ(smoke.target->object->kind, ExpressionKind::Member);
     EXPECT_EQ(smoke.target->object->text, "_effect");
@@ -401,9 +404,7 @@ TEST(GscParser, WalksEveryStatementAndExpressionNestedInBlocksLoopsAndCases)
     EXPECT_EQ(pointerCalls, 3);
     EXPECT_EQ(threaded, 4);
     EXPECT_EQ(references, 2);
-    const auto calledOnce = [&](const char* name) {
-        return std::count(called.begin(), called.end(), name) == 1;
-    };
+    const auto calledOnce = [&](const char* name) { return std::count(called.begin(), called.end(), name) == 1; };
     EXPECT_TRUE(calledOnce("println")) << "inside the developer block";
     EXPECT_TRUE(calledOnce("setExpFog")) << "in the last else";
     EXPECT_TRUE(calledOnce("rotateYaw")) << "a method call in a while loop";
@@ -454,7 +455,8 @@ TEST(GscParser, PlainValuesInTheToolsFieldsGiveErrorsWhereTheyStand)
 
 TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
 {
-    const std::string deepBrackets = inMain(("\tx = " + std::string(300, '(') + "1" + std::string(300, ')') + ";").c_str());
+    const std::string deepBrackets = inMain(
+        ("\tx = " + std::string(300, '(') + "1" + std::string(300, ')') + ";").c_str());
     const std::string deepUnary = inMain(("\tx = " + std::string(300, '!') + "1;").c_str());
     std::string elseIfs = "main()\n{\n";
     for (int i = 0; i < 300; ++i)
@@ -464,7 +466,8 @@ TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
     const std::string blocks16MiB = "main()" + std::string(16u << 20, '{');
 
     const std::string tooDeep = "the statements and brackets here are nested more than 200 levels deep";
-    for (const std::string* source : std::vector<const std::string*>{&deepBrackets, &deepUnary, &elseIfs, &brackets16MiB, &blocks16MiB}) {
+    for (const std::string* source :
+         std::vector<const std::string*>{&deepBrackets, &deepUnary, &elseIfs, &brackets16MiB, &blocks16MiB}) {
         const ParseResult result = Parser::parse(*source);
         ASSERT_FALSE(result.errors.empty()) << source->substr(0, 40);
         const Diagnostic& last = result.errors.back();

@@ -36,7 +36,10 @@ TEST(GscScriptWarnings, FindsUnloadedEffectsAndEmptySettingKeysInTheWholeFile)
     const std::vector<Case> cases = {
         {"the tool's untouched script",
          examples::untouchedWindowScript(),
-         {{23, 7, kEmptyKey, "\"\""}, {24, 7, kEmptyKey, "\"\""}, {25, 7, kEmptyKey, "\"\""}, {26, 7, kEmptyKey, "\"\""}}},
+         {{23, 7, kEmptyKey, "\"\""},
+          {24, 7, kEmptyKey, "\"\""},
+          {25, 7, kEmptyKey, "\"\""},
+          {26, 7, kEmptyKey, "\"\""}}},
         {"an effect played but never loaded",
          "main()\n{\n\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/tinybon.efx\");\n"
          "\tmaps\\mp\\_fx::loopfx(\"fire\", (0, 0, 0), 1);\n\tmaps\\mp\\_fx::loopfx(\"smoke\", (0, 0, 0), 1);\n}\n",

@@ -19,6 +19,7 @@ protected:
         WindowTest::SetUp();
         windows().show(WindowId::MapGsc);
         // The pick lists as a mapper fills them; empty, they hold values the game needs.
+        // clang-format off
         const std::pair<const char*, const char*> picked[] = {
             {"cboAmbient", "ambient_mp_harbor"},       {"CboAllies", "american"},
             {"cboSoldier", "american_soldiertype"},    {"cboSoldierV", "american_soldiervariation"},
@@ -26,6 +27,7 @@ protected:
             {"cboGerman", "german_soldiertype"},       {"cboG_Sold_Var", "german_soldiervariation"},
             {"cboG_Division", "wehrmacht"},            {"cboG_Weather", "normal"},
         };
+        // clang-format on
         for (const auto& [name, text] : picked)
             control<QComboBox>(WindowId::MapGsc, name)->setEditText(QString::fromLatin1(text));
     }
@@ -37,7 +39,8 @@ protected:
     static bool marked(const QWidget* field)
     {
         const auto* frame = field->parentWidget()->findChild<QFrame*>(QStringLiteral("mark") + field->objectName());
-        return frame && frame->isVisible() && frame->geometry().contains(field->geometry()) && !field->toolTip().isEmpty();
+        return frame && frame->isVisible() && frame->geometry().contains(field->geometry())
+               && !field->toolTip().isEmpty();
     }
 
     // The fields of the form that a check may mark.
@@ -69,6 +72,7 @@ TEST_F(CheckWork, PlainValuesAreMarkedOnTheirFields)
         const char* typed;
         const char* says;
     };
+    // clang-format off
     const Case cases[] = {
         {"txtAlias",      "fire",  "First effect index: level._effect needs the effect's name in brackets and quotes, like \"[\"fire\"]\"."},
         {"txtAliasOne",   "fire",  "First looping effect name: loopfx needs the effect's name in quotes with a comma after it, like \"\"fire\",\"."},
@@ -79,6 +83,7 @@ TEST_F(CheckWork, PlainValuesAreMarkedOnTheirFields)
         {"txtAliasThree", "\"fog\",", "Second looping effect name: the effect \"fog\""},
         {"txtZthree",     "high",  "Second effect origin z: \"high\" is not a number; write it like \"32\"."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         QLineEdit* field = box(c.field);
@@ -88,7 +93,8 @@ TEST_F(CheckWork, PlainValuesAreMarkedOnTheirFields)
         EXPECT_TRUE(marked(field));
         EXPECT_TRUE(field->toolTip().startsWith(QString::fromUtf8(c.says))) << field->toolTip().toStdString();
         EXPECT_EQ(field->accessibleDescription(), field->toolTip());
-        EXPECT_TRUE(result()->text().contains(QString::fromUtf8(c.says).toHtmlEscaped())) << result()->text().toStdString();
+        EXPECT_TRUE(result()->text().contains(QString::fromUtf8(c.says).toHtmlEscaped()))
+            << result()->text().toStdString();
         EXPECT_EQ(field->text(), QString::fromUtf8(c.typed)) << "checking changes no field";
 
         field->setText(before);

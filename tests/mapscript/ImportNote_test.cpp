@@ -18,6 +18,7 @@ TEST(ImportNote, CountsAlikeLabelsInTheOrderFirstSeenAndNamesAtMostThreeThings)
         std::string note;
     };
     const std::string head = "Imported from mp_x.gsc: ";
+    // clang-format off
     const Case cases[] = {
         {"nothing left out", {}, {"loadfx"}, ""},
         {"one statement", {"setExpFog"}, {}, head + "1 statement has no field here and is not kept \u2014 setExpFog"},
@@ -32,6 +33,7 @@ TEST(ImportNote, CountsAlikeLabelsInTheOrderFirstSeenAndNamesAtMostThreeThings)
         {"four groups of one", {"a", "b", "c", "d"}, {},
          head + "4 statements have no field here and are not kept \u2014 a, b, 2 others"},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_EQ(ImportNote::of("mp_x.gsc", c.leftOut, c.kept), c.note) << c.what;
 }

@@ -40,6 +40,7 @@ struct Following {
 
 // The main window's 32 editable fields in script order, each with the fixed text that follows it.
 // Written out here, apart from the composition, to tell which random records are ambiguous.
+// clang-format off
 const Following kEditable[] = {
     {&mymapgsc::sMain, "\r\n{\r\n \r\n level._effect"},
     {&mymapgsc::alias, "= loadfx"},
@@ -75,6 +76,7 @@ const Following kEditable[] = {
     {&mymapgsc::germanW, "\";\r\n\r\n game[\"layoutimage\"] = \""},
     {&mymapgsc::layout1, "\";\r\n\r\n\r\n }"},
 };
+// clang-format on
 
 // Listed last to first, so the reader has to put the fields back in script order itself.
 std::vector<Field> editableFields()
@@ -144,17 +146,23 @@ TEST(MapScriptReader, ReadsTheWorkedExamplesInEveryLineBreakForm)
     pickLists.Ambient = "ambient_mp_harbor";
     pickLists.layout1 = "loadscreen_mp_harbor";
 
+    // clang-format off
     const std::pair<std::string, mymapgsc> scripts[] = {
         {examples::untouchedWindowScript(), examples::untouchedWindowRecord()},
         {pickLists.sHead(), pickLists},
     };
+    // clang-format on
     for (const auto& [text, record] : scripts) {
         // Lines 1 to 20 as an editor that turns line breaks into LF leaves them, the rest as saved.
         std::size_t line21 = 0;
         for (int i = 0; i < 20; ++i)
             line21 = text.find("\r\n", line21) + 2;
         const std::string forms[] = {
-            text + "\r\n", text, lfOnly(text) + "\n", lfOnly(text), lfOnly(text.substr(0, line21)) + text.substr(line21),
+            text + "\r\n",
+            text,
+            lfOnly(text) + "\n",
+            lfOnly(text),
+            lfOnly(text.substr(0, line21)) + text.substr(line21),
         };
         for (const std::string& form : forms)
             EXPECT_EQ(differences(expectRecord(windowReader().read(form)), record), "") << form;
@@ -168,6 +176,7 @@ TEST(MapScriptReader, RefusesAFileAtItsFirstDifferingLine)
         std::string text;
         Mismatch mismatch;
     };
+    // clang-format off
     const Case cases[] = {
         {"an empty file", "", {1, ""}},
         {"cut after an empty line", firstLines(15), {16, ""}},
@@ -186,6 +195,7 @@ TEST(MapScriptReader, RefusesAFileAtItsFirstDifferingLine)
         {"two line breaks at the end", examples::untouchedWindowScript() + "\r\n\r\n", {32, ""}},
         {"an arena file", "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane\"\r\ngametype \"tdm dm\"\r\n}\r\n", {2, "{"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (const std::string& form : {c.text, lfOnly(c.text)}) {
             const auto read = windowReader().read(form);
@@ -206,11 +216,13 @@ TEST(MapScriptReader, AFieldHoldingItsFollowingTextEndsAtItsFirstOccurrence)
         const char* typed;
         std::vector<std::pair<Field, const char*>> read;
     };
+    // clang-format off
     const Case cases[] = {
         {&mymapgsc::alias, "[\"a\"]= loadfx", {{&mymapgsc::alias, "[\"a\"]"}, {&mymapgsc::pathfx, "= loadfx(\"fx/fire/tinybon.efx\");"}}},
         {&mymapgsc::x, "1 6,", {{&mymapgsc::x, "1"}, {&mymapgsc::y, "6,"}, {&mymapgsc::z, "24, 0"}}},
         {&mymapgsc::soldierT, "k\"] = \"v", {{&mymapgsc::soldierT, "k"}, {&mymapgsc::division, "v\"] = \""}}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         mymapgsc typed = examples::untouchedWindowRecord();
         typed.*c.field = c.typed;
@@ -225,7 +237,8 @@ TEST(MapScriptReader, AFieldHoldingItsFollowingTextEndsAtItsFirstOccurrence)
 // with its CR LF line breaks, reads back into the same fields, and saves again to the same bytes.
 TEST(MapScriptReader, RoundTripsLineBreaksAndNulInEveryEditableField)
 {
-    const std::string texts[] = {"a\nb", "a\rb", "a\r\nb", "\n", "\r", "\r\n\r\n", std::string("x\0y", 3), "\n\"];\r\n"};
+    const std::string texts[] = {"a\nb",      "a\rb", "a\r\nb", "\n", "\r", "\r\n\r\n", std::string("x\0y", 3),
+                                 "\n\"];\r\n"};
     for (const Following& f : kEditable) {
         for (const std::string& text : texts) {
             mymapgsc typed = examples::untouchedWindowRecord();
@@ -260,13 +273,16 @@ TEST(MapScriptReader, RoundTripsRandomRecordsWhereNoFieldHoldsWhatFollowsIt)
         const std::string text = saved(record);
         const auto read = windowReader().read(text);
         // Without the save's CR LF, or with LF alone, the text is another one when a field holds a line break.
-        for (const std::string& form : breaks ? std::vector<std::string>{} : std::vector{record.sHead(), lfOnly(text)}) {
+        for (const std::string& form :
+             breaks ? std::vector<std::string>{} : std::vector{record.sHead(), lfOnly(text)}) {
             const auto again = windowReader().read(form);
             ASSERT_EQ(again.index(), read.index()) << "seed " << random.seed() << ", round " << round;
             if (const auto* r = std::get_if<mymapgsc>(&again))
-                ASSERT_EQ(differences(*r, std::get<mymapgsc>(read)), "") << "seed " << random.seed() << ", round " << round;
+                ASSERT_EQ(differences(*r, std::get<mymapgsc>(read)), "")
+                    << "seed " << random.seed() << ", round " << round;
             else
-                ASSERT_EQ(std::get<Mismatch>(again), std::get<Mismatch>(read)) << "seed " << random.seed() << ", round " << round;
+                ASSERT_EQ(std::get<Mismatch>(again), std::get<Mismatch>(read))
+                    << "seed " << random.seed() << ", round " << round;
         }
         if (clear) {
             ++exact;
@@ -294,6 +310,7 @@ TEST(MapScriptReader, RefusesTemplatesItCannotReadBack)
     };
     mymapgsc loneLf = examples::windowFixedTexts();
     loneLf.mMP = "maps\\mp\\_load::main();\n";
+    // clang-format off
     const Case cases[] = {
         {"game stands in nine keys", examples::windowFixedTexts(), {&mymapgsc::game}},
         {"pathfx2 takes no part", examples::windowFixedTexts(), {&mymapgsc::pathfx2}},
@@ -301,6 +318,7 @@ TEST(MapScriptReader, RefusesTemplatesItCannotReadBack)
         {"effect stands right before alias", examples::windowFixedTexts(), {&mymapgsc::effect}},
         {"a fixed text with a lone LF", loneLf, {}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<Field> fields = editableFields();
         fields.insert(fields.end(), c.extra.begin(), c.extra.end());
@@ -312,7 +330,9 @@ TEST(MapScriptReader, RefusesTemplatesItCannotReadBack)
     withKey.push_back(&mymapgsc::layoutimage);
     mymapgsc record = examples::untouchedWindowRecord();
     record.layoutimage = "compass";
-    EXPECT_EQ(differences(expectRecord(MapScriptReader(examples::windowFixedTexts(), withKey).read(saved(record))), record), "");
+    EXPECT_EQ(
+        differences(expectRecord(MapScriptReader(examples::windowFixedTexts(), withKey).read(saved(record))), record),
+        "");
 }
 
 // A pathological file must not hang the reader; a search that went back over the text for every
@@ -331,12 +351,14 @@ TEST(MapScriptReader, ReadsSixteenMebibytesInLinearTime)
         std::string text;
         bool reads;
     };
+    // clang-format off
     const Case cases[] = {
         {"a field of near misses of the text after it", saved(longAlias), true},
         {"a field of the first character of the text after it", lfOnly(saved(longFog)), true},
         {"nothing but LF", "main()" + std::string(kSize, '\n'), false},
         {"one long line of blanks", std::string(kSize, ' '), false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto start = std::chrono::steady_clock::now();
         const auto read = windowReader().read(c.text);

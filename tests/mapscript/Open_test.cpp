@@ -60,7 +60,8 @@ protected:
                 auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
                 if (!dialog)
                     return poll();
-                offered = {dialog->nameFilters(), dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()};
+                offered = {dialog->nameFilters(),
+                           dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()};
                 dialog->reject();
             });
         };
@@ -174,34 +175,34 @@ TEST_F(Open, SaveOffersMapScriptsAndTheScriptLastOpenedOrSaved)
 // named in a note, and Save asks before writing over that file.
 TEST_F(Open, AnyMainMapScriptIsImportedAndSavingOverItAsksFirst)
 {
-    const QByteArray mine =
-        "#include maps\\mp\\_utility;\n"
-        "\n"
-        "main()\n"
-        "{\n"
-        "\tmaps\\mp\\_load::main();\n"
-        "\tlevel._effect[\"dust\"] = loadfx(\"fx/dust/dust_wind.efx\");\n"
-        "\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/ground_fire_med.efx\");\n"
-        "\tlevel._effect[\"smoke\"] = loadfx(\"fx/smoke/thin_black_smoke.efx\");\n"
-        "\tmaps\\MP\\_fx::loopfx(\"dust\", (-1200, 850, 16), 0.5);\n"
-        "\tsetExpFog(0.0001, 0.55, 0.6, 0.55, 0);\n"
-        "\tambientPlay(\"ambient_mp_harbor\");\n"
-        "\tgame[\"allies\"] = \"british\";\n"
-        "\tgame[\"axis\"] = \"german\";\n"
-        "\tgame[\"british_soldiertype\"] = \"commando\";\n"
-        "\tif(getcvar(\"g_gametype\") == \"ctf\")\n"
-        "\t\tlevel.flags = 2;\n"
-        "}\n"
-        "\n"
-        "rotate()\n"
-        "{\n"
-        "\tself rotateyaw(360, 4);\n"
-        "}\n";
+    const QByteArray mine = "#include maps\\mp\\_utility;\n"
+                            "\n"
+                            "main()\n"
+                            "{\n"
+                            "\tmaps\\mp\\_load::main();\n"
+                            "\tlevel._effect[\"dust\"] = loadfx(\"fx/dust/dust_wind.efx\");\n"
+                            "\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/ground_fire_med.efx\");\n"
+                            "\tlevel._effect[\"smoke\"] = loadfx(\"fx/smoke/thin_black_smoke.efx\");\n"
+                            "\tmaps\\MP\\_fx::loopfx(\"dust\", (-1200, 850, 16), 0.5);\n"
+                            "\tsetExpFog(0.0001, 0.55, 0.6, 0.55, 0);\n"
+                            "\tambientPlay(\"ambient_mp_harbor\");\n"
+                            "\tgame[\"allies\"] = \"british\";\n"
+                            "\tgame[\"axis\"] = \"german\";\n"
+                            "\tgame[\"british_soldiertype\"] = \"commando\";\n"
+                            "\tif(getcvar(\"g_gametype\") == \"ctf\")\n"
+                            "\t\tlevel.flags = 2;\n"
+                            "}\n"
+                            "\n"
+                            "rotate()\n"
+                            "{\n"
+                            "\tself rotateyaw(360, 4);\n"
+                            "}\n";
     writeFile(path("mp_dunes.gsc"), mine);
     const QString note = open(path("mp_dunes.gsc"));
     EXPECT_TRUE(note.startsWith(QStringLiteral("Imported from mp_dunes.gsc: "))) << note.toStdString();
     EXPECT_TRUE(note.endsWith(QStringLiteral("5 statements have no field here and are not kept \u2014 #include, 1 more "
-                                             "loadfx, 3 others"))) << note.toStdString();
+                                             "loadfx, 3 others")))
+        << note.toStdString();
     EXPECT_EQ(box("txtAlias")->text(), QStringLiteral("[\"dust\"]"));
     EXPECT_EQ(box("txtPathFx")->text(), QStringLiteral("(\"fx/fire/ground_fire_med.efx\");"));
     EXPECT_EQ(box("txtX")->text(), QStringLiteral("-1200,"));
@@ -235,12 +236,14 @@ TEST_F(Open, TheToolsOwnFileOpensAfterAnEditorsChanges)
     const QString saved = composed();
     saveScript(path("mp_harbor.gsc"));
     const QByteArray bytes = readFile(path("mp_harbor.gsc"));
+    // clang-format off
     const std::pair<const char*, QByteArray> edits[] = {
         {"tabs before each line", QByteArray(bytes).replace("\r\n ", "\r\n\t")},
         {"trailing blanks stripped", QByteArray(bytes).replace(" \r\n", "\r\n")},
         {"an extra final line break", bytes + "\r\n"},
         {"a comment line", QByteArray(bytes).replace("{\r\n", "{\r\n\t// mp_harbor, by a mapper\r\n")},
     };
+    // clang-format on
     for (const auto& [what, edited] : edits) {
         SCOPED_TRACE(what);
         writeFile(path("edited.gsc"), edited);
@@ -260,7 +263,8 @@ TEST_F(Open, AnArenaFileOfSeveralBlocksOffersAChoice)
               "{\n\tmap\t\t\"mp_bay\"\n\tlongname\t\"Bay\"\n\tgametype\t\"sd\"\n\tbots\t\t\"4\"\n}\n");
     shell::ChoiceDialog::setNextAnswer(std::nullopt);
     EXPECT_EQ(open(path("maps.arena")), QString());
-    EXPECT_EQ(shell::ChoiceDialog::takeLastItems(), (QStringList{QStringLiteral("mp_dunes (Dunes)"), QStringLiteral("mp_bay (Bay)")}));
+    EXPECT_EQ(shell::ChoiceDialog::takeLastItems(),
+              (QStringList{QStringLiteral("mp_dunes (Dunes)"), QStringLiteral("mp_bay (Bay)")}));
     EXPECT_EQ(windows().find(WindowId::Arena), nullptr) << "Cancel changes nothing";
 
     shell::ChoiceDialog::setNextAnswer(1);
@@ -268,7 +272,8 @@ TEST_F(Open, AnArenaFileOfSeveralBlocksOffersAChoice)
     ASSERT_TRUE(shown(WindowId::Arena));
     EXPECT_EQ(control<QLineEdit>(WindowId::Arena, "txtMap")->text(), QStringLiteral("mp_bay"));
     EXPECT_EQ(control<QComboBox>(WindowId::Arena, "cboGt")->currentText(), QStringLiteral("sd"));
-    EXPECT_TRUE(note.contains(QStringLiteral("bots"))) << "the key the tool does not keep is named: " << note.toStdString();
+    EXPECT_TRUE(note.contains(QStringLiteral("bots")))
+        << "the key the tool does not keep is named: " << note.toStdString();
 }
 
 // A field longer than its box shows its start after Open, as one typed in and left does.
@@ -290,8 +295,9 @@ TEST_F(Open, FieldsFilledByOpenShowTheStartOfTheirText)
         EXPECT_EQ(field->cursorPosition(), 0);
     }
 
-    writeFile(path("long.arena"), "{\r\nmap \"mp_harbor_at_night_with_the_sea_and_the_ships\"\r\n"
-                                  "longname \"The Harbour at Night, with the Sea and the Ships\"\r\ngametype \"tdm\"\r\n}\r\n");
+    writeFile(path("long.arena"),
+              "{\r\nmap \"mp_harbor_at_night_with_the_sea_and_the_ships\"\r\n"
+              "longname \"The Harbour at Night, with the Sea and the Ships\"\r\ngametype \"tdm\"\r\n}\r\n");
     ASSERT_EQ(open(path("long.arena")), QString());
     for (const char* entry : {"txtMap", "txtGame"}) {
         SCOPED_TRACE(entry);
@@ -323,6 +329,7 @@ TEST_F(Open, AFileThatDoesNotFollowTheTemplateIsRefusedAndChangesNothing)
         QByteArray bytes;
         const char* says;
     };
+    // clang-format off
     const Case cases[] = {
         {"setting.gsc", QByteArray(script).replace("game[\"axis\"] = \"german\";", "game[\"axis\"] = \"german\""),
          "it is not a map script the game can read: line 18, column 25: missing \";\" after the statement"},
@@ -330,6 +337,7 @@ TEST_F(Open, AFileThatDoesNotFollowTheTemplateIsRefusedAndChangesNothing)
         {"arena.arena", script, "it is not an arena file the game can read: line 1: "},
         {"notes.txt", "{\r\nmap \"mp_toujane\"\r\nlong name \"Toujane\"\r\n", "it is not a map script the game can read: line 1, column 1: "},
     };
+    // clang-format on
     box("txtMain")->setText(QStringLiteral("kept()"));
     // The changed field is let go at each Open's question; the refusal keeps it all the same.
     shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Discard);

@@ -12,6 +12,7 @@ using mapscript::mymapgsc;
 using mapscript::ScriptCheck;
 
 // The names and typical texts the main window gives its fields.
+// clang-format off
 const std::vector<ScriptCheck::NamedField> kFields = {
     {&mymapgsc::sMain,   "Main function head",        "main()"},
     {&mymapgsc::alias,   "First effect index",        "[\"fire\"]"},
@@ -46,6 +47,7 @@ const std::vector<ScriptCheck::NamedField> kFields = {
     {&mymapgsc::germanW, "German weather",            "normal"},
     {&mymapgsc::layout1, "Layout image",              "mp_harbor"},
 };
+// clang-format on
 
 std::string describe(const std::vector<ScriptCheck::Problem>& problems)
 {
@@ -69,8 +71,9 @@ TEST(ScriptCheck, EmptyPickListsAreWarnedAbout)
         EXPECT_FALSE(p.error) << p.message;
         fields.push_back(p.field);
     }
-    EXPECT_EQ(fields, (std::vector<std::string mymapgsc::*>{&mymapgsc::soldierT, &mymapgsc::soldierV, &mymapgsc::germanT,
-                                                           &mymapgsc::germanV, &mymapgsc::allies, &mymapgsc::Ambient}))
+    EXPECT_EQ(fields,
+              (std::vector<std::string mymapgsc::*>{&mymapgsc::soldierT, &mymapgsc::soldierV, &mymapgsc::germanT,
+                                                    &mymapgsc::germanV, &mymapgsc::allies, &mymapgsc::Ambient}))
         << describe(problems);
 }
 
@@ -83,6 +86,7 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
         bool error;
         const char* message;
     };
+    // clang-format off
     const Case cases[] = {
         {&mymapgsc::x, "-1200", true, "First effect origin x needs a comma at its end, like \"16,\"."},
         {&mymapgsc::y2, "850", true, "Second effect origin y needs a comma at its end, like \"24,\"."},
@@ -97,6 +101,7 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
         {&mymapgsc::z3, "high", false, "Second effect origin z: \"high\" is not a number; write it like \"32\"."},
         {&mymapgsc::allies, "", false, "Allies is empty: the game needs the allied team here (american, british or russian)."},
     };
+    // clang-format on
     for (const Case& c : cases) {
         mymapgsc record = examples::pickListsUsedRecord();
         record.*c.field = c.typed;
@@ -104,8 +109,9 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
         ASSERT_EQ(problems.size(), 1u) << c.typed << "\n" << describe(problems);
         EXPECT_EQ(problems[0].field, c.field) << c.typed;
         EXPECT_EQ(problems[0].error, c.error) << c.typed;
-        if (*c.message)
+        if (*c.message) {
             EXPECT_EQ(problems[0].message, c.message);
+        }
     }
 }
 

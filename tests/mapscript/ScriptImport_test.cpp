@@ -93,20 +93,36 @@ const char* const kStockCod = R"gsc(main()
 
 const Fields kStockCodFields = {
     {&mymapgsc::sMain, "main()"},
-    {&mymapgsc::alias, "[\"fire\"]"},         {&mymapgsc::pathfx, "(\"fx/fire/barrelfire.efx\");"},
-    {&mymapgsc::alias2, "[\"smoke\"]"},       {&mymapgsc::pathfx1, "(\"fx/smoke/grey_smoke_slow.efx\");"},
-    {&mymapgsc::alias1, "\"fire\","},         {&mymapgsc::x, "-1200,"},  {&mymapgsc::y, "850.5,"},
-    {&mymapgsc::z, "16"},                     {&mymapgsc::waitT, ",0.6"},
-    {&mymapgsc::alias3, "\"smoke\","},        {&mymapgsc::x1, ".5,"},    {&mymapgsc::y2, "5.,"},
-    {&mymapgsc::z3, "-3"},                    {&mymapgsc::waitV, ",.7"},
-    {&mymapgsc::a, "0,"}, {&mymapgsc::b, "7500,"}, {&mymapgsc::c, ".25,"}, {&mymapgsc::d, ".27,"},
-    {&mymapgsc::e, ".31,"}, {&mymapgsc::f, "0"},
+    {&mymapgsc::alias, "[\"fire\"]"},
+    {&mymapgsc::pathfx, "(\"fx/fire/barrelfire.efx\");"},
+    {&mymapgsc::alias2, "[\"smoke\"]"},
+    {&mymapgsc::pathfx1, "(\"fx/smoke/grey_smoke_slow.efx\");"},
+    {&mymapgsc::alias1, "\"fire\","},
+    {&mymapgsc::x, "-1200,"},
+    {&mymapgsc::y, "850.5,"},
+    {&mymapgsc::z, "16"},
+    {&mymapgsc::waitT, ",0.6"},
+    {&mymapgsc::alias3, "\"smoke\","},
+    {&mymapgsc::x1, ".5,"},
+    {&mymapgsc::y2, "5.,"},
+    {&mymapgsc::z3, "-3"},
+    {&mymapgsc::waitV, ",.7"},
+    {&mymapgsc::a, "0,"},
+    {&mymapgsc::b, "7500,"},
+    {&mymapgsc::c, ".25,"},
+    {&mymapgsc::d, ".27,"},
+    {&mymapgsc::e, ".31,"},
+    {&mymapgsc::f, "0"},
     {&mymapgsc::Ambient, "ambient_mp_brecourt"},
     {&mymapgsc::allies, "british"},
-    {&mymapgsc::soldierT, "british_soldiertype"},      {&mymapgsc::division, "commando"},
-    {&mymapgsc::soldierV, "british_soldiervariation"}, {&mymapgsc::weather, "winter"},
-    {&mymapgsc::germanT, "german_soldiertype"},        {&mymapgsc::germanD, "fallschirmjagercamo"},
-    {&mymapgsc::germanV, "german_soldiervariation"},   {&mymapgsc::germanW, "winter"},
+    {&mymapgsc::soldierT, "british_soldiertype"},
+    {&mymapgsc::division, "commando"},
+    {&mymapgsc::soldierV, "british_soldiervariation"},
+    {&mymapgsc::weather, "winter"},
+    {&mymapgsc::germanT, "german_soldiertype"},
+    {&mymapgsc::germanD, "fallschirmjagercamo"},
+    {&mymapgsc::germanV, "german_soldiervariation"},
+    {&mymapgsc::germanW, "winter"},
     {&mymapgsc::layout1, "mp_brecourt"},
 };
 
@@ -163,16 +179,26 @@ spin(angle, time)
 
 const Fields kToujaneFields = {
     {&mymapgsc::sMain, "main()"},
-    {&mymapgsc::alias, "[\"dust\"]"},         {&mymapgsc::pathfx, "(\"fx/dust/dust_wind_leaves.efx\");"},
-    {&mymapgsc::alias2, "[\"smoke\"]"},       {&mymapgsc::pathfx1, "(\"fx/smoke/ash_smoke.efx\");"},
-    {&mymapgsc::alias1, "\"dust\","},         {&mymapgsc::x, "1022,"},   {&mymapgsc::y, "-350,"},
-    {&mymapgsc::z, "64"},                     {&mymapgsc::waitT, ",0.4"},
-    {&mymapgsc::alias3, "\"smoke\","},        {&mymapgsc::x1, "-512,"},  {&mymapgsc::y2, "1800,"},
-    {&mymapgsc::z3, "8"},                     {&mymapgsc::waitV, ",1.5"},
+    {&mymapgsc::alias, "[\"dust\"]"},
+    {&mymapgsc::pathfx, "(\"fx/dust/dust_wind_leaves.efx\");"},
+    {&mymapgsc::alias2, "[\"smoke\"]"},
+    {&mymapgsc::pathfx1, "(\"fx/smoke/ash_smoke.efx\");"},
+    {&mymapgsc::alias1, "\"dust\","},
+    {&mymapgsc::x, "1022,"},
+    {&mymapgsc::y, "-350,"},
+    {&mymapgsc::z, "64"},
+    {&mymapgsc::waitT, ",0.4"},
+    {&mymapgsc::alias3, "\"smoke\","},
+    {&mymapgsc::x1, "-512,"},
+    {&mymapgsc::y2, "1800,"},
+    {&mymapgsc::z3, "8"},
+    {&mymapgsc::waitV, ",1.5"},
     {&mymapgsc::Ambient, "ambient_africa"},
     {&mymapgsc::allies, "british"},
-    {&mymapgsc::soldierT, "british_soldiertype"}, {&mymapgsc::division, "africa"},
-    {&mymapgsc::germanT, "german_soldiertype"},   {&mymapgsc::germanD, "africa"},
+    {&mymapgsc::soldierT, "british_soldiertype"},
+    {&mymapgsc::division, "africa"},
+    {&mymapgsc::germanT, "german_soldiertype"},
+    {&mymapgsc::germanD, "africa"},
 };
 
 // A CoD2 map's main script saved with CR LF: an #include, mixed-case paths and names, an effect
@@ -197,14 +223,26 @@ Main()
 
 const Fields kDunecrestFields = {
     {&mymapgsc::sMain, "Main()"},
-    {&mymapgsc::alias, "[\"dust\"]"},         {&mymapgsc::pathfx, "(\"fx/dust/dust_wind.efx\");"},
-    {&mymapgsc::alias2, "[\"fire\"]"},        {&mymapgsc::pathfx1, "(\"fx/fire/fire_small.efx\");"},
-    {&mymapgsc::alias1, "\"dust\","},         {&mymapgsc::x, "-1200,"},  {&mymapgsc::y, "850.5,"},
-    {&mymapgsc::z, "16"},                     {&mymapgsc::waitT, ",0.4"},
-    {&mymapgsc::alias3, "\"fire\","},         {&mymapgsc::x1, "0,"},     {&mymapgsc::y2, "0,"},
-    {&mymapgsc::z3, "0"},                     {&mymapgsc::waitV, ",2"},
-    {&mymapgsc::a, "0,"}, {&mymapgsc::b, "9000,"}, {&mymapgsc::c, "0.5,"}, {&mymapgsc::d, "0.5,"},
-    {&mymapgsc::e, "0.5,"}, {&mymapgsc::f, "1"},
+    {&mymapgsc::alias, "[\"dust\"]"},
+    {&mymapgsc::pathfx, "(\"fx/dust/dust_wind.efx\");"},
+    {&mymapgsc::alias2, "[\"fire\"]"},
+    {&mymapgsc::pathfx1, "(\"fx/fire/fire_small.efx\");"},
+    {&mymapgsc::alias1, "\"dust\","},
+    {&mymapgsc::x, "-1200,"},
+    {&mymapgsc::y, "850.5,"},
+    {&mymapgsc::z, "16"},
+    {&mymapgsc::waitT, ",0.4"},
+    {&mymapgsc::alias3, "\"fire\","},
+    {&mymapgsc::x1, "0,"},
+    {&mymapgsc::y2, "0,"},
+    {&mymapgsc::z3, "0"},
+    {&mymapgsc::waitV, ",2"},
+    {&mymapgsc::a, "0,"},
+    {&mymapgsc::b, "9000,"},
+    {&mymapgsc::c, "0.5,"},
+    {&mymapgsc::d, "0.5,"},
+    {&mymapgsc::e, "0.5,"},
+    {&mymapgsc::f, "1"},
     {&mymapgsc::Ambient, "ambient_france"},
     {&mymapgsc::layout1, "mp_dunecrest"},
 };
@@ -220,19 +258,31 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
     const Case cases[] = {
         {"stock CoD main", kStockCod, kStockCodFields, {}},
         {"stock CoD main with CR LF", withCrLf(kStockCod), kStockCodFields, {}},
-        {"CoD2 main with more than the form holds", kToujane, kToujaneFields,
-         {"setExpFog", "loadfx", "loadfx", "loadfx", "maps\\mp\\_teleport::main", "setcvar", "setcvar", "setcvar", "level.flagcount", "if",
-          "rotate_fans", "function spawn_flags()", "function rotate_fans()", "function spin(angle, time)"}},
-        {"CoD2 main with CR LF, an #include and names in any case", withCrLf(kDunecrest), kDunecrestFields,
+        {"CoD2 main with more than the form holds",
+         kToujane,
+         kToujaneFields,
+         {"setExpFog", "loadfx", "loadfx", "loadfx", "maps\\mp\\_teleport::main", "setcvar", "setcvar", "setcvar",
+          "level.flagcount", "if", "rotate_fans", "function spawn_flags()", "function rotate_fans()",
+          "function spin(angle, time)"}},
+        {"CoD2 main with CR LF, an #include and names in any case",
+         withCrLf(kDunecrest),
+         kDunecrestFields,
          {"#include", "#using_animtree", "the 4th argument of loopfx on line 9", "maps\\mp\\_fx::loopfx"}},
         {"values keep their spelling, escapes and all",
          inMain("level._effect[\"a\\\\b\"] = loadfx(\"fx\\\\fire.efx\");\n"
                 "setCullFog(-1, 5., .5, 0.25, (1), 2 * 3);\n"
                 "ambientPlay (\"amb\\\"x\");\n"
                 "game[\"allies\"] = \"my \\\"side\\\"\";\n"),
-         {{&mymapgsc::sMain, "main()"}, {&mymapgsc::alias, "[\"a\\\\b\"]"}, {&mymapgsc::pathfx, "(\"fx\\\\fire.efx\");"},
-          {&mymapgsc::a, "-1,"}, {&mymapgsc::b, "5.,"}, {&mymapgsc::c, ".5,"}, {&mymapgsc::d, "0.25,"},
-          {&mymapgsc::e, "1,"}, {&mymapgsc::f, "2 * 3"}, {&mymapgsc::Ambient, "amb\\\"x"},
+         {{&mymapgsc::sMain, "main()"},
+          {&mymapgsc::alias, "[\"a\\\\b\"]"},
+          {&mymapgsc::pathfx, "(\"fx\\\\fire.efx\");"},
+          {&mymapgsc::a, "-1,"},
+          {&mymapgsc::b, "5.,"},
+          {&mymapgsc::c, ".5,"},
+          {&mymapgsc::d, "0.25,"},
+          {&mymapgsc::e, "1,"},
+          {&mymapgsc::f, "2 * 3"},
+          {&mymapgsc::Ambient, "amb\\\"x"},
           {&mymapgsc::allies, "my \\\"side\\\""}},
          {}},
         {"calls the form cannot write as they are",
@@ -264,9 +314,14 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
                 "game[\"hint\"] = \"x\";\n"
                 "game[\"Allies\"] = \"american\";\n"
                 "game[\"layoutimage\"] = \"mp_a\";\n"),
-         {{&mymapgsc::sMain, "main()"}, {&mymapgsc::germanV, "german_soldiervariation"},
-          {&mymapgsc::germanW, "winter"}, {&mymapgsc::division, "one"}, {&mymapgsc::weather, "two"},
-          {&mymapgsc::germanD, "three"}, {&mymapgsc::allies, "russian"}, {&mymapgsc::layout1, "mp_a"}},
+         {{&mymapgsc::sMain, "main()"},
+          {&mymapgsc::germanV, "german_soldiervariation"},
+          {&mymapgsc::germanW, "winter"},
+          {&mymapgsc::division, "one"},
+          {&mymapgsc::weather, "two"},
+          {&mymapgsc::germanD, "three"},
+          {&mymapgsc::allies, "russian"},
+          {&mymapgsc::layout1, "mp_a"}},
          {"game[\"russian_soldiertype\"]", "game[\"\"]", "game[\"axis\"]", "game[\"allies\"]", "game[\"defenders\"]",
           "game[\"hint\"]", "game[\"Allies\"]"}},
         {"statements in blocks are not taken; an empty statement is passed over",
@@ -282,9 +337,17 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
         {"a loopfx with more arguments than three",
          inMain("maps\\mp\\_fx::loopfx(\"a\", (1, 2, 3), 4,\n\t(0, 0, 1), 5, 6);\n"
                 "loopFX(\"b\", (4, 5, 6), 7, 8, 9);\n"),
-         {{&mymapgsc::sMain, "main()"}, {&mymapgsc::alias1, "\"a\","}, {&mymapgsc::x, "1,"}, {&mymapgsc::y, "2,"},
-          {&mymapgsc::z, "3"}, {&mymapgsc::waitT, ",4"}, {&mymapgsc::alias3, "\"b\","}, {&mymapgsc::x1, "4,"},
-          {&mymapgsc::y2, "5,"}, {&mymapgsc::z3, "6"}, {&mymapgsc::waitV, ",7"}},
+         {{&mymapgsc::sMain, "main()"},
+          {&mymapgsc::alias1, "\"a\","},
+          {&mymapgsc::x, "1,"},
+          {&mymapgsc::y, "2,"},
+          {&mymapgsc::z, "3"},
+          {&mymapgsc::waitT, ",4"},
+          {&mymapgsc::alias3, "\"b\","},
+          {&mymapgsc::x1, "4,"},
+          {&mymapgsc::y2, "5,"},
+          {&mymapgsc::z3, "6"},
+          {&mymapgsc::waitV, ",7"}},
          {"the 4th to 6th arguments of loopfx on line 4", "the 4th and 5th arguments of loopFX on line 5"}},
         {"main's head as written, the first main the one read",
          "main( /* the map */ )\n{\n\tambientPlay(\"a\");\n}\nMAIN()\n{\n\tambientPlay(\"b\");\n}\n",
@@ -395,6 +458,7 @@ std::string lfOnly(const std::string& text)
 
 TEST(ScriptImport, TheToolsOwnFileOpensIntoTheFieldsItWasSavedFromAfterAnyEditorChange)
 {
+    // clang-format off
     const std::pair<const char*, Edit> edits[] = {
         {"as saved", [](const std::string& t) { return t; }},
         {"without the last line break", [](const std::string& t) { return t.substr(0, t.size() - 2); }},
@@ -412,11 +476,14 @@ TEST(ScriptImport, TheToolsOwnFileOpensIntoTheFieldsItWasSavedFromAfterAnyEditor
              })(t)))) + "\n";
          }},
     };
+    // clang-format on
+    // clang-format off
     const std::pair<const char*, mymapgsc> records[] = {
         {"the untouched window", examples::untouchedWindowRecord()},
         {"every pick list used", examples::pickListsUsedRecord()},
         {"some pick lists used", pickListsMixed()},
     };
+    // clang-format on
     for (const auto& [recordName, record] : records) {
         const std::string saved = record.sHead() + "\r\n";
         for (const auto& [editName, edit] : edits) {
@@ -432,9 +499,10 @@ TEST(ScriptImport, RefusesWhatTheScriptReaderRefusesAndAFileWithoutMain)
     struct Case {
         const char* what;
         std::string text;
-        int line;   // of the reader's first error; 0 for none
+        int line; // of the reader's first error; 0 for none
         int column;
     };
+    // clang-format off
     const Case cases[] = {
         {"a call not closed", inMain("\tsetCullFog(0, 1, 2, 3, 4, 5;\n\tambientPlay(\"a\");\n"), 3, 29},
         {"a string not closed, after a first error", inMain("\tambientPlay(\"a\"\n\tgame[\"x] = 1;\n"), 3, 17},
@@ -444,6 +512,7 @@ TEST(ScriptImport, RefusesWhatTheScriptReaderRefusesAndAFileWithoutMain)
         {"an empty file", "", 0, 0},
         {"comments alone", "// main()\n/* main() { } */\n", 0, 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         for (const std::string& text : {c.text, withCrLf(c.text)}) {
             const auto read = ScriptImport::read(text, "mp_test.gsc", windowBeforeOpen());
@@ -455,8 +524,8 @@ TEST(ScriptImport, RefusesWhatTheScriptReaderRefusesAndAFileWithoutMain)
             }
             const gsc::ParseResult parsed = gsc::Parser::parse(text);
             ASSERT_FALSE(parsed.errors.empty()) << c.what;
-            EXPECT_EQ(refusal->reason, "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) +
-                                           ": " + parsed.errors.front().message)
+            EXPECT_EQ(refusal->reason, "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": "
+                                           + parsed.errors.front().message)
                 << c.what;
         }
     }
@@ -492,8 +561,8 @@ public:
         r.soldierV = pick({"", "american_soldiervariation", "british_soldiervariation", "russian_soldiervariation"});
         r.germanT = pick({"", "german_soldiertype"});
         r.germanV = pick({"", "german_soldiervariation"});
-        for (Field field : {&mymapgsc::division, &mymapgsc::weather, &mymapgsc::germanD, &mymapgsc::germanW,
-                            &mymapgsc::layout1})
+        for (Field field :
+             {&mymapgsc::division, &mymapgsc::weather, &mymapgsc::germanD, &mymapgsc::germanW, &mymapgsc::layout1})
             r.*field = maybe(name());
         return r;
     }
@@ -507,10 +576,7 @@ private:
         return seed;
     }
 
-    std::string pick(std::vector<std::string> choices)
-    {
-        return choices[random_() % choices.size()];
-    }
+    std::string pick(std::vector<std::string> choices) { return choices[random_() % choices.size()]; }
 
     std::string maybe(std::string text) { return random_() % 4 == 0 ? "" : text; }
 
@@ -550,7 +616,8 @@ TEST(ScriptImport, RandomRecordsComposedByTheToolOpenIntoTheSameFields)
     for (int round = 0; round < 2000; ++round) {
         const mymapgsc record = random.next();
         const ScriptImport::Imported imported = expectImported(record.sHead() + "\r\n");
-        ASSERT_EQ(examples::differences(imported.record, record), "") << "seed " << random.seed() << ", round " << round;
+        ASSERT_EQ(examples::differences(imported.record, record), "")
+            << "seed " << random.seed() << ", round " << round;
         ASSERT_EQ(imported.leftOut, std::vector<std::string>{}) << "seed " << random.seed() << ", round " << round;
     }
 }

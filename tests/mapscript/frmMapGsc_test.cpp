@@ -48,7 +48,8 @@ TEST_F(MainWindow, CheckWorkRightAfterStartShowsTheUntouchedScript)
 {
     checkWork();
     EXPECT_EQ(composed().toUtf8(), kUntouched) << "the hidden label holds the text byte for byte";
-    EXPECT_EQ(script()->toPlainText(), QString::fromUtf8(kUntouched).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(script()->toPlainText(),
+              QString::fromUtf8(kUntouched).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     checkWork();
     EXPECT_EQ(composed().toUtf8(), kUntouched);
 }
@@ -89,6 +90,7 @@ TEST_F(MainWindow, PickListsOfferTheGamesKeysAndTakeTypedText)
         const char* list;
         QStringList items;
     };
+    // clang-format off
     const Case cases[] = {
         {"cboSoldier", {"american_soldiertype", "british_soldiertype", "russian_soldiertype"}},
         {"cboSoldierV", {"american_soldiervariation", "british_soldiervariation", "russian_soldiervariation"}},
@@ -96,6 +98,7 @@ TEST_F(MainWindow, PickListsOfferTheGamesKeysAndTakeTypedText)
         {"cboG_Division", {"waffen", "fallschirmjagercamo", "wehrmacht", "kriegsmarine"}},
         {"cboWeather", {"normal", "winter"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         QComboBox* list = pickList(c.list);
         QStringList items;
@@ -158,6 +161,7 @@ TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
         const char* text;
         QKeySequence shortcut;
     };
+    // clang-format off
     const Case cases[] = {
         {"mnuSave", "&Save", QKeySequence(QStringLiteral("Ctrl+S"))},
         {"mnuExit", "&Exit", QKeySequence(QStringLiteral("Ctrl+E"))},
@@ -169,6 +173,7 @@ TEST_F(MainWindow, MenusCarryTheirKeysAndSaveKeepsItsCheckMark)
         {"mnuOptions", "&Options", QKeySequence()},
         {"mnuHelp", "&Help", QKeySequence()},
     };
+    // clang-format on
     for (const Case& c : cases) {
         QAction* action = control<QAction>(WindowId::MapGsc, c.action);
         EXPECT_EQ(action->text(), QString::fromLatin1(c.text));

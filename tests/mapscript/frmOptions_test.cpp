@@ -10,8 +10,8 @@
 namespace {
 
 const char* const kSwitched[] = {
-    "cboAmbient", "cboSoldier", "cboSoldierV", "cboWeather", "cboDivision", "cboG_Weather",
-    "cboG_Sold_Var", "cboG_Division", "cboGerman", "CboAllies", "txtLayoutImage",
+    "cboAmbient",    "cboSoldier",    "cboSoldierV", "cboWeather", "cboDivision",    "cboG_Weather",
+    "cboG_Sold_Var", "cboG_Division", "cboGerman",   "CboAllies",  "txtLayoutImage",
 };
 
 class OptionsWindow : public WindowTest {
@@ -30,8 +30,8 @@ protected:
     {
         std::map<QString, bool> states;
         for (QWidget* w : windows().find(WindowId::MapGsc)->findChildren<QWidget*>()) {
-            if (!w->objectName().isEmpty() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
-                                               || qobject_cast<QLabel*>(w)))
+            if (!w->objectName().isEmpty()
+                && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QLabel*>(w)))
                 states[w->objectName()] = w->isEnabled();
         }
         return states;

@@ -50,6 +50,7 @@ TEST(TextTemplate, RefusesCompositionsItCannotReadBack)
         std::size_t fields;
         TextTemplate::Compose compose;
     };
+    // clang-format off
     const Case cases[] = {
         {"a field that is not copied unchanged", 1, [](const Fields& f) { return std::string("<").append(f[0].empty() ? "" : f[0].substr(1)).append(">"); }},
         {"a field used twice", 1, [](const Fields& f) { return f[0] + "=" + f[0]; }},
@@ -62,6 +63,7 @@ TEST(TextTemplate, RefusesCompositionsItCannotReadBack)
         {"a lone CR", 1, [](const Fields& f) { return "<" + f[0] + ">\r"; }},
         {"a line break cut by a field", 1, [](const Fields& f) { return "a\r" + f[0] + "\nb"; }},
     };
+    // clang-format on
     for (const Case& c : cases)
         EXPECT_THROW(TextTemplate(c.fields, c.compose), std::invalid_argument) << c.what;
 }

@@ -28,8 +28,7 @@ protected:
     }
 
     // "<window>.<control>" names one control of one window.
-    template <class T>
-    T* control(const std::string& path) const
+    template <class T> T* control(const std::string& path) const
     {
         const std::size_t dot = path.find('.');
         shell::Window* w = window(path.substr(0, dot));

@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <set>
@@ -126,6 +126,7 @@ TEST_F(Captions, NotesFitTheirPlace)
         QString text;
         int lines;
     };
+    // clang-format off
     const Case cases[] = {
         {WindowId::MapGsc, "lblStale", "The fields changed after Check Work: Save writes the script shown here.", 1},
         {WindowId::MapGsc, "lblStale", "Text typed here is not saved.", 1},
@@ -134,6 +135,7 @@ TEST_F(Captions, NotesFitTheirPlace)
         {WindowId::Cod2Efx, "lblFind", "No effect file holds this", 1},
         {WindowId::Cod2Efx, "lblFind", "351 of 351", 1},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         auto* label = control<QLabel>(c.id, c.note);
@@ -148,8 +150,9 @@ TEST_F(Captions, NotesFitTheirPlace)
             EXPECT_LT(needed, (c.lines + 1) * metrics.lineSpacing());
         }
         for (QWidget* other : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (other != label && other->isVisibleTo(label->window()))
+            if (other != label && other->isVisibleTo(label->window())) {
                 EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->objectName().toStdString();
+            }
         }
     }
 }
@@ -162,8 +165,8 @@ TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
         std::set<QString> names;
         for (QWidget* w : window->findChildren<QWidget*>()) {
             const bool control = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)
-                              || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
-                              || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QGroupBox*>(w);
+                                 || qobject_cast<QAbstractButton*>(w) || qobject_cast<QAbstractItemView*>(w)
+                                 || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QGroupBox*>(w);
             // Parts of Qt's own controls (a list's drop-down, a box's scroll bars) are not the window's controls.
             if (!control || w->window() != window || w->objectName().startsWith(QLatin1String("qt_"))
                 || qobject_cast<QComboBox*>(w->parentWidget()) || qobject_cast<QAbstractScrollArea*>(w->parentWidget()))

@@ -1,10 +1,10 @@
 #include "shell/ChoiceDialog.h"
 
-#include <QPushButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -48,12 +48,14 @@ TEST(ChoiceDialog, GivesTheIndexChosenOrNothing)
     const auto ok = [](QDialog& dialog) { press(dialog, QDialogButtonBox::Ok); };
     const auto cancel = [](QDialog& dialog) { press(dialog, QDialogButtonBox::Cancel); };
     const auto close = [](QDialog& dialog) { dialog.close(); };
+    // clang-format off
     const Case cases[] = {
         {"the second item, then OK", 1, ok, 1},
         {"OK at once takes the first item", std::nullopt, ok, 0},
         {"the second item, then Cancel", 1, cancel, std::nullopt},
         {"closed with its close box", 2, close, std::nullopt},
     };
+    // clang-format on
     for (const Case& c : cases) {
         QString title;
         QStringList shown;

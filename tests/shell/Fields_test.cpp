@@ -23,8 +23,7 @@ protected:
         all = showAll();
     }
 
-    template <class T>
-    std::vector<T*> every() const
+    template <class T> std::vector<T*> every() const
     {
         std::vector<T*> found;
         for (shell::Window* window : all)
@@ -36,7 +35,7 @@ protected:
     static QString name(const QWidget* control)
     {
         return control->window()->objectName() + QLatin1Char('.')
-             + (control->objectName().isEmpty() ? control->parentWidget()->objectName() : control->objectName());
+               + (control->objectName().isEmpty() ? control->parentWidget()->objectName() : control->objectName());
     }
 
     std::vector<shell::Window*> all;
@@ -55,7 +54,8 @@ TEST_F(Fields, EverySingleLineFieldTakesTextOfAnyLength)
 {
     const QString text = longText();
     const std::vector<QLineEdit*> boxes = every<QLineEdit>();
-    ASSERT_EQ(boxes.size(), 42u) << "27 text boxes, the arena's two entries, the find box and the 12 pick lists' edit texts";
+    ASSERT_EQ(boxes.size(), 42u)
+        << "27 text boxes, the arena's two entries, the find box and the 12 pick lists' edit texts";
     for (QLineEdit* box : boxes) {
         SCOPED_TRACE(name(box).toStdString());
         box->setText(text);
@@ -85,8 +85,8 @@ TEST_F(Fields, LongFieldsAreSavedWhole)
     const QString arena = scratch.filePath(QStringLiteral("long.arena"));
     shell::FileDialog::setNextFileName(arena);
     control<QPushButton>(WindowId::Arena, "Command1")->click();
-    EXPECT_EQ(readFile(arena), "{\r\nmap \"" + text.toUtf8() + "\"\r\nlongname \"Toujane\"\r\ngametype \"" + text.toUtf8()
-                                   + "\"\r\n}\r\n");
+    EXPECT_EQ(readFile(arena), "{\r\nmap \"" + text.toUtf8() + "\"\r\nlongname \"Toujane\"\r\ngametype \""
+                                   + text.toUtf8() + "\"\r\n}\r\n");
 }
 
 TEST_F(Fields, TabAndShiftTabLeaveEveryMultiLineBox)

@@ -83,21 +83,24 @@ struct Kind {
     QFileDialog::AcceptMode mode;
 };
 
+// clang-format off
 const Kind kinds[] = {
     {"save", [](const QString& title) { return shell::FileDialog::save(nullptr, title); }, QFileDialog::AcceptSave},
     {"open", [](const QString& title) { return shell::FileDialog::open(nullptr, title, {kScripts}); },
      QFileDialog::AcceptOpen},
 };
+// clang-format on
 
 // A name typed without an extension gets that of the file type chosen, as Windows's own dialog does.
 TEST_F(FileDialogTest, RealSaveDialogAddsTheExtensionOfTheChosenType)
 {
     struct Case {
         QStringList filters;
-        QString chosenFilter;  // as the user picks it; empty keeps the first
+        QString chosenFilter; // as the user picks it; empty keeps the first
         const char* typed;
         const char* saved;
     };
+    // clang-format off
     const Case cases[] = {
         {{}, {}, "mp_new", "mp_new"},
         {{kArenas}, {}, "mp_new", "mp_new.arena"},
@@ -106,6 +109,7 @@ TEST_F(FileDialogTest, RealSaveDialogAddsTheExtensionOfTheChosenType)
         {{kScripts, kAll}, {}, "mp_harbor.txt", "mp_harbor.txt"},
         {{kScripts, kAll}, kAll, "mp_harbor", "mp_harbor"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + c.filters.join(QLatin1Char(' ')).toStdString() + " "
                      + c.chosenFilter.toStdString());
@@ -166,8 +170,9 @@ TEST_F(FileDialogTest, SuggestedNameIsFilledInAndTakenAsItStands)
         shown.isEmpty() ? dialog->reject() : static_cast<QDialog*>(dialog)->accept();
         return true;
     }});
-    EXPECT_EQ(shell::FileDialog::save(nullptr, QStringLiteral("Arena CFG"), {kArenas}, QStringLiteral("mp_toujane.arena")),
-              scratch.filePath(QStringLiteral("mp_toujane.arena")));
+    EXPECT_EQ(
+        shell::FileDialog::save(nullptr, QStringLiteral("Arena CFG"), {kArenas}, QStringLiteral("mp_toujane.arena")),
+        scratch.filePath(QStringLiteral("mp_toujane.arena")));
     EXPECT_EQ(shown, QStringLiteral("mp_toujane.arena"));
 }
 

@@ -31,7 +31,7 @@ public:
     bool set() const { return ok; }
 
 private:
-    rlimit old {};
+    rlimit old{};
     struct sigaction oldAction {};
     bool ok = false;
 };

@@ -144,10 +144,11 @@ TEST_F(Keyboard, EditingKeysEditInATextBoxAndRunTheMenuElsewhere)
     active(WindowId::Cod2Efx);
     struct Step {
         QKeyCombination keys;
-        QString text;       // the box's text after the keys
-        QString clipboard;  // and the clipboard's
+        QString text;      // the box's text after the keys
+        QString clipboard; // and the clipboard's
     };
     // From "smoke" typed into the box, all of it selected.
+    // clang-format off
     const Step steps[] = {
         {Qt::CTRL | Qt::Key_C, "smoke", "smoke"},
         {Qt::CTRL | Qt::Key_X, "", "smoke"},
@@ -158,6 +159,7 @@ TEST_F(Keyboard, EditingKeysEditInATextBoxAndRunTheMenuElsewhere)
         {Qt::SHIFT | Qt::Key_Delete, "", "smoke"},
         {Qt::SHIFT | Qt::Key_Insert, "smoke", "smoke"},
     };
+    // clang-format on
     auto* find = control<QLineEdit>(WindowId::Cod2Efx, "txtFind");
     auto* listing = control<QPlainTextEdit>(WindowId::Cod2Efx, "Text1");
     const std::function<QString()> textOf[] = {[find] { return find->text(); },
@@ -190,10 +192,11 @@ TEST_F(Keyboard, EscapeDoesWhatCancelOrTheCloseBoxDoes)
 {
     struct Case {
         WindowId id;
-        const char* focus;  // a control of the window, or none
+        const char* focus; // a control of the window, or none
         bool ends;
         bool closes;
     };
+    // clang-format off
     const Case cases[] = {
         {WindowId::Dialog, nullptr, true, true},
         {WindowId::Arena, "txtMap", false, true},
@@ -202,6 +205,7 @@ TEST_F(Keyboard, EscapeDoesWhatCancelOrTheCloseBoxDoes)
         {WindowId::Options, nullptr, false, true},
         {WindowId::MapGsc, "txtMain", false, false},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.id));
         restart();
@@ -215,8 +219,9 @@ TEST_F(Keyboard, EscapeDoesWhatCancelOrTheCloseBoxDoes)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(windows().ended(), c.ends);
         EXPECT_EQ(windows().find(c.id) == nullptr, c.closes && !c.ends) << "discarded, as its close box does";
-        if (!c.ends)
+        if (!c.ends) {
             EXPECT_TRUE(shown(WindowId::MapGsc));
+        }
     }
 
     // An open drop-down takes the first Escape for itself.
@@ -257,7 +262,9 @@ TEST_F(Keyboard, EnterInAnEntryPressesTheWindowsButton)
     map->lineEdit()->selectAll();
     QTest::keyClicks(map, QStringLiteral("mp_brecourt"));
     key(Qt::Key_Enter);
-    EXPECT_TRUE(control<QPlainTextEdit>(WindowId::Tavrik, "Text1")->toPlainText().startsWith(QStringLiteral("{\nNorthyaw -> 90")))
+    EXPECT_TRUE(control<QPlainTextEdit>(WindowId::Tavrik, "Text1")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("{\nNorthyaw -> 90")))
         << "MP/SPSettings was pressed";
     EXPECT_EQ(map->count(), 0) << "the list was never dropped down, and Enter adds nothing to it";
 }
@@ -283,9 +290,9 @@ TEST_F(Keyboard, AltWithALetterOpensItsMenuAndNeverTypes)
         WindowId id;
         const char* name;
     };
-    for (const Field& f : {Field{WindowId::MapGsc, "txtMain"}, Field{WindowId::MapGsc, "cboAmbient"},
-                           Field{WindowId::MapGsc, "Text12"}, Field{WindowId::Arena, "txtMap"},
-                           Field{WindowId::Cod2Efx, "txtFind"}}) {
+    for (const Field& f :
+         {Field{WindowId::MapGsc, "txtMain"}, Field{WindowId::MapGsc, "cboAmbient"}, Field{WindowId::MapGsc, "Text12"},
+          Field{WindowId::Arena, "txtMap"}, Field{WindowId::Cod2Efx, "txtFind"}}) {
         SCOPED_TRACE(f.name);
         active(f.id);
         auto* field = control<QWidget>(f.id, f.name);
@@ -375,7 +382,9 @@ TEST_F(Keyboard, EffectsAndWorldspawnWindows)
     QTest::keyClicks(focus(), QStringLiteral("mp_brecourt"));
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     key(Qt::Key_Space);
-    EXPECT_TRUE(control<QPlainTextEdit>(WindowId::Tavrik, "Text1")->toPlainText().startsWith(QStringLiteral("{\nNorthyaw -> 90")));
+    EXPECT_TRUE(control<QPlainTextEdit>(WindowId::Tavrik, "Text1")
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("{\nNorthyaw -> 90")));
 
     key(Qt::Key_E, Qt::AltModifier);
     EXPECT_FALSE(shown(WindowId::Tavrik)) << "Effects List by its access key";

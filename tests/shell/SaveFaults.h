@@ -55,8 +55,7 @@ protected:
 
     // Presses Save with the dialog answering the path, and expects the failure message naming it, with the
     // folder left as it was; gives back the reason the message names. The window must be prepared.
-    QString failedSave(const Save& save, const QString& path, const QString& folder,
-                       const std::function<void()>& press)
+    QString failedSave(const Save& save, const QString& path, const QString& folder, const std::function<void()>& press)
     {
         const QStringList before = entries(folder);
         std::map<QString, QByteArray> contents;
@@ -67,7 +66,8 @@ protected:
         shell::MessageBox::setNextAnswer();
         press ? press() : save.press();
         const QString message = shell::MessageBox::takeLastText();
-        const QString start = QStringLiteral("The file \"%1\" could not be saved: ").arg(QDir::toNativeSeparators(path));
+        const QString start =
+            QStringLiteral("The file \"%1\" could not be saved: ").arg(QDir::toNativeSeparators(path));
         EXPECT_TRUE(message.startsWith(start)) << "a failed save must be reported: " << message.toStdString();
         EXPECT_EQ(entries(folder), before) << "no temporary file is left behind";
         for (const auto& [name, bytes] : contents)

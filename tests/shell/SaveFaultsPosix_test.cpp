@@ -52,15 +52,14 @@ TEST_F(SaveFaults, RealFullFileSystem)
     if (::geteuid() != 0 || ::mount("tmpfs", where.constData(), "tmpfs", 0, "size=8k") != 0)
         GTEST_SKIP() << "mounting a small file system needs root";
     const std::unique_ptr<const char, void (*)(const char*)> unmount(where.constData(),
-                                                                      [](const char* at) { ::umount2(at, MNT_DETACH); });
+                                                                     [](const char* at) { ::umount2(at, MNT_DETACH); });
     const QString target = mountPoint + QStringLiteral("/mp_x.file");
     writeFile(target, "old text that must survive\r\n");
     // Fill what is left, so the new text cannot take a page.
     const int filler = ::open((where + "/filler").constData(), O_WRONLY | O_CREAT, 0644);
     ASSERT_GE(filler, 0);
     const std::string block(512, 'x');
-    while (::write(filler, block.data(), block.size()) > 0) {
-    }
+    while (::write(filler, block.data(), block.size()) > 0) {}
     ::close(filler);
     struct statvfs space {};
     ASSERT_EQ(::statvfs(where.constData(), &space), 0);

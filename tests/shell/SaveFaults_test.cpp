@@ -13,7 +13,8 @@ TEST_F(SaveFaults, MissingFolderAndFolderPath)
         SCOPED_TRACE(save.name);
         restart();
         save.prepare({});
-        for (const QString& target : {scratch.filePath(QStringLiteral("missing/mp_x")), scratch.filePath(QStringLiteral("mp"))}) {
+        for (const QString& target :
+             {scratch.filePath(QStringLiteral("missing/mp_x")), scratch.filePath(QStringLiteral("mp"))}) {
             SCOPED_TRACE(target.toStdString());
             const QString reason = failedSave(save, target, scratch.path(), {});
             EXPECT_FALSE(reason.isEmpty());
@@ -25,7 +26,8 @@ TEST_F(SaveFaults, MissingFolderAndFolderPath)
         const QString good = scratch.filePath(QStringLiteral("good"));
         shell::FileDialog::setNextFileName(good);
         save.press();
-        EXPECT_EQ(readFile(good), QByteArray::fromStdString(save.written + "\r\n")) << "the record survives a failed save";
+        EXPECT_EQ(readFile(good), QByteArray::fromStdString(save.written + "\r\n"))
+            << "the record survives a failed save";
         QFile::remove(good);
     }
 }

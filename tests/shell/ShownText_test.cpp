@@ -9,15 +9,17 @@ using shell::ShownText;
 // Ordinary texts show whole; a huge line shows its start and a note, and the lines after it stay.
 TEST(ShownText, ShortensOnlyHugeLinesAndHugeTexts)
 {
-    const QString ordinary = QStringLiteral("main()\r\n{\r\n ") + QString(ShownText::longestLine - 20, QLatin1Char('x'));
+    const QString ordinary = QStringLiteral("main()\r\n{\r\n ")
+                             + QString(ShownText::longestLine - 20, QLatin1Char('x'));
     EXPECT_EQ(ShownText::of(ordinary), ordinary);
 
     const QString huge = QStringLiteral("main()\r\n{\r\n ") + QString(ShownText::longestLine * 10, QLatin1Char('1'))
                          + QStringLiteral(",\r\n }");
     const QString shown = ShownText::of(huge);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("main()\r\n{\r\n 111")));
-    EXPECT_TRUE(shown.contains(QStringLiteral(" [%1 more characters of this line not shown here; Save writes them all]\r\n }")
-                                   .arg(ShownText::longestLine * 9 + 2)))
+    EXPECT_TRUE(
+        shown.contains(QStringLiteral(" [%1 more characters of this line not shown here; Save writes them all]\r\n }")
+                           .arg(ShownText::longestLine * 9 + 2)))
         << shown.right(200).toStdString();
     EXPECT_LT(shown.size(), 2 * ShownText::longestLine);
 

@@ -13,9 +13,11 @@
 
 namespace {
 
-const QString kFieldsChanged = QStringLiteral("The fields changed after Check Work: Save writes the script shown here.");
+const QString kFieldsChanged = QStringLiteral(
+    "The fields changed after Check Work: Save writes the script shown here.");
 const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
-const QString kEntriesChanged = QStringLiteral("The entries changed after Show Arena: Save writes the text shown below.");
+const QString kEntriesChanged = QStringLiteral(
+    "The entries changed after Show Arena: Save writes the text shown below.");
 
 // Save writes what the last Check Work or Show Arena showed; a note says so while the fields say otherwise.
 class StaleNotes : public WindowTest {
@@ -30,9 +32,9 @@ protected:
     struct Window {
         const char* what;
         WindowId id;
-        const char* button;      // Check Work or Show Arena
+        const char* button; // Check Work or Show Arena
         QString changedNote;
-        std::function<void(const QString&)> change;  // one field, as the mapper types it
+        std::function<void(const QString&)> change; // one field, as the mapper types it
         const char* file;
     };
 

@@ -1,13 +1,13 @@
 #include "WindowTest.h"
 
-#include "shell/MessageBox.h"
 #include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
 #include "shell/SaveQuestion.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -62,7 +62,8 @@ TEST_F(Unsaved, EveryWayToQuitAsksFirstAndCancelGoesBack)
     };
     const Way ways[] = {
         {"File > Exit", [] { exit(); }},
-        {"Ctrl+E", [] {
+        {"Ctrl+E",
+         [] {
              shell::Window* main = windows().find(WindowId::MapGsc);
              ASSERT_TRUE(activate(main));
              QTest::keyClick(box("txtMain"), Qt::Key_E, Qt::ControlModifier);
@@ -106,43 +107,56 @@ TEST_F(Unsaved, OnlyChangesThatNoSaveOrOpenHoldsAreAskedAbout)
     };
     const Case cases[] = {
         {"Check Work alone changes no field", [] { checkWork(); }, 0},
-        {"a field typed, then typed back", [] {
+        {"a field typed, then typed back",
+         [] {
              box("txtX")->setText(QStringLiteral("-64,"));
              box("txtX")->setText(QStringLiteral("16,"));
-         }, 0},
-        {"a pick list picked", [] { control<QComboBox>(WindowId::MapGsc, "CboAllies")->setCurrentIndex(1); },
+         },
+         0},
+        {"a pick list picked", [] { control<QComboBox>(WindowId::MapGsc, "CboAllies")->setCurrentIndex(1); }, 1},
+        {"a field changed, Check Work and Save",
+         [this] {
+             box("txtX")->setText(QStringLiteral("-64,"));
+             checkWork();
+             saveAs(path("mp_harbor.gsc"));
+         },
+         0},
+        {"a field changed after the Save",
+         [this] {
+             checkWork();
+             saveAs(path("mp_harbor.gsc"));
+             box("txtX")->setText(QStringLiteral("-64,"));
+         },
          1},
-        {"a field changed, Check Work and Save", [this] {
-             box("txtX")->setText(QStringLiteral("-64,"));
-             checkWork();
-             saveAs(path("mp_harbor.gsc"));
-         }, 0},
-        {"a field changed after the Save", [this] {
-             checkWork();
-             saveAs(path("mp_harbor.gsc"));
-             box("txtX")->setText(QStringLiteral("-64,"));
-         }, 1},
-        {"a field changed after Check Work, then saved", [this] {
+        {"a field changed after Check Work, then saved",
+         [this] {
              checkWork();
              box("txtX")->setText(QStringLiteral("-64,"));
              saveAs(path("mp_harbor.gsc"));
-         }, 1},
-        {"a Save cancelled in its dialog", [] {
+         },
+         1},
+        {"a Save cancelled in its dialog",
+         [] {
              box("txtX")->setText(QStringLiteral("-64,"));
              checkWork();
              saveAs(QString());
-         }, 1},
+         },
+         1},
         {"an arena entry typed", [] { arena(QStringLiteral("mp_harbor"), QString(), QString()); }, 1},
-        {"arena entries shown and saved", [this] {
+        {"arena entries shown and saved",
+         [this] {
              arena(QStringLiteral("mp_harbor"), QStringLiteral("Harbor"), QStringLiteral("tdm"));
              showArena();
              shell::FileDialog::setNextFileName(path("mp_harbor.arena"));
              control<QPushButton>(WindowId::Arena, "Command1")->click();
-         }, 0},
-        {"a field and an arena entry, both asked", [] {
+         },
+         0},
+        {"a field and an arena entry, both asked",
+         [] {
              box("txtX")->setText(QStringLiteral("-64,"));
              arena(QStringLiteral("mp_harbor"), QString(), QString());
-         }, 2},
+         },
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -168,8 +182,9 @@ TEST_F(Unsaved, TheQuestionSaysWhatSaveWouldWrite)
 
     checkWork();
     exit();
-    EXPECT_EQ(shell::SaveQuestion::takeAskedTexts(),
-              QStringList({"The main window's fields hold changes that are not saved in a file.\nSave the map script?"}));
+    EXPECT_EQ(
+        shell::SaveQuestion::takeAskedTexts(),
+        QStringList({"The main window's fields hold changes that are not saved in a file.\nSave the map script?"}));
 
     box("txtY")->setText(QStringLiteral("-8,"));
     arena(QStringLiteral("mp_harbor"), QStringLiteral("Harbor"), QStringLiteral("tdm"));
@@ -213,14 +228,16 @@ TEST_F(Unsaved, SaveRunsTheWindowsSaveAndEndsOnlyIfItSaved)
     arena(QStringLiteral("mp_harbor"), QString(), QStringLiteral("tdm"));
     shell::MessageBox::setNextAnswer();
     exit();
-    EXPECT_EQ(shell::MessageBox::takeLastText(), QStringLiteral("You must fill in all the fields or it will not compile correctly"));
+    EXPECT_EQ(shell::MessageBox::takeLastText(),
+              QStringLiteral("You must fill in all the fields or it will not compile correctly"));
     EXPECT_FALSE(windows().ended());
     control<QLineEdit>(WindowId::Arena, "txtGame")->setText(QStringLiteral("Harbor"));
     showArena();
     shell::FileDialog::setNextFileName(path("mp_harbor.arena"));
     exit();
     EXPECT_TRUE(windows().ended());
-    EXPECT_EQ(readFile(path("mp_harbor.arena")), "{\r\nmap \"mp_harbor\"\r\nlongname \"Harbor\"\r\ngametype \"tdm\"\r\n}\r\n");
+    EXPECT_EQ(readFile(path("mp_harbor.arena")),
+              "{\r\nmap \"mp_harbor\"\r\nlongname \"Harbor\"\r\ngametype \"tdm\"\r\n}\r\n");
 }
 
 TEST_F(Unsaved, OpenAsksBeforeItReplacesTheFields)
@@ -322,7 +339,8 @@ TEST_F(Unsaved, TheQuestionHasTheQuestionIconTheTitleAndItsThreeButtons)
                 if (button->text() == QLatin1String(c.press))
                     button->click();
         });
-        EXPECT_EQ(shell::SaveQuestion::ask(windows().find(WindowId::MapGsc), QStringLiteral("a <b>question</b>")), c.want);
+        EXPECT_EQ(shell::SaveQuestion::ask(windows().find(WindowId::MapGsc), QStringLiteral("a <b>question</b>")),
+                  c.want);
         EXPECT_TRUE(seen);
     }
 }

@@ -26,6 +26,7 @@ struct WindowRow {
     int pixelWidth, pixelHeight;
 };
 
+// clang-format off
 constexpr WindowRow kWindows[] = {
     //  window            name          kind               twips         pixels
     {WindowId::Dialog,  "Dialog",     Kind::FixedTool,     6030,  3195,  402, 213},
@@ -35,6 +36,7 @@ constexpr WindowRow kWindows[] = {
     {WindowId::Tavrik,  "frmTavrik",  Kind::FixedTool,     3495,  3750,  233, 250},
     {WindowId::Options, "frmOptions", Kind::FixedTool,     2550,  2865,  170, 191},
 };
+// clang-format on
 
 class WindowKinds : public WindowTest {};
 

@@ -27,9 +27,9 @@ struct Model {
     std::array<bool, shell::kWindowCount> shown{};
     bool ended = false;
     bool worldspawnDropped = false;
-    std::optional<QString> mapScript;  // the script the last Check Work showed
-    std::optional<QString> arenaText;  // the arena text the last Show Arena showed
-    bool arenaShownWhole = false;      // whether every entry held text at that Show Arena
+    std::optional<QString> mapScript; // the script the last Check Work showed
+    std::optional<QString> arenaText; // the arena text the last Show Arena showed
+    bool arenaShownWhole = false;     // whether every entry held text at that Show Arena
 
     void show(WindowId id)
     {
@@ -55,7 +55,7 @@ struct Model {
 };
 
 const char* const kMainEntries[] = {"txtMain", "txtAlias", "txtPath", "txtX", "txtWaitFx", "Text7", "txtLayoutImage"};
-const char* const kMainPickLists[] = {"cboAmbient", "CboAllies", "cboSoldier", "cboSoldierV", "cboDivision",
+const char* const kMainPickLists[] = {"cboAmbient", "CboAllies", "cboSoldier",    "cboSoldierV",   "cboDivision",
                                       "cboWeather", "cboGerman", "cboG_Sold_Var", "cboG_Division", "cboG_Weather"};
 
 class Soak : public WindowTest {
@@ -73,9 +73,17 @@ protected:
     QString someText()
     {
         static const QString pieces[] = {
-            QStringLiteral("mp_toujane"), QStringLiteral(" "), QStringLiteral("\""), QStringLiteral("\\"),
-            QStringLiteral("\r\n"), QString::fromUtf8("caf\xC3\xA9"), QString::fromUtf8("\xE2\x82\xAC"),
-            QStringLiteral("tdm dm"), QStringLiteral("[\"fire\"]"), QStringLiteral("<b>x</b>"), QString(),
+            QStringLiteral("mp_toujane"),
+            QStringLiteral(" "),
+            QStringLiteral("\""),
+            QStringLiteral("\\"),
+            QStringLiteral("\r\n"),
+            QString::fromUtf8("caf\xC3\xA9"),
+            QString::fromUtf8("\xE2\x82\xAC"),
+            QStringLiteral("tdm dm"),
+            QStringLiteral("[\"fire\"]"),
+            QStringLiteral("<b>x</b>"),
+            QString(),
         };
         QString text;
         for (std::size_t n = pick(4); n > 0; --n)
@@ -199,7 +207,8 @@ protected:
     void endAsked(const std::function<void()>& press)
     {
         const bool cancel = coin();
-        shell::SaveQuestion::setAnswer(cancel ? shell::SaveQuestion::Answer::Cancel : shell::SaveQuestion::Answer::Discard);
+        shell::SaveQuestion::setAnswer(cancel ? shell::SaveQuestion::Answer::Cancel
+                                              : shell::SaveQuestion::Answer::Discard);
         press();
         shell::SaveQuestion::setAnswer(std::nullopt);
         const bool asked = !shell::SaveQuestion::takeAskedTexts().isEmpty();
@@ -209,7 +218,8 @@ protected:
 
     static QStringList arenaEntries()
     {
-        return {control<QLineEdit>(WindowId::Arena, "txtMap")->text(), control<QLineEdit>(WindowId::Arena, "txtGame")->text(),
+        return {control<QLineEdit>(WindowId::Arena, "txtMap")->text(),
+                control<QLineEdit>(WindowId::Arena, "txtGame")->text(),
                 control<QComboBox>(WindowId::Arena, "cboGt")->currentText()};
     }
 
@@ -243,8 +253,9 @@ protected:
             const bool refused = arenaEntries().contains(QString()) || !model.arenaText || !model.arenaShownWhole;
             save([] { control<QPushButton>(WindowId::Arena, "Command1")->click(); },
                  refused ? std::nullopt : model.arenaText);
-            expectedMessage = refused ? QStringLiteral("You must fill in all the fields or it will not compile correctly")
-                                      : QString();
+            expectedMessage = refused
+                                  ? QStringLiteral("You must fill in all the fields or it will not compile correctly")
+                                  : QString();
             break;
         }
         default:
@@ -376,7 +387,7 @@ TEST_F(Soak, RandomWalkOverAllWindows)
                               ? static_cast<unsigned>(qEnvironmentVariableIntValue("TAVRIK_SOAK_SEED"))
                               : 20261222u;
     const int steps = qEnvironmentVariableIsSet("TAVRIK_SOAK_STEPS") ? qEnvironmentVariableIntValue("TAVRIK_SOAK_STEPS")
-                                                                      : 5000;
+                                                                     : 5000;
     std::printf("soak seed %u, %d steps (replay with TAVRIK_SOAK_SEED=%u)\n", seed, steps, seed);
     random.seed(seed);
     startAgain();
@@ -397,12 +408,24 @@ TEST_F(Soak, RandomWalkOverAllWindows)
         const WindowId target = choices[pick(choices.size())];
         ++actions[static_cast<std::size_t>(target)];
         switch (target) {
-        case WindowId::Dialog: actOnDialog(); break;
-        case WindowId::MapGsc: actOnMain(); break;
-        case WindowId::Arena: actOnArena(); break;
-        case WindowId::Cod2Efx: actOnEffects(); break;
-        case WindowId::Tavrik: actOnWorldspawn(); break;
-        case WindowId::Options: actOnOptions(); break;
+        case WindowId::Dialog:
+            actOnDialog();
+            break;
+        case WindowId::MapGsc:
+            actOnMain();
+            break;
+        case WindowId::Arena:
+            actOnArena();
+            break;
+        case WindowId::Cod2Efx:
+            actOnEffects();
+            break;
+        case WindowId::Tavrik:
+            actOnWorldspawn();
+            break;
+        case WindowId::Options:
+            actOnOptions();
+            break;
         }
         ASSERT_EQ(shell::MessageBox::takeLastText(), expectedMessage) << "step " << step;
         checkAgainstModel(step);

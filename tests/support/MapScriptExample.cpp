@@ -28,6 +28,7 @@ mapscript::mymapgsc untouchedWindowRecord()
 {
     using mapscript::mymapgsc;
     // What the window's text boxes hold when it opens.
+    // clang-format off
     const std::pair<std::string mymapgsc::*, const char*> typed[] = {
         {&mymapgsc::sMain,   "main()"},
         {&mymapgsc::alias,   "[\"fire\"]"},
@@ -51,6 +52,7 @@ mapscript::mymapgsc untouchedWindowRecord()
         {&mymapgsc::e,       ".40,"},
         {&mymapgsc::f,       "0"},
     };
+    // clang-format on
     mymapgsc r = windowFixedTexts();
     for (const auto& [field, text] : typed)
         r.*field = text;

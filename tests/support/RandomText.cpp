@@ -22,8 +22,7 @@ unsigned seedFrom(const char* variable)
 
 RandomText::RandomText(const char* seedVariable, std::vector<std::string> fragments, bool lineBreaks)
     : seed_(seedFrom(seedVariable)), random_(seed_), fragments_(std::move(fragments)), lineBreaks_(lineBreaks)
-{
-}
+{}
 
 std::string RandomText::field()
 {

@@ -8,8 +8,7 @@
 class ScopedLocale {
 public:
     // The name is one of the locales the build makes for the tests, or one every system has ("C", "C.UTF-8").
-    explicit ScopedLocale(const char* name)
-        : oldAll(get("LC_ALL")), oldPath(get("LOCPATH"))
+    explicit ScopedLocale(const char* name) : oldAll(get("LC_ALL")), oldPath(get("LOCPATH"))
     {
         ::setenv("LOCPATH", TAVRIK_TEST_LOCALES, 1);
         ::setenv("LC_ALL", name, 1);

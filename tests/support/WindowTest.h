@@ -54,8 +54,7 @@ protected:
     }
 
     // The control of a loaded window by its name; fails the test if there is none.
-    template <class T>
-    static T* control(WindowId id, const char* name)
+    template <class T> static T* control(WindowId id, const char* name)
     {
         shell::Window* window = windows().find(id);
         EXPECT_NE(window, nullptr) << "window not loaded";

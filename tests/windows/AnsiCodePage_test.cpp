@@ -19,10 +19,12 @@ struct Page {
     std::vector<const char*> lacking;
 };
 
+// clang-format off
 const Page pages[] = {
     {1252, "caf\xC3\xA9 \xE2\x82\xAC 5", "caf\xE9 \x80 5", {"\xD0\x96", "\xC5\x82"}},
     {1251, "\xD0\x96\xD0\xB0\xD1\x80 \xE2\x82\xAC 5", "\xC6\xE0\xF0 \x88 5", {"\xC3\xA9", "\xC5\x82"}},
 };
+// clang-format on
 
 class AnsiCodePage : public FileTest {
 protected:
@@ -59,7 +61,8 @@ TEST_F(AnsiCodePage, ALackingCharacterRefusesTheSaveAndKeepsTheOldFile)
         QString error;
         EXPECT_FALSE(TextFile::write(target, std::string("map \"") + lacking + "\"", &error));
         const QString code = QStringLiteral("U+%1").arg(character.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
-        EXPECT_TRUE(error.contains(code) && error.contains(QStringLiteral("CP%1").arg(page->page))) << error.toStdString();
+        EXPECT_TRUE(error.contains(code) && error.contains(QStringLiteral("CP%1").arg(page->page)))
+            << error.toStdString();
         EXPECT_EQ(readFile(target), old);
         EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_x.arena")});
     }

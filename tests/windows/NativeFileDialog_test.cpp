@@ -61,7 +61,8 @@ HWND fileName(HWND dialog)
 
 void press(HWND dialog, int button)
 {
-    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
 }
 
 // A person at the dialogs: each step waits for its dialog box (up to 20 s), then acts on it, on a thread of
@@ -132,6 +133,7 @@ TEST_F(NativeFileDialog, SaveReturnsTheTypedName)
         const char* chosen;
     };
     const QStringList scripts = {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")};
+    // clang-format off
     const Case cases[] = {
         {"mp_new", {}, "mp_new"},
         {"mp_new.gsc", {}, "mp_new.gsc"},
@@ -139,6 +141,7 @@ TEST_F(NativeFileDialog, SaveReturnsTheTypedName)
         {"mp_new.arena", {QStringLiteral("Arena Files (*.arena)")}, "mp_new.arena"},
         {"mp_harbor", scripts, "mp_harbor.gsc"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " " + c.filters.join(QLatin1Char(' ')).toStdString());
         const QString typed = QDir::toNativeSeparators(scratch.filePath(QString::fromLatin1(c.typed)));
@@ -158,7 +161,8 @@ TEST_F(NativeFileDialog, SaveAsksBeforeReplacingAnExistingFile)
     const QString path = scratch.filePath(QStringLiteral("mp_old.gsc"));
     writeFile(path, "old");
     const std::wstring title = L"Tavrik COD, COD2 Gaming Tools";
-    whenShown({typeNameAndSave(title, QDir::toNativeSeparators(path)), {{}, IDYES, [](HWND box) { press(box, IDYES); }}});
+    whenShown(
+        {typeNameAndSave(title, QDir::toNativeSeparators(path)), {{}, IDYES, [](HWND box) { press(box, IDYES); }}});
     EXPECT_EQ(shell::FileDialog::save(nullptr, QString::fromStdWString(title)), path);
     EXPECT_EQ(steps(), 2) << "asked before replacing";
 }
@@ -169,7 +173,7 @@ TEST_F(NativeFileDialog, SaveShowsTheSuggestedName)
     const QString path = QDir::toNativeSeparators(scratch.filePath(QStringLiteral("mp_toujane.arena")));
     whenShown({typeNameAndSave(L"Arena CFG", path, &shown)});
     shell::FileDialog::save(nullptr, QStringLiteral("Arena CFG"), {QStringLiteral("Arena Files (*.arena)")},
-                           QStringLiteral("mp_toujane.arena"));
+                            QStringLiteral("mp_toujane.arena"));
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(QString::fromStdWString(shown), QStringLiteral("mp_toujane.arena"));
 }
@@ -181,7 +185,7 @@ TEST_F(NativeFileDialog, OpenPicksAnExistingFile)
     std::wstring fileType;
     whenShown({typeNameAndSave(L"Open", QDir::toNativeSeparators(path), nullptr, &fileType)});
     EXPECT_EQ(shell::FileDialog::open(nullptr, QStringLiteral("Open"),
-                                     {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}),
+                                      {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}),
               path);
     EXPECT_EQ(steps(), 1);
     EXPECT_EQ(QString::fromStdWString(fileType), QStringLiteral("Map Scripts (*.gsc)")) << "the first filter is chosen";

@@ -33,8 +33,8 @@ TEST(WorldspawnTable, RowsAndDisplaysAreTheGoldenCopy)
 TEST(WorldspawnTable, FindMapMatchesWholeNamesOnly)
 {
     const std::string_view misses[] = {
-        "MP_BREAKOUT", "Mp_breakout", " mp_breakout", "mp_breakout ", "mp_breakou",
-        "",            "--SP_LEVELS--", "MP/SP_LEVELS", "sp_hill400",
+        "MP_BREAKOUT",   "Mp_breakout",  " mp_breakout", "mp_breakout ", "mp_breakou", "",
+        "--SP_LEVELS--", "MP/SP_LEVELS", "sp_hill400",
     };
     for (std::string_view miss : misses) {
         EXPECT_EQ(WorldspawnTable::FindMap(miss), nullptr) << '"' << miss << '"';
@@ -48,6 +48,7 @@ TEST(WorldspawnTable, OptionalFieldsHoldValuesOnlyWhereTheirLinesShow)
         std::string SettingsClass::*field;
         std::set<std::string_view> maps;
     };
+    // clang-format off
     const Case cases[] = {
         {&SettingsClass::spawnflags,        {"mp_brecourt"}},
         {&SettingsClass::contrastgain,      {"mp_downtown"}},
@@ -59,6 +60,7 @@ TEST(WorldspawnTable, OptionalFieldsHoldValuesOnlyWhereTheirLinesShow)
         {&SettingsClass::script_delay,      {"sp_hill400_assault"}},
         {&SettingsClass::bouncefraction,    {"sp_newvillers", "sp_toujane_ride"}},
     };
+    // clang-format on
     for (const MapRow& row : WorldspawnTable::Rows()) {
         for (const Case& c : cases) {
             EXPECT_EQ(!(row.settings.*c.field).empty(), c.maps.contains(row.name)) << row.name;
@@ -72,12 +74,14 @@ TEST(WorldspawnTable, AMissSaysTheNameIsNoStockMap)
         std::string_view map;
         std::string note;
     };
+    // clang-format off
     const Case cases[] = {
         {"mp_harbor", "mp_harbor is not one of the 40 stock maps"},
         {"MP_BREAKOUT", "MP_BREAKOUT is not one of the 40 stock maps"},
         {"--SP_LEVELS--", "--SP_LEVELS-- is not one of the 40 stock maps"},
         {"", "No map named: type or pick one of the 40 stock maps"},
     };
+    // clang-format on
     for (const Case& c : cases) {
         ASSERT_EQ(WorldspawnTable::FindMap(c.map), nullptr) << "a miss";
         EXPECT_EQ(WorldspawnTable::sMissNote(c.map), c.note);

@@ -13,13 +13,15 @@
 namespace {
 
 // Display texts as the hidden label holds them, CR LF between the lines and none after the last.
-const QByteArray kBrecourt = "{\r\nNorthyaw -> 90\r\n_color -> 0.470588 0.560784 0.627451\r\nambient -> 0.00\r\n"
-                             "sundiffusecolor -> 0.909804 0.952941 1.000000\r\ndiffusefraction -> 0.35\r\n"
-                             "classname -> worldspawn\r\nsundirection -> -40 44 0\r\nsuncolor -> 1.000000 1.000000 1\r\n"
-                             "sunlight -> .8\r\nspawnflags ->8\r\n}";
-const QByteArray k88Ridge = "{\r\nNorthyaw -> \r\n_color -> .5 .6 1\r\nambient -> 0.015\r\nsundiffusecolor -> .5 .6 1\r\n"
-                            "diffusefraction -> 0.3\r\nclassname -> worldspawn\r\nsundirection -> -12.79 -8.3504 0\r\n"
-                            "suncolor -> 1.000000 0.902 0.8274\r\nsunlight -> 1.8\r\n}";
+const QByteArray kBrecourt =
+    "{\r\nNorthyaw -> 90\r\n_color -> 0.470588 0.560784 0.627451\r\nambient -> 0.00\r\n"
+    "sundiffusecolor -> 0.909804 0.952941 1.000000\r\ndiffusefraction -> 0.35\r\n"
+    "classname -> worldspawn\r\nsundirection -> -40 44 0\r\nsuncolor -> 1.000000 1.000000 1\r\n"
+    "sunlight -> .8\r\nspawnflags ->8\r\n}";
+const QByteArray k88Ridge =
+    "{\r\nNorthyaw -> \r\n_color -> .5 .6 1\r\nambient -> 0.015\r\nsundiffusecolor -> .5 .6 1\r\n"
+    "diffusefraction -> 0.3\r\nclassname -> worldspawn\r\nsundirection -> -12.79 -8.3504 0\r\n"
+    "suncolor -> 1.000000 0.902 0.8274\r\nsunlight -> 1.8\r\n}";
 const QByteArray kDowntownAssault = "{\r\nNorthyaw -> \r\n_color -> 1 .96 .98\r\nambient -> .0\r\n"
                                     "sundiffusecolor -> .9 .9 .96\r\ndiffusefraction -> .40\r\n"
                                     "classname -> worldspawn\r\nsundirection -> -24 -127 0\r\nsuncolor -> 1 .96 .98\r\n"
@@ -174,12 +176,14 @@ TEST_F(WorldspawnWindow, TheButtonShowsTheRowsDisplayAndCopiesItsRecord)
         const QByteArray& display;
     };
     // Long rows before short ones, so a leftover line of the previous row would show.
+    // clang-format off
     const Case cases[] = {
         {"sp_hill400_assault", kHill400Assault},
         {"sp_88ridge", k88Ridge},
         {"mp_brecourt", kBrecourt},
         {"sp_downtown_assault", kDowntownAssault},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
         show(QString::fromLatin1(c.map));
