@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libbenchmark-dev
   qt6-base-dev
   fonts-liberation2
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format lld
   desktop-file-utils appstream dpkg-dev file lintian
   xvfb xauth x11-utils
 )
