@@ -66,15 +66,20 @@ void remember(const QString& chosenPath)
 
 } // namespace
 
-std::optional<QString>& FileDialog::nextFileName()
+QStringList& FileDialog::nextFileNames()
 {
-    static std::optional<QString> next;
+    static QStringList next;
     return next;
 }
 
 void FileDialog::setNextFileName(const QString& path)
 {
-    nextFileName() = path;
+    setNextFileNames({path});
+}
+
+void FileDialog::setNextFileNames(const QStringList& paths)
+{
+    nextFileNames() = paths;
 }
 
 QString FileDialog::open(QWidget* parent, const QString& title, const QStringList& filters)
@@ -114,9 +119,10 @@ QString FileDialog::save(QWidget* parent, const QString& title, const QStringLis
 
 std::optional<QString> FileDialog::takeNextFileName()
 {
-    std::optional<QString> answer = std::exchange(nextFileName(), std::nullopt);
-    if (answer)
-        remember(*answer);
+    if (nextFileNames().isEmpty())
+        return std::nullopt;
+    const QString answer = nextFileNames().takeFirst();
+    remember(answer);
     return answer;
 }
 

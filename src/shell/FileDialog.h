@@ -24,6 +24,8 @@ public:
 
     // Test seam: the next open() or save() returns this path at once without showing a dialog ("" = cancel).
     static void setNextFileName(const QString& path);
+    // The same for the next dialogs in turn, as one step that shows a save and then an open does.
+    static void setNextFileNames(const QStringList& paths);
 
 private:
     // The seam's answer, if one is set, remembered as a chosen path is.
@@ -31,7 +33,7 @@ private:
     static void startInLastFolder(QFileDialog& dialog);
     // Shows the dialog until it is answered, and remembers the folder of the path chosen.
     static QString run(QFileDialog& dialog);
-    static std::optional<QString>& nextFileName();
+    static QStringList& nextFileNames();
 };
 
 } // namespace shell

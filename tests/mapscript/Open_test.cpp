@@ -164,6 +164,9 @@ TEST_F(Open, SaveOffersMapScriptsAndTheScriptLastOpenedOrSaved)
     EXPECT_EQ(saveDialogOffers().second, QStringLiteral("mp_bay.gsc"));
     open(path("mp_bay.arena"));
     EXPECT_EQ(saveDialogOffers().second, QStringLiteral("mp_bay.gsc")) << "an arena file is no script";
+    writeFile(path("mp_dunes.gsc"), "main()\n{\n\tsetExpFog(0.0001, 0.55, 0.6, 0.55, 0);\n}\n");
+    open(path("mp_dunes.gsc"));
+    EXPECT_EQ(saveDialogOffers().second, QString()) << "an import suggests no file it would replace";
 
     restart();
     windows().show(WindowId::MapGsc);
@@ -212,7 +215,6 @@ TEST_F(Open, AnyMainMapScriptIsImportedAndSavingOverItAsksFirst)
     EXPECT_EQ(pickList("cboSoldier")->currentText(), QStringLiteral("british_soldiertype"));
     EXPECT_EQ(pickList("cboDivision")->currentText(), QStringLiteral("commando"));
     EXPECT_EQ(box("Text5")->text(), QString()) << "no setCullFog in the file";
-    EXPECT_EQ(saveDialogOffers().second, QString()) << "an import suggests no file it would replace";
 
     shell::FileDialog::setNextFileName(path("mp_dunes.gsc"));
     shell::MessageBox::setNextAnswer(false);

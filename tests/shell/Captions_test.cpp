@@ -108,8 +108,10 @@ TEST_F(Captions, TheTextsBoxesOpenWithFitThem)
             if (box->text().isEmpty() || !box->isVisibleTo(window))
                 continue;
             SCOPED_TRACE(window->objectName().toStdString() + " " + box->text().toStdString());
-            // A line edit keeps two pixels free on either side of its text.
-            EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance(box->text()) + 4, box->contentsRect().width());
+            // A line edit keeps two pixels free on either side of its text; what must fit is the text's ink,
+            // up to the last letter's last pixel.
+            const QRect ink = QFontMetrics(box->font()).boundingRect(box->text());
+            EXPECT_LE(ink.right() + 1 + 4, box->contentsRect().width());
             ++measured;
         }
     }

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -254,23 +253,9 @@ TEST_F(Unsaved, OpenAsksBeforeItReplacesTheFields)
     EXPECT_EQ(shell::FileDialog::open(nullptr, QString(), {}), path("stock.gsc")) << "and asks for no file";
 
     checkWork();
-    // The save's dialog is answered through the seam; the open's, which comes after it, in its own loop.
-    shell::FileDialog::setNextFileName(path("mp_harbor.gsc"));
+    // The save's dialog first, then the open's.
+    shell::FileDialog::setNextFileNames({path("mp_harbor.gsc"), path("stock.gsc")});
     shell::SaveQuestion::setAnswer(Answer::Save);
-    QObject guard;
-    std::function<void()> answerOpen = [&] {
-        QTimer::singleShot(20, &guard, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return answerOpen();
-            dialog->setDirectory(scratch.path());
-            dialog->selectFile(path("stock.gsc"));
-            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                name->setText(QStringLiteral("stock.gsc"));
-            static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
-        });
-    };
-    answerOpen();
     trigger(WindowId::MapGsc, "mnuOpen");
     EXPECT_TRUE(readFile(path("mp_harbor.gsc")).startsWith("mp_harbor()\r\n")) << "saved first";
     EXPECT_EQ(box("txtMain")->text(), QStringLiteral("main()")) << "then opened";
