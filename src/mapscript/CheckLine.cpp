@@ -2,6 +2,8 @@
 
 #include "shell/Twips.h"
 
+#include <QRegion>
+
 namespace mapscript {
 
 namespace {
@@ -55,6 +57,8 @@ void CheckLine::frame(QWidget* field)
     frame->setPalette(red);
     frame->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame->setGeometry(field->geometry().adjusted(-2, -2, 2, 2));
+    // Only the ring around the field is the frame's: the field itself is not drawn again.
+    frame->setMask(QRegion(frame->rect()).subtracted(QRegion(frame->rect().adjusted(2, 2, -2, -2))));
     frame->show();
     frame->raise();
     frames_.emplace_back(frame);

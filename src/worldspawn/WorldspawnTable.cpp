@@ -109,7 +109,14 @@ std::string WorldspawnTable::sMissNote(std::string_view map)
     const std::string stock = "one of the " + std::to_string(Rows().size()) + " stock maps";
     if (map.empty())
         return "No map named: type or pick " + stock;
-    return std::string(map) + " is not " + stock;
+    // A name pasted by mistake can be huge; the note names its start, and stays a line.
+    constexpr std::size_t kLongest = 40;
+    if (map.size() <= kLongest)
+        return std::string(map) + " is not " + stock;
+    std::size_t cut = kLongest - 3;
+    while (cut > 0 && (static_cast<unsigned char>(map[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(map.substr(0, cut)) + "\u2026 is not " + stock;
 }
 
 } // namespace worldspawn

@@ -80,6 +80,7 @@ TEST(WorldspawnTable, AMissSaysTheNameIsNoStockMap)
         {"MP_BREAKOUT", "MP_BREAKOUT is not one of the 40 stock maps"},
         {"--SP_LEVELS--", "--SP_LEVELS-- is not one of the 40 stock maps"},
         {"", "No map named: type or pick one of the 40 stock maps"},
+        {"mp_a_name_pasted_by_mistake_that_runs_on_and_on", "mp_a_name_pasted_by_mistake_that_runs\u2026 is not one of the 40 stock maps"},
     };
     // clang-format on
     for (const Case& c : cases) {
