@@ -86,15 +86,7 @@ bool frmArena::maybeSave()
         question += QStringLiteral("\nSave writes the text of the last < -Show Arena, without the changes made since: "
                                    "press Cancel, then < -Show Arena, to save them too.");
     question += QStringLiteral("\nSave the arena file?");
-    switch (shell::SaveQuestion::ask(this, question)) {
-    case shell::SaveQuestion::Answer::Save:
-        return save();
-    case shell::SaveQuestion::Answer::Discard:
-        return true;
-    case shell::SaveQuestion::Answer::Cancel:
-        break;
-    }
-    return false;
+    return shell::SaveQuestion::saveOrDiscard(this, question, [this] { return save(); });
 }
 
 QStringList frmArena::entryTexts() const

@@ -225,15 +225,7 @@ bool frmMapGsc::maybeSave()
         question += QStringLiteral("\nSave writes the script of the last << Check Work >>, without the changes made "
                                    "since: press Cancel, then << Check Work >>, to save them too.");
     question += QStringLiteral("\nSave the map script?");
-    switch (shell::SaveQuestion::ask(this, question)) {
-    case shell::SaveQuestion::Answer::Save:
-        return save();
-    case shell::SaveQuestion::Answer::Discard:
-        return true;
-    case shell::SaveQuestion::Answer::Cancel:
-        break;
-    }
-    return false;
+    return shell::SaveQuestion::saveOrDiscard(this, question, [this] { return save(); });
 }
 
 void frmMapGsc::setSwitchedFieldsEnabled(bool enabled)

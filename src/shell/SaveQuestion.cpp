@@ -52,4 +52,17 @@ SaveQuestion::Answer SaveQuestion::ask(QWidget* parent, const QString& text)
     }
 }
 
+bool SaveQuestion::saveOrDiscard(QWidget* parent, const QString& text, const std::function<bool()>& save)
+{
+    switch (ask(parent, text)) {
+    case Answer::Save:
+        return save();
+    case Answer::Discard:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 } // namespace shell

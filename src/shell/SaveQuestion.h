@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -17,6 +18,8 @@ public:
 
     // The button pressed; the close box and Escape give Cancel.
     static Answer ask(QWidget* parent, const QString& text);
+    // Asks, and runs `save` on Save: whether the step that asked may go on (saved, or Discard).
+    static bool saveOrDiscard(QWidget* parent, const QString& text, const std::function<bool()>& save);
 
     // Test seam: until it is set back to nothing, every ask() returns this answer at once without
     // showing the question (one end may ask in two windows).
