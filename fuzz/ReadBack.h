@@ -10,18 +10,6 @@
 
 namespace fuzz {
 
-// Every lone LF given its CR back, as a reader takes a file an editor turned to LF.
-inline std::string withCrLf(std::string_view text)
-{
-    std::string crlf;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
-            crlf += '\r';
-        crlf += text[i];
-    }
-    return crlf;
-}
-
 // The lines of a text whose line breaks are CR LF, as an editor counts them: a break at the very
 // end starts no new line, and an empty text has none.
 inline std::vector<std::string_view> lines(std::string_view text)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Invariant.h"
+#include "LineBreaks.h"
 #include "ReadBack.h"
 
 using arena::Arena;
@@ -92,7 +93,7 @@ void checkSavedLayout(const ArenaBlock& block)
 // With every LF given a CR, only the values that run over a line break change, and they gain just those CRs.
 void checkCrLfForm(const std::variant<ArenaFile, ArenaRefusal>& read, std::string_view input)
 {
-    const auto windows = ArenaFileReader::read(fuzz::withCrLf(input));
+    const auto windows = ArenaFileReader::read(examples::withCrLf(input));
     check(read.index() == windows.index(), "the CR LF form reads, or is refused, alike");
     if (const auto* refusal = std::get_if<ArenaRefusal>(&read)) {
         const ArenaRefusal& other = std::get<ArenaRefusal>(windows);
@@ -105,13 +106,14 @@ void checkCrLfForm(const std::variant<ArenaFile, ArenaRefusal>& read, std::strin
     for (std::size_t i = 0; i < file.blocks.size(); ++i) {
         const ArenaBlock& a = file.blocks[i];
         const ArenaBlock& b = other.blocks[i];
-        const Arena crlf{fuzz::withCrLf(a.arena.map), fuzz::withCrLf(a.arena.longname),
-                         fuzz::withCrLf(a.arena.gametype)};
+        const Arena crlf{examples::withCrLf(a.arena.map), examples::withCrLf(a.arena.longname),
+                         examples::withCrLf(a.arena.gametype)};
         check(a.line == b.line, "the CR LF form's blocks open on the same lines");
         check(sameFields(crlf, b.arena), "the CR LF form's fields differ by the CRs of their line breaks alone");
         check(a.ignoredKeys.size() == b.ignoredKeys.size(), "the CR LF form names as many ignored keys");
         for (std::size_t k = 0; k < a.ignoredKeys.size(); ++k)
-            check(fuzz::withCrLf(a.ignoredKeys[k]) == b.ignoredKeys[k], "the CR LF form names the same ignored keys");
+            check(examples::withCrLf(a.ignoredKeys[k]) == b.ignoredKeys[k],
+                  "the CR LF form names the same ignored keys");
     }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "Invariant.h"
-#include "LfOnly.h"
+#include "LineBreaks.h"
 #include "ReadBack.h"
 
 using arena::Arena;
@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto read = kReader.read(input);
-    const std::string crlf = fuzz::withCrLf(input);
+    const std::string crlf = examples::withCrLf(input);
     const std::vector<std::string_view> lines = fuzz::lines(crlf);
 
     bool breaksInFields = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Invariant.h"
+#include "LineBreaks.h"
 
 using fuzz::check;
 
@@ -38,17 +39,6 @@ void checkRange(const gsc::Position& begin, std::size_t end, const std::vector<s
 {
     checkPosition(begin, starts, size);
     check(begin.offset <= end && end <= size, "a node ends after it begins and within the script");
-}
-
-std::string withCrLf(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
 }
 
 } // namespace
@@ -84,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // CR LF line breaks put every error on the same line and column as LF alone does.
     if (input.find('\r') == std::string_view::npos) {
-        const std::string crlf = withCrLf(input);
+        const std::string crlf = examples::withCrLf(input);
         const gsc::ParseResult again = gsc::Parser::parse(crlf);
         check(again.errors.size() == result.errors.size(), "CR LF line breaks give as many errors as LF");
         for (std::size_t i = 0; i < again.errors.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "LfOnly.h"
+#include "LineBreaks.h"
 #include "RandomText.h"
 #include "arena/ArenaReader.h"
 

@@ -1,3 +1,4 @@
+#include "LineBreaks.h"
 #include "MapScriptExample.h"
 #include "gsc/Parser.h"
 
@@ -18,17 +19,6 @@ using gsc::Parser;
 using gsc::ParseResult;
 using gsc::Statement;
 using gsc::StatementKind;
-
-std::string withCrLf(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 std::string describe(const std::vector<Diagnostic>& errors)
 {
@@ -211,7 +201,7 @@ TEST(GscParser, AcceptsTheScriptsMappersShip)
     };
     for (const Shape& shape : shapes) {
         for (bool crlf : {false, true}) {
-            const std::string source = crlf ? withCrLf(shape.source) : shape.source;
+            const std::string source = crlf ? examples::withCrLf(shape.source) : shape.source;
             const ParseResult result = Parser::parse(source);
             EXPECT_TRUE(result.errors.empty()) << shape.name << (crlf ? " (CR LF)" : " (LF)") << ":\n"
                                                << describe(result.errors);
@@ -234,7 +224,7 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
     const std::vector<Broken> cases = {
         {"missing closing quote", inMain("\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/tinybon.efx);"), 3, 33,
          "the string opened here is not closed before the end of the line", "\"", "\"fx/fire/tinybon.efx);"},
-        {"missing closing quote, CR LF", withCrLf(inMain("\tambientPlay(\"wind);")), 3, 14,
+        {"missing closing quote, CR LF", examples::withCrLf(inMain("\tambientPlay(\"wind);")), 3, 14,
          "the string opened here is not closed before the end of the line", "\"", "\"wind);"},
         {"missing closing bracket", inMain("\tsetCullFog(0, 6000, .32, .33, .40, 0;"), 3, 38,
          "missing \")\" after the arguments of \"setCullFog\"", ")", ";"},

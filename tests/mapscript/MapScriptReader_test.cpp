@@ -1,4 +1,4 @@
-#include "LfOnly.h"
+#include "LineBreaks.h"
 #include "MapScriptExample.h"
 #include "RandomText.h"
 #include "mapscript/MapScriptReader.h"

@@ -1,3 +1,4 @@
+#include "LineBreaks.h"
 #include "MapScriptExample.h"
 #include "RecordFields.h"
 #include "gsc/Parser.h"
@@ -50,14 +51,6 @@ ScriptImport::Imported expectImported(std::string_view text, std::string_view fi
         return {};
     }
     return std::get<ScriptImport::Imported>(std::move(read));
-}
-
-std::string withCrLf(std::string_view text)
-{
-    std::string out;
-    for (char c : text)
-        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    return out;
 }
 
 std::string inMain(std::string_view body)
@@ -257,7 +250,7 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
     };
     const Case cases[] = {
         {"stock CoD main", kStockCod, kStockCodFields, {}},
-        {"stock CoD main with CR LF", withCrLf(kStockCod), kStockCodFields, {}},
+        {"stock CoD main with CR LF", examples::withCrLf(kStockCod), kStockCodFields, {}},
         {"CoD2 main with more than the form holds",
          kToujane,
          kToujaneFields,
@@ -265,7 +258,7 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
           "level.flagcount", "if", "rotate_fans", "function spawn_flags()", "function rotate_fans()",
           "function spin(angle, time)"}},
         {"CoD2 main with CR LF, an #include and names in any case",
-         withCrLf(kDunecrest),
+         examples::withCrLf(kDunecrest),
          kDunecrestFields,
          {"#include", "#using_animtree", "the 4th argument of loopfx on line 9", "maps\\mp\\_fx::loopfx"}},
         {"values keep their spelling, escapes and all",
@@ -514,7 +507,7 @@ TEST(ScriptImport, RefusesWhatTheScriptReaderRefusesAndAFileWithoutMain)
     };
     // clang-format on
     for (const Case& c : cases) {
-        for (const std::string& text : {c.text, withCrLf(c.text)}) {
+        for (const std::string& text : {c.text, examples::withCrLf(c.text)}) {
             const auto read = ScriptImport::read(text, "mp_test.gsc", windowBeforeOpen());
             const auto* refusal = std::get_if<ScriptImport::Refusal>(&read);
             ASSERT_NE(refusal, nullptr) << c.what;
