@@ -2,6 +2,7 @@
 // a mapper's action must stay quick and grow no faster than the text it works on.
 #include "app/RouteTable.h"
 #include "shell/Application.h"
+#include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/Window.h"
@@ -52,12 +53,12 @@ QString field(qsizetype size)
 const Action kActions[] = {
     {"Check Work",
      [](app::RouteTable& w, const QString& text, const QString&) {
-         control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
+         control<shell::FieldBox>(w, WindowId::MapGsc, "txtX")->setFieldText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::MapGsc, "Command1")->click(); });
      }},
     {"Save",
      [](app::RouteTable& w, const QString& text, const QString& folder) {
-         control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
+         control<shell::FieldBox>(w, WindowId::MapGsc, "txtX")->setFieldText(text);
          control<QPushButton>(w, WindowId::MapGsc, "Command1")->click();
          return std::function<void()>([&w, folder] {
              shell::FileDialog::setNextFileName(folder + QStringLiteral("/saved.gsc"));
@@ -66,7 +67,7 @@ const Action kActions[] = {
      }},
     {"Open",
      [](app::RouteTable& w, const QString& text, const QString& folder) {
-         control<QLineEdit>(w, WindowId::MapGsc, "txtX")->setText(text);
+         control<shell::FieldBox>(w, WindowId::MapGsc, "txtX")->setFieldText(text);
          control<QPushButton>(w, WindowId::MapGsc, "Command1")->click();
          shell::FileDialog::setNextFileName(folder + QStringLiteral("/open.gsc"));
          control<QAction>(w, WindowId::MapGsc, "mnuSave")->trigger();
@@ -78,7 +79,7 @@ const Action kActions[] = {
      }},
     {"Show Arena",
      [](app::RouteTable& w, const QString& text, const QString&) {
-         control<QLineEdit>(w, WindowId::Arena, "txtMap")->setText(text);
+         control<shell::FieldBox>(w, WindowId::Arena, "txtMap")->setFieldText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::Arena, "Command2")->click(); });
      }},
     {"Find",
@@ -126,7 +127,11 @@ int main(int argc, char* argv[])
     const qsizetype sizes[] = {1 << 10, 1 << 20, (16 << 20) - (4 << 10)};
     std::printf("%-20s %12s %12s %12s %10s %10s\n", "action", "1 KiB ms", "1 MiB ms", "16 MiB ms", "1M/1K", "16M/1K");
     int status = 0;
+    // An action's name as the argument times that action alone, as when looking into one of them.
+    const QStringList only = app.arguments().mid(1);
     for (const Action& action : kActions) {
+        if (!only.isEmpty() && !only.contains(QString::fromLatin1(action.name)))
+            continue;
         double ms[3];
         for (int s = 0; s < 3; ++s) {
             std::vector<double> runs;

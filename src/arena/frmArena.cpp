@@ -1,6 +1,7 @@
 #include "arena/frmArena.h"
 
 #include "shell/Controls.h"
+#include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
@@ -91,7 +92,7 @@ bool frmArena::maybeSave()
 
 QStringList frmArena::entryTexts() const
 {
-    return {txtMap->text(), txtGame->text(), cboGt->currentText()};
+    return {txtMap->fieldText(), txtGame->fieldText(), cboGt->fieldText()};
 }
 
 void frmArena::entries_Change()
@@ -108,11 +109,8 @@ void frmArena::showFile(const Arena& record)
 {
     if (!maybeSave())
         return;
-    txtMap->setText(QString::fromStdString(record.map));
-    txtGame->setText(QString::fromStdString(record.longname));
-    // A name longer than its entry shows its start.
-    txtMap->setCursorPosition(0);
-    txtGame->setCursorPosition(0);
+    txtMap->setFieldText(QString::fromStdString(record.map));
+    txtGame->setFieldText(QString::fromStdString(record.longname));
     cboGt->setText(QString::fromStdString(record.gametype));
     Command2_Click();
     saved_ = entryTexts();
@@ -121,9 +119,9 @@ void frmArena::showFile(const Arena& record)
 void frmArena::Command2_Click()
 {
     Arena& record = record_.take();
-    record.map = txtMap->text().toStdString();
-    record.longname = txtGame->text().toStdString();
-    record.gametype = cboGt->currentText().toStdString();
+    record.map = txtMap->fieldText().toStdString();
+    record.longname = txtGame->fieldText().toStdString();
+    record.gametype = cboGt->fieldText().toStdString();
     Label1->setText(shell::ShownText::of(QString::fromStdString(record.sCompleteString())));
     shown_ = entryTexts();
     showArenaState();
@@ -139,7 +137,8 @@ bool frmArena::save()
     const Arena& record = record_.take();
     // An arena file with an empty field does not load in the game: refuse both empty entries and a
     // record that still holds an empty field, since the record is what gets written.
-    const bool entryEmpty = cboGt->currentText().isEmpty() || txtGame->text().isEmpty() || txtMap->text().isEmpty();
+    const bool entryEmpty = cboGt->fieldText().isEmpty() || txtGame->fieldText().isEmpty()
+                            || txtMap->fieldText().isEmpty();
     const bool recordEmpty = record.map.empty() || record.longname.empty() || record.gametype.empty();
     if (entryEmpty || recordEmpty) {
         shell::MessageBox::error(this,

@@ -11,12 +11,12 @@
 
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace shell {
+class FieldBox;
 class PickList;
-}
+} // namespace shell
 
 namespace arena {
 
@@ -53,9 +53,9 @@ private:
     QStringList saved_;
 
     QLabel* M;
-    QLineEdit* txtMap;
+    shell::FieldBox* txtMap;
     QLabel* Label2;
-    QLineEdit* txtGame;
+    shell::FieldBox* txtGame;
     QLabel* Label3;
     shell::PickList* cboGt;
     QGroupBox* Frame1;

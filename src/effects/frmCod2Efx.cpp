@@ -2,6 +2,7 @@
 
 #include "effects/EffectsCatalogue.h"
 #include "shell/Controls.h"
+#include "shell/FieldBox.h"
 #include "shell/Routes.h"
 #include "shell/Twips.h"
 

@@ -1,5 +1,6 @@
 #include "files/SystemCharset.h"
 
+#include <QByteArrayView>
 #include <QList>
 
 #ifdef _WIN32
@@ -20,14 +21,43 @@ QString SystemCharset::cannotHold(char32_t character)
              QStringLiteral("%1").arg(static_cast<uint>(character), 4, 16, QLatin1Char('0')).toUpper(), name());
 }
 
+// A UTF-8 set takes the text's own bytes, checked as strictly as the system's converter checks them:
+// converting 16 MiB there and back costs many times more.
+std::optional<QByteArray> SystemCharset::encode(const std::string& text, QString* error)
+{
+    if (isUtf8() && QByteArrayView(text).isValidUtf8()) {
+        QByteArray bytes;
+        // Room for the line break the file ends with.
+        bytes.reserve(qsizetype(text.size()) + 2);
+        bytes.append(text.data(), qsizetype(text.size()));
+        return bytes;
+    }
+    return encodeText(QString::fromStdString(text), error);
+}
+
+std::optional<std::string> SystemCharset::decode(const QByteArray& bytes, QString* error)
+{
+    if (isUtf8() && bytes.isValidUtf8())
+        return bytes.toStdString();
+    const std::optional<QString> text = decodeText(bytes, error);
+    if (!text)
+        return std::nullopt;
+    return text->toStdString();
+}
+
 #ifdef _WIN32
+
+bool SystemCharset::isUtf8()
+{
+    return GetACP() == CP_UTF8;
+}
 
 QString SystemCharset::name()
 {
     return QStringLiteral("CP%1").arg(GetACP());
 }
 
-std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* error)
+std::optional<QByteArray> SystemCharset::encodeText(const QString& text, QString* error)
 {
     if (text.isEmpty())
         return QByteArray();
@@ -73,7 +103,7 @@ std::nullopt_t SystemCharset::firstRefused(const QString& text, QString* error)
     return std::nullopt;
 }
 
-std::optional<QString> SystemCharset::decode(const QByteArray& bytes, QString* error)
+std::optional<QString> SystemCharset::decodeText(const QByteArray& bytes, QString* error)
 {
     if (bytes.isEmpty())
         return QString();
@@ -170,13 +200,15 @@ QString SystemCharset::name()
         .arg(QString::fromLatin1(codeset.name), QString::fromLocal8Bit(codeset.missingLocale));
 }
 
-std::optional<QByteArray> SystemCharset::encode(const QString& text, QString* error)
+bool SystemCharset::isUtf8()
 {
     const QByteArray codeset = localeCodeset().name;
-    // The common case needs no converter: Qt's own UTF-8 is many times quicker on a long text.
-    if ((codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 || codeset.compare("UTF8", Qt::CaseInsensitive) == 0)
-        && text.isValidUtf16())
-        return text.toUtf8();
+    return codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 || codeset.compare("UTF8", Qt::CaseInsensitive) == 0;
+}
+
+std::optional<QByteArray> SystemCharset::encodeText(const QString& text, QString* error)
+{
+    const QByteArray codeset = localeCodeset().name;
     const Converter converter(codeset.constData(), codePoints);
     if (!converter.valid()) {
         *error = unknownSet();
@@ -225,7 +257,7 @@ std::nullopt_t SystemCharset::firstRefused(const QString& text, QString* error)
     return std::nullopt;
 }
 
-std::optional<QString> SystemCharset::decode(const QByteArray& bytes, QString* error)
+std::optional<QString> SystemCharset::decodeText(const QByteArray& bytes, QString* error)
 {
     const Converter converter(codePoints, localeCodeset().name.constData());
     if (!converter.valid()) {

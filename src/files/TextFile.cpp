@@ -148,7 +148,7 @@ void keep(const Replaced& old, const QString& path)
 
 bool TextFile::write(const QString& path, const std::string& text, QString* error)
 {
-    std::optional<QByteArray> bytes = SystemCharset::encode(QString::fromStdString(text), error);
+    std::optional<QByteArray> bytes = SystemCharset::encode(text, error);
     if (!bytes)
         return false;
     bytes->append("\r\n");
@@ -210,10 +210,7 @@ std::optional<std::string> TextFile::read(const QString& path, QString* error)
         *error = QStringLiteral("it is larger than %1 MiB").arg(maxReadSize / (1024 * 1024));
         return std::nullopt;
     }
-    const std::optional<QString> text = SystemCharset::decode(bytes, error);
-    if (!text)
-        return std::nullopt;
-    return text->toStdString();
+    return SystemCharset::decode(bytes, error);
 }
 
 } // namespace files

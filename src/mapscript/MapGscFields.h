@@ -2,42 +2,42 @@
 #pragma once
 
 class QLabel;
-class QLineEdit;
 
 namespace shell {
+class FieldBox;
 class PickList;
-}
+} // namespace shell
 
 namespace mapscript {
 
 struct MapGscFields {
-    QLineEdit* txtMain = nullptr;
-    QLineEdit* txtAlias = nullptr;
-    QLineEdit* txtPath = nullptr;
-    QLineEdit* txtAliasOne = nullptr;
-    QLineEdit* txtX = nullptr;
-    QLineEdit* txtY = nullptr;
-    QLineEdit* txtZ = nullptr;
-    QLineEdit* txtWait = nullptr;
-    QLineEdit* txtAliasTwo = nullptr;
-    QLineEdit* txtPathFx = nullptr;
-    QLineEdit* txtAliasThree = nullptr;
-    QLineEdit* txtXone = nullptr;
-    QLineEdit* txtYtwo = nullptr;
-    QLineEdit* txtZthree = nullptr;
-    QLineEdit* txtWaitFx = nullptr;
-    QLineEdit* Text5 = nullptr;
-    QLineEdit* Text7 = nullptr;
-    QLineEdit* Text8 = nullptr;
-    QLineEdit* Text9 = nullptr;
-    QLineEdit* Text10 = nullptr;
-    QLineEdit* Text11 = nullptr;
-    QLineEdit* Text2 = nullptr;
-    QLineEdit* Text3 = nullptr;
-    QLineEdit* Text1 = nullptr;
-    QLineEdit* Text4 = nullptr;
-    QLineEdit* Text6 = nullptr;
-    QLineEdit* txtLayoutImage = nullptr;
+    shell::FieldBox* txtMain = nullptr;
+    shell::FieldBox* txtAlias = nullptr;
+    shell::FieldBox* txtPath = nullptr;
+    shell::FieldBox* txtAliasOne = nullptr;
+    shell::FieldBox* txtX = nullptr;
+    shell::FieldBox* txtY = nullptr;
+    shell::FieldBox* txtZ = nullptr;
+    shell::FieldBox* txtWait = nullptr;
+    shell::FieldBox* txtAliasTwo = nullptr;
+    shell::FieldBox* txtPathFx = nullptr;
+    shell::FieldBox* txtAliasThree = nullptr;
+    shell::FieldBox* txtXone = nullptr;
+    shell::FieldBox* txtYtwo = nullptr;
+    shell::FieldBox* txtZthree = nullptr;
+    shell::FieldBox* txtWaitFx = nullptr;
+    shell::FieldBox* Text5 = nullptr;
+    shell::FieldBox* Text7 = nullptr;
+    shell::FieldBox* Text8 = nullptr;
+    shell::FieldBox* Text9 = nullptr;
+    shell::FieldBox* Text10 = nullptr;
+    shell::FieldBox* Text11 = nullptr;
+    shell::FieldBox* Text2 = nullptr;
+    shell::FieldBox* Text3 = nullptr;
+    shell::FieldBox* Text1 = nullptr;
+    shell::FieldBox* Text4 = nullptr;
+    shell::FieldBox* Text6 = nullptr;
+    shell::FieldBox* txtLayoutImage = nullptr;
 
     QLabel* lblEffect = nullptr;
     QLabel* lblLoadfx = nullptr;

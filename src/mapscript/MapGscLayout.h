@@ -22,7 +22,7 @@ struct Fills {
 };
 
 struct TextBox {
-    QLineEdit* F::*control;
+    shell::FieldBox* F::*control;
     const char* name;
     int left, top, width, height;
     const char* text;

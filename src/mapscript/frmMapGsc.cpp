@@ -4,6 +4,7 @@
 #include "mapscript/ScriptCheck.h"
 #include "shell/ChoiceDialog.h"
 #include "shell/Controls.h"
+#include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
@@ -95,7 +96,7 @@ void frmMapGsc::makeFields()
         shell::setColours(label, kGreen, inkColour(c.ink, standard));
     }
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        QLineEdit*& box = fields_.*t.control;
+        shell::FieldBox*& box = fields_.*t.control;
         box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(t.text), t.left, t.top, t.width, t.height);
         box->setHidden(t.hidden);
         box->setAccessibleName(QString::fromLatin1(t.accessibleName));
@@ -187,7 +188,7 @@ void frmMapGsc::Load()
     // Each field stays empty until the user picks or types.
     for (const layout::PickListItems& p : layout::kPickListItems)
         (fields_.*p.control)->setItems(p.items);
-    fields_.txtLayoutImage->setText(QString());
+    fields_.txtLayoutImage->setFieldText(QString());
     // The fields as the tool starts hold nothing a mapper would lose.
     saved_ = fieldTexts();
 }
@@ -239,9 +240,9 @@ mymapgsc frmMapGsc::fieldsRecord() const
 {
     mymapgsc record;
     for (const layout::TextBox& t : layout::kTextBoxes)
-        fill(record, t.fills, (fields_.*t.control)->text());
+        fill(record, t.fills, (fields_.*t.control)->fieldText());
     for (const layout::PickList& p : layout::kPickLists)
-        fill(record, p.fills, (fields_.*p.control)->currentText());
+        fill(record, p.fills, (fields_.*p.control)->fieldText());
     for (const layout::Label& l : layout::kLabels)
         fill(record, l.fills, (fields_.*l.control)->text());
     record.game.clear();
@@ -254,10 +255,10 @@ QStringList frmMapGsc::fieldTexts() const
     QStringList texts;
     for (const layout::TextBox& t : layout::kTextBoxes) {
         if (!t.hidden)
-            texts << (fields_.*t.control)->text();
+            texts << (fields_.*t.control)->fieldText();
     }
     for (const layout::PickList& p : layout::kPickLists)
-        texts << (fields_.*p.control)->currentText();
+        texts << (fields_.*p.control)->fieldText();
     return texts;
 }
 
@@ -401,11 +402,8 @@ void frmMapGsc::openFile(const QString& path)
 void frmMapGsc::showScript(const mymapgsc& record)
 {
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden) {
-            (fields_.*t.control)->setText(QString::fromStdString(record.*t.fills.first));
-            // A text longer than its box shows its start, as one typed in and left does.
-            (fields_.*t.control)->setCursorPosition(0);
-        }
+        if (!t.hidden)
+            (fields_.*t.control)->setFieldText(QString::fromStdString(record.*t.fills.first));
     }
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(QString::fromStdString(record.*p.fills.first));

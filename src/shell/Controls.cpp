@@ -1,5 +1,6 @@
 #include "shell/Controls.h"
 
+#include "shell/FieldBox.h"
 #include "shell/Frame.h"
 #include "shell/PickList.h"
 #include "shell/TextArea.h"
@@ -17,8 +18,6 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include <limits>
 
 namespace shell {
 
@@ -74,11 +73,9 @@ QLabel* makeWrappingLabel(QWidget* parent, const char* name, const QString& acce
     return place(new WrappingLabel(parent), name, accessibleName, left, top, width, height);
 }
 
-QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
+FieldBox* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height)
 {
-    auto* box = new QLineEdit(text, parent);
-    // A field holds text of any length; a line edit would otherwise cut it at 32,767 characters.
-    box->setMaxLength(std::numeric_limits<int>::max());
+    auto* box = new FieldBox(text, parent);
     return place(box, name, QString::fromLatin1(name), left, top, width, height);
 }
 

@@ -11,7 +11,6 @@ class QComboBox;
 class QGroupBox;
 class QKeySequence;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
@@ -21,6 +20,7 @@ class QWidget;
 
 namespace shell {
 
+class FieldBox;
 class PickList;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int left, int top, int width,
@@ -30,8 +30,7 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, int
 // A label whose text wraps at its width, a word too long for a line included.
 QLabel* makeWrappingLabel(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                           int width, int height);
-QLineEdit* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                       int height);
+FieldBox* makeTextBox(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height);
 QPlainTextEdit* makeTextArea(QWidget* parent, const char* name, const QString& accessibleName, int left, int top,
                              int width, int height);
 // An editable drop-down list that never adds what is typed to its items (see PickList).

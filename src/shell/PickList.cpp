@@ -1,5 +1,7 @@
 #include "shell/PickList.h"
 
+#include "shell/FieldBox.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QLineEdit>
@@ -7,19 +9,16 @@
 #include <QStyle>
 
 #include <algorithm>
-#include <limits>
 
 namespace shell {
 
-PickList::PickList(QWidget* parent) : QComboBox(parent)
+PickList::PickList(QWidget* parent) : QComboBox(parent), box_(new FieldBox(QString(), this))
 {
-    setEditable(true);
+    setLineEdit(box_);
     setInsertPolicy(QComboBox::NoInsert);
     setDuplicatesEnabled(true);
     // Typed text is taken as typed: no completion from the items.
     setCompleter(nullptr);
-    // A field holds text of any length; the line edit would otherwise cut it at 32,767 characters.
-    lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     lineEdit()->installEventFilter(this);
     // A picked item shows from its start, where the items differ.
     connect(this, &QComboBox::textActivated, this, &PickList::showStart);
@@ -27,18 +26,22 @@ PickList::PickList(QWidget* parent) : QComboBox(parent)
 
 void PickList::setText(const QString& text)
 {
-    setEditText(text);
-    showStart();
+    box_->setFieldText(text);
+}
+
+QString PickList::fieldText() const
+{
+    return box_->fieldText();
 }
 
 void PickList::setItems(std::span<const char* const> items)
 {
-    const QString text = currentText();
+    const QString text = fieldText();
     clear();
     for (const char* item : items)
         addItem(QString::fromUtf8(item));
     setCurrentIndex(-1);
-    setEditText(text);
+    box_->setFieldText(text);
 }
 
 void PickList::showPopup()

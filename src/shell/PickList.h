@@ -8,6 +8,8 @@
 
 namespace shell {
 
+class FieldBox;
+
 class PickList : public QComboBox {
     Q_OBJECT
 public:
@@ -15,6 +17,8 @@ public:
 
     // Sets the edit text, shown from its start.
     void setText(const QString& text);
+    // The whole edit text, however much of it the box shows.
+    QString fieldText() const;
 
     // Replaces the items; the edit text stays as it was, where filling a list would show its first item.
     void setItems(std::span<const char* const> items);
@@ -26,6 +30,8 @@ protected:
 
 private:
     void showStart();
+
+    FieldBox* box_;
 };
 
 } // namespace shell

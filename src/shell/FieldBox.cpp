@@ -1,0 +1,182 @@
+#include "shell/FieldBox.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <QMimeData>
+
+#include <limits>
+#include <memory>
+#include <utility>
+
+namespace shell {
+
+namespace {
+
+qsizetype characterCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (const QChar unit : text)
+        count += unit.isLowSurrogate() ? 0 : 1;
+    return count;
+}
+
+bool isTyping(const QKeyEvent* event)
+{
+    const QString typed = event->text();
+    return !typed.isEmpty() && typed.front().isPrint()
+           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
+
+FieldBox::FieldBox(const QString& text, QWidget* parent) : QLineEdit(parent)
+{
+    // A field holds text of any length; a line edit would otherwise cut it at 32,767 characters.
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, &FieldBox::shownText_Change);
+    setFieldText(text);
+    // Typing goes after a box's first text, as in any text box made with one.
+    end(false);
+}
+
+void FieldBox::setFieldText(const QString& text)
+{
+    replaced_.clear();
+    if (text.size() <= longestShown) {
+        whole_.clear();
+        shown_.clear();
+        setReadOnly(false);
+        setText(text);
+    } else {
+        // Never split a character made of two UTF-16 units.
+        qsizetype cut = longestShown;
+        if (text[cut].isLowSurrogate())
+            --cut;
+        whole_ = text;
+        shown_ = text.left(cut)
+                 + QStringLiteral(" [%1 more characters not shown here; typing, pasting or Delete replaces them all]")
+                       .arg(QLocale().toString(characterCount(QStringView(text).mid(cut))));
+        setReadOnly(true);
+        setText(shown_);
+    }
+    setCursorPosition(0);
+}
+
+QString FieldBox::fieldText() const
+{
+    return holdsHugeText() ? whole_ : text();
+}
+
+void FieldBox::shownText_Change(const QString& text)
+{
+    // Text set from elsewhere (a pick list's item, say) takes the place of the huge text.
+    if (holdsHugeText() && text != shown_) {
+        whole_.clear();
+        shown_.clear();
+        setReadOnly(false);
+    }
+}
+
+QString FieldBox::withInserted(const QString& inserted, qsizetype from, qsizetype to) const
+{
+    if (holdsHugeText())
+        return inserted;
+    const QString now = text();
+    return now.left(from) + inserted + now.mid(to);
+}
+
+void FieldBox::replaceWhole(const QString& text)
+{
+    QString old = fieldText();
+    setFieldText(text);
+    replaced_ = std::move(old);
+}
+
+void FieldBox::pasteClipboard()
+{
+    const QString pasted = QGuiApplication::clipboard()->text();
+    const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
+    const QString result = withInserted(pasted, from, hasSelectedText() ? selectionEnd() : from);
+    // An ordinary paste stays the box's own, with its undo and cursor.
+    if (!holdsHugeText() && result.size() <= longestShown)
+        paste();
+    else
+        replaceWhole(result);
+}
+
+void FieldBox::copyWhole()
+{
+    QGuiApplication::clipboard()->setText(whole_);
+}
+
+void FieldBox::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        pasteClipboard();
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) && !isUndoAvailable() && !replaced_.isNull()) {
+        setFieldText(std::exchange(replaced_, QString()));
+        return;
+    }
+    if (holdsHugeText()) {
+        // The huge text acts as one selected block: copied whole, cut or deleted whole.
+        const bool cut = event->matches(QKeySequence::Cut);
+        if (cut || event->matches(QKeySequence::Copy))
+            copyWhole();
+        if (cut || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+            replaceWhole(QString());
+            return;
+        }
+        if (event->matches(QKeySequence::Copy))
+            return;
+        // Typing replaces it, as typing replaces a selection.
+        if (isTyping(event))
+            replaceWhole(QString());
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void FieldBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (!holdsHugeText()) {
+        // The box's own menu, but a paste that makes the text huge must not lay it all out.
+        const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+        if (QAction* pasteEntry = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+            disconnect(pasteEntry, &QAction::triggered, nullptr, nullptr);
+            connect(pasteEntry, &QAction::triggered, this, &FieldBox::pasteClipboard);
+        }
+        menu->exec(event->globalPos());
+        return;
+    }
+    QMenu menu;
+    connect(menu.addAction(tr("Cu&t")), &QAction::triggered, this, [this] {
+        copyWhole();
+        replaceWhole(QString());
+    });
+    connect(menu.addAction(tr("&Copy")), &QAction::triggered, this, &FieldBox::copyWhole);
+    QAction* pasteEntry = menu.addAction(tr("&Paste"));
+    pasteEntry->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    connect(pasteEntry, &QAction::triggered, this, &FieldBox::pasteClipboard);
+    connect(menu.addAction(tr("Delete")), &QAction::triggered, this, [this] { replaceWhole(QString()); });
+    menu.exec(event->globalPos());
+}
+
+void FieldBox::dropEvent(QDropEvent* event)
+{
+    const QMimeData* data = event->mimeData();
+    if (!holdsHugeText() && data && data->hasText() && text().size() + data->text().size() > longestShown) {
+        const qsizetype at = cursorPositionAt(event->position().toPoint());
+        replaceWhole(withInserted(data->text(), at, at));
+        event->acceptProposedAction();
+        return;
+    }
+    QLineEdit::dropEvent(event);
+}
+
+} // namespace shell

@@ -1,0 +1,45 @@
+// A one-line text box for a field of any length. A huge text, which the toolkit would take seconds to
+// lay out, shows its start, read-only, and is kept whole: typing, pasting or Delete replaces it whole.
+#pragma once
+
+#include <QLineEdit>
+
+namespace shell {
+
+class FieldBox : public QLineEdit {
+    Q_OBJECT
+public:
+    // A text longer than this shows its start and says how much is left out.
+    static constexpr qsizetype longestShown = 4096;
+
+    FieldBox(const QString& text, QWidget* parent);
+
+    // The whole text, shown from its start.
+    void setFieldText(const QString& text);
+    // The whole text, however much of it the box shows.
+    QString fieldText() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool holdsHugeText() const { return !whole_.isNull(); }
+    // The text a paste or drop makes: `inserted` in place of the characters from `from` to `to`, or in
+    // place of a huge text.
+    QString withInserted(const QString& inserted, qsizetype from, qsizetype to) const;
+    // Replaces the whole text at the mapper's hand, keeping the old one for one undo.
+    void replaceWhole(const QString& text);
+    void pasteClipboard();
+    void copyWhole();
+    void shownText_Change(const QString& text);
+
+    // The huge text and what the box shows of it; both null for an ordinary text, which the box holds.
+    QString whole_;
+    QString shown_;
+    // The text a replace of the whole took away, until the next undo or change.
+    QString replaced_;
+};
+
+} // namespace shell
