@@ -122,7 +122,7 @@ void frmArena::Command2_Click()
     record.map = txtMap->fieldText().toStdString();
     record.longname = txtGame->fieldText().toStdString();
     record.gametype = cboGt->fieldText().toStdString();
-    Label1->setText(shell::ShownText::of(QString::fromStdString(record.sCompleteString())));
+    Label1->setText(shell::ShownText::of(record.sCompleteString()));
     shown_ = entryTexts();
     showArenaState();
 }

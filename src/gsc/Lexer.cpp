@@ -58,29 +58,35 @@ void Lexer::advance(std::size_t length)
 
 Token Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem)
 {
-    Token token{kind, problem, source_.substr(offset_, length), here()};
-    advance(length);
+    Token token{kind, problem, std::string_view(source_.data() + offset_, length), here()};
+    // No token holds a line break (a string without its closing quote ends before one), so the line
+    // stays as it is: only blanks and comments move to the next.
+    offset_ += length;
     return token;
 }
 
 void Lexer::skipBlanksAndComments()
 {
     while (offset_ < source_.size()) {
-        const std::string_view rest = source_.substr(offset_);
-        const char after = rest.size() > 1 ? rest[1] : '\0';
-        if (isBlank(rest[0])) {
-            advance(1);
-        } else if (rest[0] == '/' && after == '/') {
-            const std::size_t end = rest.find('\n');
-            advance(end == std::string_view::npos ? rest.size() : end);
-        } else if (rest[0] == '/' && after == '*') {
-            const std::size_t end = rest.find("*/", 2);
+        const char c = source_[offset_];
+        const char after = offset_ + 1 < source_.size() ? source_[offset_ + 1] : '\0';
+        if (isBlank(c)) {
+            if (c == '\n') {
+                ++line_;
+                lineStart_ = offset_ + 1;
+            }
+            ++offset_;
+        } else if (c == '/' && after == '/') {
+            const std::size_t end = source_.find('\n', offset_);
+            offset_ = end == std::string_view::npos ? source_.size() : end;
+        } else if (c == '/' && after == '*') {
+            const std::size_t end = source_.find("*/", offset_ + 2);
             if (end == std::string_view::npos) {
                 unclosedComment_ = true;
                 commentStart_ = here();
-                advance(rest.size());
+                advance(source_.size() - offset_);
             } else {
-                advance(end + 2);
+                advance(end + 2 - offset_);
             }
         } else {
             return;
@@ -96,12 +102,13 @@ std::size_t Lexer::identifierLength(std::size_t from) const
     return end - from;
 }
 
-std::size_t Lexer::numberLength() const
+std::size_t Lexer::numberLength(bool& isFloat) const
 {
     std::size_t end = offset_;
     while (end < source_.size() && isDigit(source_[end]))
         ++end;
-    if (end < source_.size() && source_[end] == '.') {
+    isFloat = end < source_.size() && source_[end] == '.';
+    if (isFloat) {
         ++end;
         while (end < source_.size() && isDigit(source_[end]))
             ++end;
@@ -145,7 +152,7 @@ Token Lexer::next()
     if (offset_ >= source_.size())
         return {TokenKind::End, TokenProblem::None, {}, here()};
 
-    const std::string_view rest = source_.substr(offset_);
+    const std::string_view rest(source_.data() + offset_, source_.size() - offset_);
     const char c = rest[0];
     const char after = rest.size() > 1 ? rest[1] : '\0';
 
@@ -159,8 +166,8 @@ Token Lexer::next()
         return cut(path ? TokenKind::Path : TokenKind::Identifier, end - offset_);
     }
     if (isDigit(c) || (c == '.' && isDigit(after))) {
-        const std::size_t length = numberLength();
-        const bool isFloat = rest.substr(0, length).find('.') != std::string_view::npos;
+        bool isFloat = false;
+        const std::size_t length = numberLength(isFloat);
         return cut(isFloat ? TokenKind::Float : TokenKind::Integer, length);
     }
     if (c == '"' || (c == '&' && after == '"')) {

@@ -20,7 +20,7 @@ private:
     void skipBlanksAndComments();
     Token cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None);
     std::size_t identifierLength(std::size_t from) const;
-    std::size_t numberLength() const;
+    std::size_t numberLength(bool& isFloat) const;
     std::size_t stringLength(std::size_t from, bool& closed) const;
     std::size_t punctuationLength() const;
     void advance(std::size_t length);

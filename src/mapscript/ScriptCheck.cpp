@@ -2,6 +2,7 @@
 
 #include "gsc/Parser.h"
 #include "gsc/ScriptWarnings.h"
+#include "mapscript/MapScriptFields.h"
 
 #include <algorithm>
 #include <string_view>
@@ -23,9 +24,13 @@ struct Span {
 // named field, then each marker's place moved by the lengths of the real texts before it.
 std::vector<Span> spansOf(const mymapgsc& record, const std::vector<NamedField>& fields)
 {
-    mymapgsc marked = record;
+    // Only the fields without a marker are copied: a named field may hold megabytes.
+    mymapgsc marked;
+    for (const mapscript::NamedField& f : kAllFields)
+        if (std::none_of(fields.begin(), fields.end(), [&](const NamedField& n) { return n.field == f.field; }))
+            marked.*f.field = record.*f.field;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        marked.*fields[i].field = "\x01" + std::to_string(i) + "\x02";
+        marked.*fields[i].field = std::string("\x01").append(std::to_string(i)).append("\x02");
     const std::string text = marked.sHead();
     std::vector<Span> spans;
     std::size_t real = 0;
@@ -84,12 +89,13 @@ const Span* spanOfError(const std::vector<Span>& spans, std::string_view text, s
 std::string quoted(std::string_view text)
 {
     constexpr std::size_t kLongest = 40;
+    std::string quoted = "\"";
     if (text.size() <= kLongest)
-        return "\"" + std::string(text) + "\"";
+        return quoted.append(text).append("\"");
     std::size_t cut = kLongest - 3;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
         --cut;
-    return "\"" + std::string(text.substr(0, cut)) + "\u2026\"";
+    return quoted.append(text.substr(0, cut)).append("\u2026\"");
 }
 
 // Where a missing token belongs in its field.
@@ -194,9 +200,9 @@ const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Fiel
 
 } // namespace
 
-std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const std::vector<NamedField>& fields)
+std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view text,
+                                     const std::vector<NamedField>& fields)
 {
-    const std::string text = record.sHead();
     const std::vector<Span> spans = spansOf(record, fields);
     const gsc::ParseResult read = gsc::Parser::parse(text);
     std::vector<Problem> problems;

@@ -4,6 +4,7 @@
 #include "mapscript/mymapgsc.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace mapscript {
@@ -21,14 +22,16 @@ public:
 
     // Reads the record's script as the game does and finds, for each problem, the field whose text
     // holds it (or the field beside the fixed text where it stands). Errors come first, then warnings,
-    // each in script order. `fields` names the fields a mapper edits, with their names on the form.
+    // each in script order. `script` is the record's sHead(), which the caller has composed already;
+    // `fields` names the fields a mapper edits, with their names on the form.
     struct NamedField {
         Field field;
         const char* name;
         // A text the field typically holds, shown as the way to write it.
         const char* example;
     };
-    static std::vector<Problem> of(const mymapgsc& record, const std::vector<NamedField>& fields);
+    static std::vector<Problem> of(const mymapgsc& record, std::string_view script,
+                                   const std::vector<NamedField>& fields);
 };
 
 } // namespace mapscript

@@ -267,10 +267,12 @@ void frmMapGsc::Command1_Click()
     mymapgsc& record = record_.take();
     record = fieldsRecord();
     checked_ = fieldTexts();
-    const QString script = QString::fromStdString(record.sHead());
-    Label2->setText(script);
-    Text12->setPlainText(shell::ShownText::of(script));
-    checkScript(record);
+    const std::string script = record.sHead();
+    // The hidden label holds what the box shows: a huge script's start, not megabytes no one sees.
+    const QString shown = shell::ShownText::of(script);
+    Label2->setText(shown);
+    Text12->setPlainText(shown);
+    checkScript(record, script);
     showScriptState();
 }
 
@@ -281,7 +283,7 @@ void frmMapGsc::makeCheckLine()
     shell::setColours(lblCheck, kGreen, Qt::white);
 }
 
-void frmMapGsc::checkScript(const mymapgsc& record)
+void frmMapGsc::checkScript(const mymapgsc& record, std::string_view script)
 {
     std::vector<ScriptCheck::NamedField> named;
     std::vector<std::pair<ScriptCheck::Field, QWidget*>> controls;
@@ -298,7 +300,7 @@ void frmMapGsc::checkScript(const mymapgsc& record)
         controls.emplace_back(p.fills.first, fields_.*p.control);
     }
     std::vector<CheckLine::Mark> marks;
-    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, named)) {
+    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named)) {
         const auto control = std::find_if(controls.begin(), controls.end(),
                                           [&](const auto& c) { return c.first == problem.field; });
         if (control != controls.end())

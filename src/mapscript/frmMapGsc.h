@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <string_view>
+
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -71,7 +73,7 @@ private:
     void showScript(const mymapgsc& record);
     void makeCheckLine();
     // Reads the script as the game does and marks the fields that hold its problems.
-    void checkScript(const mymapgsc& record);
+    void checkScript(const mymapgsc& record, std::string_view script);
     // Announces the arena block the mapper picks (the only one, if so) as an arena file read.
     void openArena(const OpenedFile::Arenas& arenas, const QString& path);
 

@@ -1,5 +1,7 @@
 #include "mapscript/mymapgsc.h"
 
+#include "mapscript/MapScriptFields.h"
+
 #include <string_view>
 
 namespace mapscript {
@@ -21,6 +23,14 @@ std::string mymapgsc::sHead() const
     // clang-format off
     // One statement per line of the script; every field goes in unchanged.
     std::string text;
+    // clang-format on
+    // Room for every field and the fixed lines at once: a huge field is then copied once, not again
+    // each time the text outgrows its room.
+    std::size_t size = 2048;
+    for (const NamedField& f : kAllFields)
+        size += (this->*f.field).size();
+    text.reserve(size);
+    // clang-format off
     text.append(sMain).append(kLineBreak);
     text.append("{").append(kLineBreak);
     text.append(" ").append(kLineBreak);

@@ -45,6 +45,13 @@ char unusedByte(std::string_view fixedText)
     throw std::invalid_argument("the fixed text uses every byte, leaving none to mark the fields with");
 }
 
+// Where the line that `from` is on ends: at its CR or LF, or at the end of the text. Two byte searches,
+// which are many times quicker than testing each byte against both.
+std::size_t lineEnd(std::string_view text, std::size_t from)
+{
+    return std::min({text.find('\r', from), text.find('\n', from), text.size()});
+}
+
 std::size_t lineOf(std::string_view text, std::size_t at)
 {
     return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + at, '\n'));
@@ -143,7 +150,7 @@ std::variant<std::vector<std::string>, Mismatch> TextTemplate::readLines(std::st
     // An editor may have turned the line breaks into LF alone: give every lone LF its CR back.
     const auto lone = [text](std::size_t i) { return text[i] == '\n' && (i == 0 || text[i - 1] != '\r'); };
     std::size_t lones = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
+    for (std::size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1))
         lones += lone(i) ? 1 : 0;
     if (lones == 0)
         return readCrLf(text);
@@ -170,7 +177,7 @@ std::variant<std::vector<std::string>, Mismatch> TextTemplate::readCrLf(std::str
     std::size_t eol = 0;
     for (std::size_t k = 1; k < pieces_.size(); ++k) {
         if (k == 1 || pos > eol)
-            eol = std::min(text.find_first_of(kLineBreak, pos), text.size());
+            eol = lineEnd(text, pos);
         const std::string& piece = pieces_[k];
         const std::size_t head = piece.find_first_of(kLineBreak);
         // With nothing after it, the last field takes the rest of its line.

@@ -57,15 +57,20 @@ std::string describe(const std::vector<ScriptCheck::Problem>& problems)
     return all;
 }
 
+std::vector<ScriptCheck::Problem> problemsOf(const mymapgsc& record)
+{
+    return ScriptCheck::of(record, record.sHead(), kFields);
+}
+
 TEST(ScriptCheck, ThePunctuatedDefaultsWithThePickListsUsedHaveNoProblem)
 {
-    EXPECT_EQ(describe(ScriptCheck::of(examples::pickListsUsedRecord(), kFields)), "");
+    EXPECT_EQ(describe(problemsOf(examples::pickListsUsedRecord())), "");
 }
 
 // The empty pick lists of a form just opened: what the game needs, and settings that set nothing.
 TEST(ScriptCheck, EmptyPickListsAreWarnedAbout)
 {
-    const auto problems = ScriptCheck::of(examples::untouchedWindowRecord(), kFields);
+    const auto problems = problemsOf(examples::untouchedWindowRecord());
     std::vector<std::string mymapgsc::*> fields;
     for (const auto& p : problems) {
         EXPECT_FALSE(p.error) << p.message;
@@ -105,7 +110,7 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
     for (const Case& c : cases) {
         mymapgsc record = examples::pickListsUsedRecord();
         record.*c.field = c.typed;
-        const auto problems = ScriptCheck::of(record, kFields);
+        const auto problems = problemsOf(record);
         ASSERT_EQ(problems.size(), 1u) << c.typed << "\n" << describe(problems);
         EXPECT_EQ(problems[0].field, c.field) << c.typed;
         EXPECT_EQ(problems[0].error, c.error) << c.typed;

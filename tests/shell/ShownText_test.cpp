@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using shell::ShownText;
@@ -9,12 +11,10 @@ using shell::ShownText;
 // Ordinary texts show whole; a huge line shows its start and a note, and the lines after it stay.
 TEST(ShownText, ShortensOnlyHugeLinesAndHugeTexts)
 {
-    const QString ordinary = QStringLiteral("main()\r\n{\r\n ")
-                             + QString(ShownText::longestLine - 20, QLatin1Char('x'));
-    EXPECT_EQ(ShownText::of(ordinary), ordinary);
+    const std::string ordinary = "main()\r\n{\r\n " + std::string(ShownText::longestLine - 20, 'x') + "\r\n\u00e4";
+    EXPECT_EQ(ShownText::of(ordinary), QString::fromStdString(ordinary));
 
-    const QString huge = QStringLiteral("main()\r\n{\r\n ") + QString(ShownText::longestLine * 10, QLatin1Char('1'))
-                         + QStringLiteral(",\r\n }");
+    const std::string huge = "main()\r\n{\r\n " + std::string(ShownText::longestLine * 10, '1') + ",\r\n }";
     const QString shown = ShownText::of(huge);
     EXPECT_TRUE(shown.startsWith(QStringLiteral("main()\r\n{\r\n 111")));
     EXPECT_TRUE(
@@ -24,25 +24,32 @@ TEST(ShownText, ShortensOnlyHugeLinesAndHugeTexts)
     EXPECT_LT(shown.size(), 2 * ShownText::longestLine);
 
     // Many ordinary lines: the text stops after its limit and says how many lines are left out.
-    QString many;
+    std::string many;
     for (int i = 0; i < 100000; ++i)
-        many += QStringLiteral("line %1\r\n").arg(i);
+        many += "line " + std::to_string(i) + "\r\n";
     const QString cut = ShownText::of(many);
     EXPECT_LT(cut.size(), ShownText::mostText + 200);
     EXPECT_TRUE(cut.endsWith(QStringLiteral(" more lines not shown here; Save writes them all]")));
-    EXPECT_TRUE(many.startsWith(cut.left(cut.lastIndexOf(QLatin1Char('\n')) + 1)));
+    EXPECT_TRUE(QString::fromStdString(many).startsWith(cut.left(cut.lastIndexOf(QLatin1Char('\n')) + 1)));
 }
 
-// A cut never splits a character of two UTF-16 units, and the note counts characters, not units.
-TEST(ShownText, CutsBetweenCharacters)
+// A line's length and the note count characters, not bytes, and a cut never splits a character.
+TEST(ShownText, CountsAndCutsWholeCharacters)
 {
-    const QString smile = QString::fromUtf8("\xF0\x9F\x99\x82");
-    QString line = QString(ShownText::longestLine - 1, QLatin1Char('a'));
+    const std::string smile = "\xF0\x9F\x99\x82";
+    std::string wholeLine;
+    for (int i = 0; i < ShownText::longestLine; ++i)
+        wholeLine += "\u00e4";
+    EXPECT_EQ(ShownText::of(wholeLine), QString::fromStdString(wholeLine)) << "twice the bytes, as many characters";
+
+    std::string line(ShownText::longestLine - 1, 'a');
     for (int i = 0; i < 10; ++i)
         line += smile;
     const QString shown = ShownText::of(line);
-    EXPECT_FALSE(shown[ShownText::longestLine - 1].isHighSurrogate());
-    EXPECT_TRUE(shown.contains(QStringLiteral(" [10 more characters")));
+    EXPECT_TRUE(shown.startsWith(QString(ShownText::longestLine - 1, QLatin1Char('a')) + QString::fromStdString(smile)
+                                 + QStringLiteral(" [9 more characters")))
+        << shown.right(80).toStdString();
+    EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter));
 }
 
 } // namespace
