@@ -5,7 +5,6 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 
@@ -60,7 +59,7 @@ void FieldBox::setFieldText(const QString& text)
         whole_ = text;
         shown_ = text.left(cut)
                  + QStringLiteral(" [%1 more characters not shown here; typing, pasting or Delete replaces them all]")
-                       .arg(QLocale().toString(characterCount(QStringView(text).mid(cut))));
+                       .arg(characterCount(QStringView(text).mid(cut)));
         setReadOnly(true);
         setText(shown_);
     }

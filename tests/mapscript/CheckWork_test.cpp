@@ -1,5 +1,7 @@
 #include "WindowTest.h"
 
+#include "shell/FieldBox.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -126,7 +128,7 @@ TEST_F(CheckWork, TakesTimeInProportionToTheText)
         QString text(size, QLatin1Char('1'));
         for (qsizetype i = 7; i < size; i += 8)
             text[i] = QLatin1Char(' ');
-        box("txtX")->setText(text);
+        control<shell::FieldBox>(WindowId::MapGsc, "txtX")->setFieldText(text);
         QElapsedTimer timer;
         timer.start();
         checkWork();

@@ -1,12 +1,15 @@
 #include "WindowTest.h"
 
 #include "shell/ChoiceDialog.h"
+#include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/SaveQuestion.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -110,6 +113,60 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
 
     saveScript(path("again.gsc"));
     EXPECT_EQ(readFile(path("again.gsc")), bytes) << "Save writes the bytes it read";
+}
+
+// A list of numbers megabytes long, pasted into a field: the box shows its start, Check Work and the
+// script box show the script's start, and the file keeps every character through Open and Save again.
+TEST_F(Open, AHugeFieldKeepsEveryCharacterThroughSaveAndOpen)
+{
+    QString numbers;
+    for (int i = 0; i < 300000; ++i)
+        numbers += QStringLiteral("%1,").arg(i);
+    composeOwnScript();
+    QGuiApplication::clipboard()->setText(numbers);
+    auto* x = control<shell::FieldBox>(WindowId::MapGsc, "txtX");
+    x->selectAll();
+    QTest::keyClick(x, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(x->fieldText(), numbers);
+    checkWork();
+    EXPECT_LT(script().size(), 64 * 1024) << "the script box shows the start of the huge line";
+    saveScript(path("huge.gsc"));
+    const QByteArray bytes = readFile(path("huge.gsc"));
+    ASSERT_GT(bytes.size(), numbers.size());
+    EXPECT_TRUE(bytes.contains(numbers.toUtf8()));
+
+    restart();
+    windows().show(WindowId::MapGsc);
+    ASSERT_EQ(open(path("huge.gsc")), QString());
+    x = control<shell::FieldBox>(WindowId::MapGsc, "txtX");
+    EXPECT_EQ(x->fieldText(), numbers);
+    EXPECT_TRUE(x->text().startsWith(QStringLiteral("0,1,2,3,")));
+    EXPECT_LT(x->text().size(), 2 * shell::FieldBox::longestShown);
+    EXPECT_EQ(box("txtXone")->text(), QStringLiteral("-120,"));
+    saveScript(path("again.gsc"));
+    EXPECT_EQ(readFile(path("again.gsc")), bytes);
+}
+
+// Open of a huge field grows with the file, not with its square: the box lays out only what it shows.
+TEST_F(Open, TakesTimeInProportionToTheFile)
+{
+    const auto timed = [this](qsizetype size) {
+        restart();
+        windows().show(WindowId::MapGsc);
+        control<shell::FieldBox>(WindowId::MapGsc, "txtX")->setFieldText(QString(size, QLatin1Char('7')));
+        checkWork();
+        saveScript(path("timed.gsc"));
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(open(path("timed.gsc")), QString());
+        QCoreApplication::processEvents();
+        return double(timer.nsecsElapsed());
+    };
+    timed(4096);
+    const double small = timed(256 * 1024);
+    const double large = timed(2 * 1024 * 1024);
+    // Eight times the text; the bound is loose for a busy machine, and a square would be 64 times.
+    EXPECT_LT(large / small, 24.0) << "256 KiB: " << small / 1e6 << " ms, 2 MiB: " << large / 1e6 << " ms";
 }
 
 // A line pasted into a single-line box keeps its line breaks (the box shows them as blanks); the file

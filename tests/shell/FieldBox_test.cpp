@@ -1,0 +1,137 @@
+#include "shell/FieldBox.h"
+#include "shell/PickList.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+using shell::FieldBox;
+
+// A pasted list of numbers, as long as the test needs, with a character of two UTF-16 units where
+// the box cuts what it shows.
+QString huge(qsizetype size = 1 << 20)
+{
+    QString text(size, QLatin1Char('7'));
+    text.replace(FieldBox::longestShown - 1, 2, QString::fromUtf8("\xF0\x9F\x99\x82"));
+    return text;
+}
+
+class FieldBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        box.setFieldText(whole);
+        box.show();
+        box.setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+    }
+
+    const QString whole = huge();
+    FieldBox box{QString(), nullptr};
+};
+
+TEST_F(FieldBoxTest, KeepsAHugeTextWholeAndShowsItsStart)
+{
+    EXPECT_EQ(box.fieldText(), whole);
+    EXPECT_TRUE(box.isReadOnly());
+    EXPECT_EQ(box.cursorPosition(), 0);
+    // The cut never splits the character of two units; the note counts characters, not units.
+    const qsizetype cut = FieldBox::longestShown - 1;
+    EXPECT_TRUE(box.text().startsWith(whole.left(cut)));
+    EXPECT_EQ(box.text().mid(cut),
+              QStringLiteral(" [1044480 more characters not shown here; typing, pasting or Delete replaces them all]"));
+
+    box.setFieldText(QStringLiteral("-1200,"));
+    EXPECT_EQ(box.text(), QStringLiteral("-1200,"));
+    EXPECT_EQ(box.fieldText(), QStringLiteral("-1200,"));
+    EXPECT_FALSE(box.isReadOnly());
+}
+
+// The huge text acts as one selected block: what a key would do to a selection of all of it.
+TEST_F(FieldBoxTest, EditingKeysTakeTheHugeTextWhole)
+{
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString field;
+        QString clipboard;
+    };
+    const Case cases[] = {
+        {"Delete", Qt::Key_Delete, Qt::NoModifier, QString(), QStringLiteral("pasted")},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier, QString(), QStringLiteral("pasted")},
+        {"typing", Qt::Key_X, Qt::NoModifier, QStringLiteral("x"), QStringLiteral("pasted")},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier, QStringLiteral("pasted"), QStringLiteral("pasted")},
+        {"Shift+Insert", Qt::Key_Insert, Qt::ShiftModifier, QStringLiteral("pasted"), QStringLiteral("pasted")},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier, QString(), whole},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, whole, whole},
+        {"Right", Qt::Key_Right, Qt::NoModifier, whole, QStringLiteral("pasted")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box.setFieldText(whole);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
+        QTest::keyClick(&box, c.key, c.modifiers);
+        EXPECT_EQ(box.fieldText(), c.field);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.clipboard);
+        EXPECT_EQ(box.isReadOnly(), c.field.size() > FieldBox::longestShown);
+    }
+}
+
+// A replaced huge text comes back with Undo, once the box's own undo has nothing left.
+TEST_F(FieldBoxTest, UndoBringsTheReplacedTextBack)
+{
+    QTest::keyClick(&box, Qt::Key_A);
+    QTest::keyClick(&box, Qt::Key_B);
+    ASSERT_EQ(box.fieldText(), QStringLiteral("ab"));
+    for (int i = 0; i < 3 && box.fieldText() != whole; ++i)
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.fieldText(), whole);
+    EXPECT_TRUE(box.isReadOnly());
+}
+
+// A paste that makes an ordinary text huge goes where the selection is, and the box then holds it.
+TEST_F(FieldBoxTest, APasteThatMakesTheTextHugeIsHeldWhole)
+{
+    box.setFieldText(QStringLiteral("(16, 24, 0)"));
+    box.setSelection(1, 2);
+    QGuiApplication::clipboard()->setText(whole);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.fieldText(), QStringLiteral("(") + whole + QStringLiteral(", 24, 0)"));
+    EXPECT_TRUE(box.isReadOnly());
+    QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box.fieldText(), QStringLiteral("(16, 24, 0)"));
+
+    // An ordinary paste stays the box's own.
+    QGuiApplication::clipboard()->setText(QStringLiteral("-"));
+    box.setCursorPosition(1);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.fieldText(), QStringLiteral("(-16, 24, 0)"));
+    EXPECT_EQ(box.cursorPosition(), 2);
+}
+
+// Text set from elsewhere, as a pick list sets a picked item, takes the huge text's place.
+TEST_F(FieldBoxTest, TextSetFromElsewhereTakesTheHugeTextsPlace)
+{
+    box.setText(QStringLiteral("ambient_mp_harbor"));
+    EXPECT_EQ(box.fieldText(), QStringLiteral("ambient_mp_harbor"));
+    EXPECT_FALSE(box.isReadOnly());
+
+    shell::PickList list(nullptr);
+    const std::array<const char*, 2> items = {"ambient_mp_harbor", "ambient_mp_toujane"};
+    list.setItems(items);
+    list.setText(whole);
+    EXPECT_EQ(list.fieldText(), whole);
+    list.setItems(items);
+    EXPECT_EQ(list.fieldText(), whole) << "new items keep the text";
+    list.setCurrentIndex(1);
+    EXPECT_EQ(list.fieldText(), QStringLiteral("ambient_mp_toujane"));
+}
+
+} // namespace
