@@ -1,5 +1,6 @@
 // Each user action's time with field texts of 1 KiB, 1 MiB and 16 MiB, and its ratio to the 1 KiB case:
 // a mapper's action must stay quick and grow no faster than the text it works on.
+#include "app/MemoryReuse.h"
 #include "app/RouteTable.h"
 #include "shell/Application.h"
 #include "shell/FieldBox.h"
@@ -77,6 +78,20 @@ const Action kActions[] = {
              control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
          });
      }},
+    {"Open an arena file",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         control<shell::FieldBox>(w, WindowId::Arena, "txtMap")->setFieldText(text);
+         control<shell::FieldBox>(w, WindowId::Arena, "txtGame")->setFieldText(QStringLiteral("Toujane"));
+         control<QComboBox>(w, WindowId::Arena, "cboGt")->setEditText(QStringLiteral("tdm"));
+         control<QPushButton>(w, WindowId::Arena, "Command2")->click();
+         shell::FileDialog::setNextFileName(folder + QStringLiteral("/open.arena"));
+         control<QPushButton>(w, WindowId::Arena, "Command1")->click();
+         return std::function<void()>([&w, folder] {
+             shell::FileDialog::setNextFileName(folder + QStringLiteral("/open.arena"));
+             shell::MessageBox::setNextAnswer();
+             control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
+         });
+     }},
     {"Show Arena",
      [](app::RouteTable& w, const QString& text, const QString&) {
          control<shell::FieldBox>(w, WindowId::Arena, "txtMap")->setFieldText(text);
@@ -121,6 +136,8 @@ int main(int argc, char* argv[])
     // The dialogs remember their folder in the settings: the bench keeps its own, away from the user's.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    // As the program does.
+    app::MemoryReuse::keepFreedBuffers();
     QApplication app(argc, argv);
     shell::Application::setUp(app);
     // The largest stays just under the read limit, so that Open reads it rather than refuses it.

@@ -1,4 +1,5 @@
 #include "app/ConsoleCommand.h"
+#include "app/MemoryReuse.h"
 #include "app/TavrikApplication.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
         useParentConsole();
         return app::ConsoleCommand::run(arguments, std::cout, std::cerr);
     }
+    app::MemoryReuse::keepFreedBuffers();
     QApplication app(argc, argv);
     app::TavrikApplication tavrik(app);
     // The toolkit has taken its own options out; what is left is a file to open.

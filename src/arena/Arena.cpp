@@ -10,6 +10,8 @@ namespace arena {
 std::string Arena::sCompleteString() const
 {
     std::string text;
+    // Room for it all at once, so that a huge entry is copied once.
+    text.reserve(map.size() + longname.size() + gametype.size() + 64);
     text.append("{\r\n");
     text.append("map \"").append(map).append("\"\r\n");
     text.append("longname \"").append(longname).append("\"\r\n");

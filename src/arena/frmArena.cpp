@@ -109,9 +109,9 @@ void frmArena::showFile(const Arena& record)
 {
     if (!maybeSave())
         return;
-    txtMap->setFieldText(QString::fromStdString(record.map));
-    txtGame->setFieldText(QString::fromStdString(record.longname));
-    cboGt->setText(QString::fromStdString(record.gametype));
+    txtMap->setFieldText(record.map);
+    txtGame->setFieldText(record.longname);
+    cboGt->setText(record.gametype);
     Command2_Click();
     saved_ = entryTexts();
 }
@@ -119,9 +119,9 @@ void frmArena::showFile(const Arena& record)
 void frmArena::Command2_Click()
 {
     Arena& record = record_.take();
-    record.map = txtMap->fieldText().toStdString();
-    record.longname = txtGame->fieldText().toStdString();
-    record.gametype = cboGt->fieldText().toStdString();
+    record.map = txtMap->fieldUtf8();
+    record.longname = txtGame->fieldUtf8();
+    record.gametype = cboGt->fieldUtf8();
     Label1->setText(shell::ShownText::of(record.sCompleteString()));
     shown_ = entryTexts();
     showArenaState();

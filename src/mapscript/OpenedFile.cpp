@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace mapscript {
 
@@ -40,9 +41,9 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
     if (endsWithArena(fileName))
         return readArena(text);
     // The tool's own layout first: it gives back every field exactly, whatever it holds.
-    const std::variant<mymapgsc, readback::Mismatch> own = MapScriptReader(form).read(text);
-    if (const auto* record = std::get_if<mymapgsc>(&own))
-        return Script{*record, {}};
+    std::variant<mymapgsc, readback::Mismatch> own = MapScriptReader(form).read(text);
+    if (auto* record = std::get_if<mymapgsc>(&own))
+        return Script{std::move(*record), {}};
     const auto any = ScriptImport::read(text, fileName, form);
     if (const auto* imported = std::get_if<ScriptImport::Imported>(&any))
         return Script{imported->record, imported->note};

@@ -55,9 +55,9 @@ QColor inkColour(layout::Ink ink, const QPalette& palette)
 }
 
 // Copies a control's text, unchanged, into the record fields it fills.
-void fill(mymapgsc& record, const layout::Fills& fills, const QString& text)
+void fill(mymapgsc& record, const layout::Fills& fills, const std::string& text)
 {
-    record.*fills.first = text.toStdString();
+    record.*fills.first = text;
     if (fills.second)
         record.*fills.second = record.*fills.first;
 }
@@ -238,13 +238,23 @@ void frmMapGsc::setSwitchedFieldsEnabled(bool enabled)
 
 mymapgsc frmMapGsc::fieldsRecord() const
 {
+    mymapgsc record = fixedTexts();
+    for (const layout::TextBox& t : layout::kTextBoxes)
+        if (!t.hidden)
+            fill(record, t.fills, (fields_.*t.control)->fieldUtf8());
+    for (const layout::PickList& p : layout::kPickLists)
+        fill(record, p.fills, (fields_.*p.control)->fieldUtf8());
+    return record;
+}
+
+mymapgsc frmMapGsc::fixedTexts() const
+{
     mymapgsc record;
     for (const layout::TextBox& t : layout::kTextBoxes)
-        fill(record, t.fills, (fields_.*t.control)->fieldText());
-    for (const layout::PickList& p : layout::kPickLists)
-        fill(record, p.fills, (fields_.*p.control)->fieldText());
+        if (t.hidden)
+            fill(record, t.fills, (fields_.*t.control)->fieldUtf8());
     for (const layout::Label& l : layout::kLabels)
-        fill(record, l.fills, (fields_.*l.control)->text());
+        fill(record, l.fills, (fields_.*l.control)->text().toStdString());
     record.game.clear();
     record.layoutimage = "layoutimage";
     return record;
@@ -383,7 +393,7 @@ void frmMapGsc::openFile(const QString& path)
     const std::optional<std::string> text = shell::UserFile::load(this, path);
     if (!text)
         return;
-    const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), fieldsRecord());
+    const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), fixedTexts());
     if (const auto* script = std::get_if<OpenedFile::Script>(&read)) {
         showScript(script->record);
         importedPath_ = path;
@@ -405,10 +415,10 @@ void frmMapGsc::showScript(const mymapgsc& record)
 {
     for (const layout::TextBox& t : layout::kTextBoxes) {
         if (!t.hidden)
-            (fields_.*t.control)->setFieldText(QString::fromStdString(record.*t.fills.first));
+            (fields_.*t.control)->setFieldText(record.*t.fills.first);
     }
     for (const layout::PickList& p : layout::kPickLists)
-        (fields_.*p.control)->setText(QString::fromStdString(record.*p.fills.first));
+        (fields_.*p.control)->setText(record.*p.fills.first);
     Command1_Click();
     saved_ = checked_;
 }

@@ -64,6 +64,8 @@ private:
 
     // The record as Check Work would fill it from the fields as they stand.
     mymapgsc fieldsRecord() const;
+    // The same with the form's fixed texts alone (labels, hidden boxes): the fields a mapper edits empty.
+    mymapgsc fixedTexts() const;
     // The texts of the fields a mapper edits, in layout order.
     QStringList fieldTexts() const;
     // Saves the script of the last Check Work to a file the user picks; false if nothing was written.

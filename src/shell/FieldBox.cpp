@@ -46,6 +46,8 @@ FieldBox::FieldBox(const QString& text, QWidget* parent) : QLineEdit(parent)
 void FieldBox::setFieldText(const QString& text)
 {
     replaced_.clear();
+    // A text whose start matches the last one's changes nothing the box shows, and tells nothing.
+    utf8_.reset();
     if (text.size() <= longestShown) {
         whole_.clear();
         shown_.clear();
@@ -66,13 +68,27 @@ void FieldBox::setFieldText(const QString& text)
     setCursorPosition(0);
 }
 
+void FieldBox::setFieldText(const std::string& text)
+{
+    setFieldText(QString::fromStdString(text));
+    utf8_ = text;
+}
+
 QString FieldBox::fieldText() const
 {
     return holdsHugeText() ? whole_ : text();
 }
 
+const std::string& FieldBox::fieldUtf8() const
+{
+    if (!utf8_)
+        utf8_ = fieldText().toStdString();
+    return *utf8_;
+}
+
 void FieldBox::shownText_Change(const QString& text)
 {
+    utf8_.reset();
     // Text set from elsewhere (a pick list's item, say) takes the place of the huge text.
     if (holdsHugeText() && text != shown_) {
         whole_.clear();

@@ -4,6 +4,9 @@
 
 #include <QLineEdit>
 
+#include <optional>
+#include <string>
+
 namespace shell {
 
 class FieldBox : public QLineEdit {
@@ -16,8 +19,12 @@ public:
 
     // The whole text, shown from its start.
     void setFieldText(const QString& text);
+    // The same from a record's UTF-8 text, whose bytes a huge text keeps for fieldUtf8().
+    void setFieldText(const std::string& text);
     // The whole text, however much of it the box shows.
     QString fieldText() const;
+    // The whole text in UTF-8, as a record holds it; converted once for each text the box holds.
+    const std::string& fieldUtf8() const;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,6 +45,8 @@ private:
     // The huge text and what the box shows of it; both null for an ordinary text, which the box holds.
     QString whole_;
     QString shown_;
+    // The whole text in UTF-8, once asked for or set so.
+    mutable std::optional<std::string> utf8_;
     // The text a replace of the whole took away, until the next undo or change.
     QString replaced_;
 };

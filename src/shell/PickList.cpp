@@ -29,9 +29,19 @@ void PickList::setText(const QString& text)
     box_->setFieldText(text);
 }
 
+void PickList::setText(const std::string& text)
+{
+    box_->setFieldText(text);
+}
+
 QString PickList::fieldText() const
 {
     return box_->fieldText();
+}
+
+const std::string& PickList::fieldUtf8() const
+{
+    return box_->fieldUtf8();
 }
 
 void PickList::setItems(std::span<const char* const> items)

@@ -5,6 +5,7 @@
 #include <QComboBox>
 
 #include <span>
+#include <string>
 
 namespace shell {
 
@@ -15,10 +16,12 @@ class PickList : public QComboBox {
 public:
     explicit PickList(QWidget* parent);
 
-    // Sets the edit text, shown from its start.
+    // Sets the edit text, shown from its start; from UTF-8 as a record holds it, too.
     void setText(const QString& text);
-    // The whole edit text, however much of it the box shows.
+    void setText(const std::string& text);
+    // The whole edit text, however much of it the box shows, and the same in UTF-8.
     QString fieldText() const;
+    const std::string& fieldUtf8() const;
 
     // Replaces the items; the edit text stays as it was, where filling a list would show its first item.
     void setItems(std::span<const char* const> items);

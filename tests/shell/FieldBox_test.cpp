@@ -47,9 +47,22 @@ TEST_F(FieldBoxTest, KeepsAHugeTextWholeAndShowsItsStart)
     EXPECT_EQ(box.text().mid(cut),
               QStringLiteral(" [1044480 more characters not shown here; typing, pasting or Delete replaces them all]"));
 
+    EXPECT_EQ(box.fieldUtf8(), whole.toStdString());
+    box.setFieldText(whole.toStdString() + "\u00e4");
+    EXPECT_EQ(box.fieldText(), whole + QString::fromUtf8("\u00e4")) << "set from a record's UTF-8";
+    EXPECT_EQ(box.fieldUtf8(), whole.toStdString() + "\u00e4");
+
+    QString sameStart = whole;
+    sameStart.back() = QLatin1Char('8');
+    box.setFieldText(sameStart);
+    EXPECT_EQ(box.fieldUtf8(), sameStart.toStdString()) << "a new text that the box shows alike";
+
     box.setFieldText(QStringLiteral("-1200,"));
     EXPECT_EQ(box.text(), QStringLiteral("-1200,"));
     EXPECT_EQ(box.fieldText(), QStringLiteral("-1200,"));
+    EXPECT_EQ(box.fieldUtf8(), "-1200,");
+    QTest::keyClick(&box, Qt::Key_5);
+    EXPECT_EQ(box.fieldUtf8(), "5-1200,") << "typed at the start, which the box shows";
     EXPECT_FALSE(box.isReadOnly());
 }
 
