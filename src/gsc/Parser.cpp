@@ -217,7 +217,7 @@ ParseResult Parser::parse(std::string_view source)
 
 void Parser::advance()
 {
-    previousEnd_ = endOf(token_);
+    previous_ = token_;
     token_ = next_;
     next_ = lexer_.next();
 }
@@ -304,7 +304,7 @@ void Parser::failHere(std::string message)
 
 void Parser::failMissing(std::string_view punctuation, std::string message)
 {
-    fail(previousEnd_, std::move(message), std::string(punctuation));
+    fail(endOf(previous_), std::move(message), std::string(punctuation));
 }
 
 void Parser::expectClosing(std::string_view punctuation, std::string_view message)
@@ -334,13 +334,13 @@ Expression& Parser::newExpression(ExpressionKind kind, Position begin)
 
 const Expression* Parser::finish(Expression& expression)
 {
-    expression.end = previousEnd_.offset;
+    expression.end = previousEnd();
     return &expression;
 }
 
 Statement* Parser::finish(Statement& statement)
 {
-    statement.end = previousEnd_.offset;
+    statement.end = previousEnd();
     return &statement;
 }
 
@@ -370,7 +370,7 @@ void Parser::parseInclude()
     const std::string_view path = token_.text;
     advance();
     expectClosing(";", "missing \";\" after the #include line");
-    result_.script.includes.push_back({begin, previousEnd_.offset, path});
+    result_.script.includes.push_back({begin, previousEnd(), path});
 }
 
 void Parser::parseUsingAnimtree()
@@ -384,7 +384,7 @@ void Parser::parseUsingAnimtree()
     advance();
     expectClosing(")", "missing \")\" after the name of the animation tree");
     expectClosing(";", "missing \";\" after the #using_animtree line");
-    result_.script.animtrees.push_back({begin, previousEnd_.offset, name});
+    result_.script.animtrees.push_back({begin, previousEnd(), name});
 }
 
 void Parser::parseFunction()
@@ -410,7 +410,7 @@ void Parser::parseFunction()
             failMissing(")", "missing \")\" after the parameters of " + quoted(f.name));
     }
     advance();
-    f.head = source_.substr(f.begin.offset, previousEnd_.offset - f.begin.offset);
+    f.head = source_.substr(f.begin.offset, previousEnd() - f.begin.offset);
     if (!token_.is("{"))
         failMissing("{", "missing \"{\" to begin the body of " + quoted(f.name));
     outsideBodies_ = false;

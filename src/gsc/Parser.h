@@ -69,12 +69,14 @@ private:
     [[noreturn]] void failHere(std::string message);
     void record(Position at, std::string message, std::string expected, const Token& found);
     [[noreturn]] void failMissing(std::string_view punctuation, std::string message);
+    std::size_t previousEnd() const { return previous_.position.offset + previous_.text.size(); }
 
     std::string_view source_;
     Lexer lexer_;
     Token token_;
     Token next_;
-    Position previousEnd_;
+    // The token before token_, whose end closes a node or marks where a missing one belonged.
+    Token previous_;
     ParseResult result_;
     int depth_ = 0;
     int recoveries_ = 0;

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -16,12 +17,11 @@ namespace shell {
 
 namespace {
 
+// Characters, not UTF-16 units: the second unit of a pair is not counted.
 qsizetype characterCount(QStringView text)
 {
-    qsizetype count = 0;
-    for (const QChar unit : text)
-        count += unit.isLowSurrogate() ? 0 : 1;
-    return count;
+    return std::count_if(text.utf16(), text.utf16() + text.size(),
+                         [](char16_t unit) { return (unit & 0xFC00) != 0xDC00; });
 }
 
 bool isTyping(const QKeyEvent* event)
