@@ -6,6 +6,7 @@
 #include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/PickList.h"
 #include "shell/Window.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ const Action kActions[] = {
      }},
     {"Worldspawn look-up",
      [](app::RouteTable& w, const QString& text, const QString&) {
-         control<QComboBox>(w, WindowId::Tavrik, "Combo1")->setEditText(text);
+         control<shell::PickList>(w, WindowId::Tavrik, "Combo1")->setText(text);
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::Tavrik, "Command1")->click(); });
      }},
 };

@@ -234,8 +234,8 @@ bool ScriptImport::takeEffect(const Statement& s)
     const EffectSlot* slot = firstFree(kEffectSlots, &EffectSlot::index, [this](Field f) { return filled(f); });
     if (!slot)
         return false;
-    fill(slot->index, "[" + std::string(written(*s.target->index)) + "]");
-    fill(slot->path, "(" + std::string(written(*s.expression->arguments[0])) + ");");
+    fill(slot->index, std::string("[").append(written(*s.target->index)).append("]"));
+    fill(slot->path, std::string("(").append(written(*s.expression->arguments[0])).append(");"));
     return true;
 }
 
@@ -255,7 +255,7 @@ bool ScriptImport::takeLoop(const Statement& s)
     fill(slot->x, std::string(written(*origin[0])) + ",");
     fill(slot->y, std::string(written(*origin[1])) + ",");
     fill(slot->z, std::string(written(*origin[2])));
-    fill(slot->wait, "," + std::string(written(*arguments[2])));
+    fill(slot->wait, std::string(",").append(written(*arguments[2])));
     if (arguments.size() > kKept)
         leaveOut(arguments[kKept]->begin.offset, extraArguments(*s.expression, kKept));
     return true;

@@ -114,7 +114,7 @@ void frmTavrik::Combo1_DropDown()
 
 void frmTavrik::Command1_Click()
 {
-    const std::string map = Combo1->currentText().toStdString();
+    const std::string map = Combo1->fieldUtf8();
     const MapRow* row = WorldspawnTable::FindMap(map);
     // A miss leaves the settings shown as they were, so it says why they did not change.
     lblMiss->setText(row ? QString() : QString::fromStdString(WorldspawnTable::sMissNote(map)));
