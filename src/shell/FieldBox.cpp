@@ -24,11 +24,14 @@ qsizetype characterCount(QStringView text)
                          [](char16_t unit) { return (unit & 0xFC00) != 0xDC00; });
 }
 
+// A key that types a character: with no modifier but Shift, or with AltGr, which Windows reports as
+// Ctrl+Alt.
 bool isTyping(const QKeyEvent* event)
 {
     const QString typed = event->text();
-    return !typed.isEmpty() && typed.front().isPrint()
-           && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    return !typed.isEmpty() && typed.front().isPrint() && !modifiers.testFlag(Qt::MetaModifier)
+           && modifiers.testFlag(Qt::ControlModifier) == modifiers.testFlag(Qt::AltModifier);
 }
 
 } // namespace
@@ -48,7 +51,8 @@ void FieldBox::setFieldText(const QString& text)
     replaced_.clear();
     // A text whose start matches the last one's changes nothing the box shows, and tells nothing.
     utf8_.reset();
-    if (text.size() <= longestShown) {
+    // A box that takes only a short text (the find box) cuts a longer one as any line edit does.
+    if (text.size() <= longestShown || maxLength() <= longestShown) {
         whole_.clear();
         shown_.clear();
         setReadOnly(false);
@@ -118,7 +122,7 @@ void FieldBox::pasteClipboard()
     const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
     const QString result = withInserted(pasted, from, hasSelectedText() ? selectionEnd() : from);
     // An ordinary paste stays the box's own, with its undo and cursor.
-    if (!holdsHugeText() && result.size() <= longestShown)
+    if (!holdsHugeText() && (result.size() <= longestShown || maxLength() <= longestShown))
         paste();
     else
         replaceWhole(result);
@@ -170,22 +174,23 @@ void FieldBox::contextMenuEvent(QContextMenuEvent* event)
         return;
     }
     QMenu menu;
-    connect(menu.addAction(tr("Cu&t")), &QAction::triggered, this, [this] {
+    connect(menu.addAction(QStringLiteral("Cu&t")), &QAction::triggered, this, [this] {
         copyWhole();
         replaceWhole(QString());
     });
-    connect(menu.addAction(tr("&Copy")), &QAction::triggered, this, &FieldBox::copyWhole);
-    QAction* pasteEntry = menu.addAction(tr("&Paste"));
+    connect(menu.addAction(QStringLiteral("&Copy")), &QAction::triggered, this, &FieldBox::copyWhole);
+    QAction* pasteEntry = menu.addAction(QStringLiteral("&Paste"));
     pasteEntry->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
     connect(pasteEntry, &QAction::triggered, this, &FieldBox::pasteClipboard);
-    connect(menu.addAction(tr("Delete")), &QAction::triggered, this, [this] { replaceWhole(QString()); });
+    connect(menu.addAction(QStringLiteral("Delete")), &QAction::triggered, this, [this] { replaceWhole(QString()); });
     menu.exec(event->globalPos());
 }
 
 void FieldBox::dropEvent(QDropEvent* event)
 {
     const QMimeData* data = event->mimeData();
-    if (!holdsHugeText() && data && data->hasText() && text().size() + data->text().size() > longestShown) {
+    if (!holdsHugeText() && maxLength() > longestShown && data && data->hasText()
+        && text().size() + data->text().size() > longestShown) {
         const qsizetype at = cursorPositionAt(event->position().toPoint());
         replaceWhole(withInserted(data->text(), at, at));
         event->acceptProposedAction();

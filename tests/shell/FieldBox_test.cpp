@@ -129,6 +129,19 @@ TEST_F(FieldBoxTest, APasteThatMakesTheTextHugeIsHeldWhole)
     EXPECT_EQ(box.cursorPosition(), 2);
 }
 
+// A box that takes a short text only, as the find box does, cuts a huge paste as any line edit does.
+TEST_F(FieldBoxTest, ABoxOfShortTextCutsAHugePaste)
+{
+    box.setMaxLength(256);
+    box.setFieldText(QString());
+    QGuiApplication::clipboard()->setText(whole);
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.fieldText(), whole.left(256));
+    box.setFieldText(whole);
+    EXPECT_EQ(box.fieldText(), whole.left(256));
+    EXPECT_FALSE(box.isReadOnly());
+}
+
 // Text set from elsewhere, as a pick list sets a picked item, takes the huge text's place.
 TEST_F(FieldBoxTest, TextSetFromElsewhereTakesTheHugeTextsPlace)
 {
