@@ -182,10 +182,21 @@ TEST_F(TextFilePosix, RefusesToReadBytesThatAreNotCharactersOfTheSet)
     const Case cases[] = {
         {"C.UTF-8", "caf\xE9\r\n", "the byte 0xE9 at offset 3 is not a character of the system's character set, UTF-8"},
         {"C.UTF-8", "cut \xC3", "the byte 0xC3 at offset 4 is not a character of the system's character set, UTF-8"},
+        {"C.UTF-8", "a\xC0\x80", "the byte 0xC0 at offset 1 is not a character of the system's character set, UTF-8"},
+        {"C.UTF-8", "\xED\xA0\x80", "the byte 0xED at offset 0 is not a character of the system's character set, UTF-8"},
+        {"C.UTF-8", "\xF4\x90\x80\x80", "the byte 0xF4 at offset 0 is not a character of the system's character set, UTF-8"},
         {"C", "\x80", "the byte 0x80 at offset 0 is not a character of the system's character set, ANSI_X3.4-1968"},
     };
     // clang-format on
     const QString source = path(QStringLiteral("in.gsc"));
+    // What UTF-8 does hold is read as it stands: a character of four bytes, a noncharacter, NUL.
+    {
+        const ScopedLocale locale("C.UTF-8");
+        const QByteArray held("\xF0\x9F\x99\x82 \xEF\xBF\xBE \xF4\x8F\xBF\xBF \0.", 16);
+        writeFile(source, held);
+        QString error;
+        EXPECT_EQ(TextFile::read(source, &error), held.toStdString()) << error.toStdString();
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         const ScopedLocale locale(c.locale);
