@@ -3,7 +3,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,31 @@ TEST_F(FieldBoxTest, UndoBringsTheReplacedTextBack)
         QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.fieldText(), whole);
     EXPECT_TRUE(box.isReadOnly());
+}
+
+// The box's menu on a huge text offers what the keys do, each for the whole text.
+TEST_F(FieldBoxTest, ItsMenuTakesTheHugeTextWhole)
+{
+    const auto chooseFromMenu = [this](int entry) {
+        QStringList entries;
+        QTimer::singleShot(0, &box, [&entries, entry] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (const QAction* action : menu->actions())
+                    entries << action->text();
+                menu->actions().at(entry)->trigger();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box.mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&box, &event);
+        return entries;
+    };
+    EXPECT_EQ(chooseFromMenu(1), (QStringList{QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
+                                              QStringLiteral("Delete")}));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole) << "Copy";
+    EXPECT_EQ(box.fieldText(), whole);
+    chooseFromMenu(3);
+    EXPECT_EQ(box.fieldText(), QString()) << "Delete";
 }
 
 // A paste that makes an ordinary text huge goes where the selection is, and the box then holds it.
