@@ -5,25 +5,12 @@
 
 namespace mapscript {
 
-namespace {
-
-// Every text the template composes puts its own texts in the editable fields: the copy it starts
-// from need not carry theirs, which may be megabytes.
-mymapgsc withoutEditable(mymapgsc record, const std::vector<Field>& editable)
-{
-    for (const Field field : editable)
-        (record.*field).clear();
-    return record;
-}
-
-} // namespace
-
 MapScriptReader::MapScriptReader(mymapgsc fixed)
     : MapScriptReader(std::move(fixed), std::vector<Field>(std::begin(kEditableFields), std::end(kEditableFields)))
 {}
 
 MapScriptReader::MapScriptReader(mymapgsc fixed, std::vector<Field> editable)
-    : fixed_(withoutEditable(std::move(fixed), editable)),
+    : fixed_(std::move(fixed)),
       editable_(std::move(editable)),
       template_(editable_.size(), [this](const std::vector<std::string>& texts) {
           mymapgsc record = fixed_;

@@ -16,6 +16,16 @@ void appendSetting(std::string& text, const std::string& game, const std::string
     text.append(" game[\"").append(game).append(key).append("\"] = \"").append(value).append("\";").append(kLineBreak);
 }
 
+// Room for every field and the fixed lines at once: a huge field is then copied once, not again each
+// time the text outgrows its room.
+std::size_t composedSize(const mymapgsc& record)
+{
+    std::size_t size = 2048;
+    for (const NamedField& f : kAllFields)
+        size += (record.*f.field).size();
+    return size;
+}
+
 } // namespace
 
 std::string mymapgsc::sHead() const
@@ -23,14 +33,7 @@ std::string mymapgsc::sHead() const
     // clang-format off
     // One statement per line of the script; every field goes in unchanged.
     std::string text;
-    // clang-format on
-    // Room for every field and the fixed lines at once: a huge field is then copied once, not again
-    // each time the text outgrows its room.
-    std::size_t size = 2048;
-    for (const NamedField& f : kAllFields)
-        size += (this->*f.field).size();
-    text.reserve(size);
-    // clang-format off
+    text.reserve(composedSize(*this));
     text.append(sMain).append(kLineBreak);
     text.append("{").append(kLineBreak);
     text.append(" ").append(kLineBreak);

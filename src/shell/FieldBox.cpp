@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <utility>
 
 namespace shell {
@@ -75,7 +74,9 @@ void FieldBox::setFieldText(const QString& text)
 void FieldBox::setFieldText(const std::string& text)
 {
     setFieldText(QString::fromStdString(text));
-    utf8_ = text;
+    // Only a huge text is worth keeping twice; an ordinary one converts in no time.
+    if (holdsHugeText())
+        utf8_ = text;
 }
 
 QString FieldBox::fieldText() const
@@ -128,9 +129,39 @@ void FieldBox::pasteClipboard()
         replaceWhole(result);
 }
 
-void FieldBox::copyWhole()
+void FieldBox::undoEdit()
 {
-    QGuiApplication::clipboard()->setText(whole_);
+    // Once the box's own undo has nothing left, the text a replace of the whole took comes back.
+    if (!isUndoAvailable() && !replaced_.isNull())
+        setFieldText(std::exchange(replaced_, QString()));
+    else
+        undo();
+}
+
+void FieldBox::cutText()
+{
+    if (!holdsHugeText()) {
+        cut();
+        return;
+    }
+    copyText();
+    replaceWhole(QString());
+}
+
+void FieldBox::copyText()
+{
+    if (holdsHugeText())
+        QGuiApplication::clipboard()->setText(whole_);
+    else
+        copy();
+}
+
+void FieldBox::deleteText()
+{
+    if (holdsHugeText())
+        replaceWhole(QString());
+    else
+        del();
 }
 
 void FieldBox::keyPressEvent(QKeyEvent* event)
@@ -140,20 +171,23 @@ void FieldBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->matches(QKeySequence::Undo) && !isUndoAvailable() && !replaced_.isNull()) {
-        setFieldText(std::exchange(replaced_, QString()));
+        undoEdit();
         return;
     }
     if (holdsHugeText()) {
-        // The huge text acts as one selected block: copied whole, cut or deleted whole.
-        const bool cut = event->matches(QKeySequence::Cut);
-        if (cut || event->matches(QKeySequence::Copy))
-            copyWhole();
-        if (cut || event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
-            replaceWhole(QString());
+        // The huge text acts as one selected block: copied, cut or deleted whole.
+        if (event->matches(QKeySequence::Copy)) {
+            copyText();
             return;
         }
-        if (event->matches(QKeySequence::Copy))
+        if (event->matches(QKeySequence::Cut)) {
+            cutText();
             return;
+        }
+        if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+            deleteText();
+            return;
+        }
         // Typing replaces it, as typing replaces a selection.
         if (isTyping(event))
             replaceWhole(QString());
@@ -163,26 +197,28 @@ void FieldBox::keyPressEvent(QKeyEvent* event)
 
 void FieldBox::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (!holdsHugeText()) {
-        // The box's own menu, but a paste that makes the text huge must not lay it all out.
-        const std::unique_ptr<QMenu> menu(createStandardContextMenu());
-        if (QAction* pasteEntry = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            disconnect(pasteEntry, &QAction::triggered, nullptr, nullptr);
-            connect(pasteEntry, &QAction::triggered, this, &FieldBox::pasteClipboard);
-        }
-        menu->exec(event->globalPos());
-        return;
-    }
+    // The entries of a line edit's own menu, each through the box, so that a huge text is taken whole
+    // and a paste that makes the text huge is not laid out whole.
+    const bool huge = holdsHugeText();
+    const bool selected = huge || hasSelectedText();
+    const bool editable = huge || !isReadOnly();
     QMenu menu;
-    connect(menu.addAction(QStringLiteral("Cu&t")), &QAction::triggered, this, [this] {
-        copyWhole();
-        replaceWhole(QString());
-    });
-    connect(menu.addAction(QStringLiteral("&Copy")), &QAction::triggered, this, &FieldBox::copyWhole);
-    QAction* pasteEntry = menu.addAction(QStringLiteral("&Paste"));
-    pasteEntry->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
-    connect(pasteEntry, &QAction::triggered, this, &FieldBox::pasteClipboard);
-    connect(menu.addAction(QStringLiteral("Delete")), &QAction::triggered, this, [this] { replaceWhole(QString()); });
+    const auto entry = [&](const QString& text, QKeySequence::StandardKey keys, bool enabled, auto handler) {
+        const QString shortcut = QKeySequence(keys).toString(QKeySequence::NativeText);
+        QAction* action = menu.addAction(shortcut.isEmpty() ? text : text + QLatin1Char('\t') + shortcut);
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    entry(QStringLiteral("&Undo"), QKeySequence::Undo, isUndoAvailable() || !replaced_.isNull(), &FieldBox::undoEdit);
+    entry(QStringLiteral("&Redo"), QKeySequence::Redo, !huge && isRedoAvailable(), &QLineEdit::redo);
+    menu.addSeparator();
+    entry(QStringLiteral("Cu&t"), QKeySequence::Cut, selected && editable, &FieldBox::cutText);
+    entry(QStringLiteral("&Copy"), QKeySequence::Copy, selected, &FieldBox::copyText);
+    entry(QStringLiteral("&Paste"), QKeySequence::Paste, editable && !QGuiApplication::clipboard()->text().isEmpty(),
+          &FieldBox::pasteClipboard);
+    entry(QStringLiteral("Delete"), QKeySequence::UnknownKey, selected && editable, &FieldBox::deleteText);
+    menu.addSeparator();
+    entry(QStringLiteral("Select All"), QKeySequence::SelectAll, !fieldText().isEmpty(), &QLineEdit::selectAll);
     menu.exec(event->globalPos());
 }
 

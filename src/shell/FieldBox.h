@@ -2,6 +2,8 @@
 // lay out, shows its start, read-only, and is kept whole: typing, pasting or Delete replaces it whole.
 #pragma once
 
+#include "shell/ShownText.h"
+
 #include <QLineEdit>
 
 #include <optional>
@@ -12,8 +14,9 @@ namespace shell {
 class FieldBox : public QLineEdit {
     Q_OBJECT
 public:
-    // A text longer than this shows its start and says how much is left out.
-    static constexpr qsizetype longestShown = 4096;
+    // A text longer than this shows its start and says how much is left out, as a huge line of the
+    // script box does.
+    static constexpr qsizetype longestShown = ShownText::longestLine;
 
     FieldBox(const QString& text, QWidget* parent);
 
@@ -38,8 +41,12 @@ private:
     QString withInserted(const QString& inserted, qsizetype from, qsizetype to) const;
     // Replaces the whole text at the mapper's hand, keeping the old one for one undo.
     void replaceWhole(const QString& text);
+    // The editing entries, each taking a huge text whole.
+    void undoEdit();
+    void cutText();
+    void copyText();
     void pasteClipboard();
-    void copyWhole();
+    void deleteText();
     void shownText_Change(const QString& text);
 
     // The huge text and what the box shows of it; both null for an ordinary text, which the box holds.

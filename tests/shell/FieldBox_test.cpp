@@ -35,6 +35,27 @@ protected:
         QGuiApplication::clipboard()->setText(QStringLiteral("pasted"));
     }
 
+    // Opens the box's menu and chooses the entry whose text starts so; gives the entries that could be
+    // chosen, without their keys.
+    QStringList chooseFromMenu(const QString& entry)
+    {
+        QStringList enabled;
+        QTimer::singleShot(0, &box, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* action : menu->actions())
+                    if (action->isEnabled() && !action->isSeparator())
+                        enabled << action->text().section(QLatin1Char('\t'), 0, 0);
+                for (QAction* action : menu->actions())
+                    if (action->text().startsWith(entry))
+                        action->trigger();
+                menu->close();
+            }
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box.mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&box, &event);
+        return enabled;
+    }
+
     const QString whole = huge();
     FieldBox box{QString(), nullptr};
 };
@@ -115,26 +136,16 @@ TEST_F(FieldBoxTest, UndoBringsTheReplacedTextBack)
 // The box's menu on a huge text offers what the keys do, each for the whole text.
 TEST_F(FieldBoxTest, ItsMenuTakesTheHugeTextWhole)
 {
-    const auto chooseFromMenu = [this](int entry) {
-        QStringList entries;
-        QTimer::singleShot(0, &box, [&entries, entry] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (const QAction* action : menu->actions())
-                    entries << action->text();
-                menu->actions().at(entry)->trigger();
-                menu->close();
-            }
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box.mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(&box, &event);
-        return entries;
-    };
-    EXPECT_EQ(chooseFromMenu(1), (QStringList{QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
-                                              QStringLiteral("Delete")}));
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole) << "Copy";
+    EXPECT_EQ(chooseFromMenu(QStringLiteral("&Copy")),
+              (QStringList{QStringLiteral("Cu&t"), QStringLiteral("&Copy"), QStringLiteral("&Paste"),
+                           QStringLiteral("Delete"), QStringLiteral("Select All")}))
+        << "the entries that can be chosen";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), whole);
     EXPECT_EQ(box.fieldText(), whole);
-    chooseFromMenu(3);
-    EXPECT_EQ(box.fieldText(), QString()) << "Delete";
+    chooseFromMenu(QStringLiteral("Delete"));
+    EXPECT_EQ(box.fieldText(), QString());
+    chooseFromMenu(QStringLiteral("&Undo"));
+    EXPECT_EQ(box.fieldText(), whole);
 }
 
 // A paste that makes an ordinary text huge goes where the selection is, and the box then holds it.
@@ -149,7 +160,15 @@ TEST_F(FieldBoxTest, APasteThatMakesTheTextHugeIsHeldWhole)
     QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(box.fieldText(), QStringLiteral("(16, 24, 0)"));
 
+    // The box's menu pastes the same way.
+    box.setFieldText(QStringLiteral("(16, 24, 0)"));
+    QGuiApplication::clipboard()->setText(whole);
+    chooseFromMenu(QStringLiteral("&Paste"));
+    EXPECT_EQ(box.fieldText(), whole + QStringLiteral("(16, 24, 0)"));
+    EXPECT_TRUE(box.isReadOnly()) << "held, not laid out whole";
+
     // An ordinary paste stays the box's own.
+    box.setFieldText(QStringLiteral("(16, 24, 0)"));
     QGuiApplication::clipboard()->setText(QStringLiteral("-"));
     box.setCursorPosition(1);
     QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
