@@ -146,12 +146,13 @@ void keep(const Replaced& old, const QString& path)
 
 } // namespace
 
-bool TextFile::write(const QString& path, const std::string& text, QString* error)
+bool TextFile::write(const QString& path, const std::string& text, QString* error, Ending ending)
 {
     std::optional<QByteArray> bytes = SystemCharset::encode(text, error);
     if (!bytes)
         return false;
-    bytes->append("\r\n");
+    if (ending == Ending::LineBreak)
+        bytes->append("\r\n");
 
 #ifndef _WIN32
     if (plantedLink(path)) {

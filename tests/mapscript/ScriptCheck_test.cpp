@@ -59,7 +59,7 @@ std::string describe(const std::vector<ScriptCheck::Problem>& problems)
 
 std::vector<ScriptCheck::Problem> problemsOf(const mymapgsc& record)
 {
-    return ScriptCheck::of(record, record.sHead(), kFields);
+    return ScriptCheck::of(record, mapscript::ComposedScript::of(record), kFields);
 }
 
 TEST(ScriptCheck, ThePunctuatedDefaultsWithThePickListsUsedHaveNoProblem)
