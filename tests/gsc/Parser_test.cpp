@@ -6,9 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pthread.h>
+#endif
 
 namespace {
 
@@ -469,6 +476,78 @@ TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
     const ParseResult brackets = Parser::parse(deepBrackets);
     ASSERT_EQ(brackets.errors.size(), 1u);
     EXPECT_EQ(brackets.errors[0].position.column, 6 + 199);
+}
+
+// Runs `work` on a thread of 1 MiB of stack, the main thread's on Windows, and waits for it.
+void onSmallStack(const std::function<void()>& work)
+{
+    constexpr std::size_t kStack = 1u << 20;
+#ifdef _WIN32
+    const auto run = [](void* arg) -> DWORD {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return 0;
+    };
+    HANDLE thread = CreateThread(nullptr, kStack, run, const_cast<std::function<void()>*>(&work),
+                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+#else
+    const auto run = [](void* arg) -> void* {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, kStack), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
+// A chain of links left to right makes a tree as deep as the chain: neither the reader nor a walk of
+// its tree may take stack for each link.
+TEST(GscParser, ReadsAndWalksChainsOfThreeHundredThousandLinksOnASmallStack)
+{
+    constexpr int kLinks = 300000;
+    const auto repeated = [](std::string_view first, std::string_view link) {
+        std::string text(first);
+        for (int i = 1; i < kLinks; ++i)
+            text += link;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string statement;
+        ExpressionKind link;
+    } chains[] = {
+        {"sums", "x = " + repeated("1", "+1") + ";", ExpressionKind::Binary},
+        {"fields", "x = " + repeated("a", ".b") + ";", ExpressionKind::Member},
+        {"indexes", "x = " + repeated("a", "[0]") + ";", ExpressionKind::Index},
+        {"conditions", "x = " + repeated("a", "&&a") + ";", ExpressionKind::Binary},
+        {"strings", "x = " + repeated("\"a\"", "+\"a\"") + ";", ExpressionKind::Binary},
+        {"method calls", repeated("a f()", " f()") + ";", ExpressionKind::Call},
+    };
+    for (const auto& chain : chains) {
+        const std::string source = inMain(chain.statement.c_str());
+        std::string errors = "not read";
+        int links = 0;
+        int expressions = 0;
+        onSmallStack([&] {
+            const ParseResult result = Parser::parse(source);
+            errors = describe(result.errors);
+            result.script.forEachExpression([&](const Expression& e) {
+                ++expressions;
+                links += e.kind == chain.link ? 1 : 0;
+            });
+        });
+        EXPECT_EQ(errors, "") << chain.name;
+        // Each link is one node of its kind, and the walk reaches each operand too.
+        EXPECT_GE(links, kLinks - 1) << chain.name;
+        EXPECT_GT(expressions, links) << chain.name;
+    }
 }
 
 // A script eight times as long takes about eight times as long to read: nothing grows faster.
