@@ -455,16 +455,12 @@ TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
     const std::string deepBrackets = inMain(
         ("\tx = " + std::string(300, '(') + "1" + std::string(300, ')') + ";").c_str());
     const std::string deepUnary = inMain(("\tx = " + std::string(300, '!') + "1;").c_str());
-    std::string elseIfs = "main()\n{\n";
-    for (int i = 0; i < 300; ++i)
-        elseIfs += "\tif (x == " + std::to_string(i) + ") f();\n\telse\n";
-    elseIfs += "\tf();\n}\n";
     const std::string brackets16MiB = inMain(std::string(16u << 20, '(').c_str());
     const std::string blocks16MiB = "main()" + std::string(16u << 20, '{');
 
     const std::string tooDeep = "the statements and brackets here are nested more than 200 levels deep";
     for (const std::string* source :
-         std::vector<const std::string*>{&deepBrackets, &deepUnary, &elseIfs, &brackets16MiB, &blocks16MiB}) {
+         std::vector<const std::string*>{&deepBrackets, &deepUnary, &brackets16MiB, &blocks16MiB}) {
         const ParseResult result = Parser::parse(*source);
         ASSERT_FALSE(result.errors.empty()) << source->substr(0, 40);
         const Diagnostic& last = result.errors.back();
@@ -476,6 +472,34 @@ TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
     const ParseResult brackets = Parser::parse(deepBrackets);
     ASSERT_EQ(brackets.errors.size(), 1u);
     EXPECT_EQ(brackets.errors[0].position.column, 6 + 199);
+}
+
+// To the mapper an else-if chain is flat: its branches count as one level, however many, while an `if`
+// in a branch's braces is nested one deeper.
+TEST(GscParser, CountsAnElseIfChainAsOneLevelOfNesting)
+{
+    const auto chain = [](int branches, const char* body) {
+        std::string text = "main()\n{\n";
+        for (int i = 0; i < branches; ++i)
+            text += "\tif (x == " + std::to_string(i) + ")\n\t\t" + body + "\n\telse\n";
+        return text + "\t\tf();\n}\n";
+    };
+    const std::string flat = chain(300, "f();");
+    const ParseResult read = Parser::parse(flat);
+    EXPECT_TRUE(read.errors.empty()) << describe(read.errors);
+    const std::vector<const Statement*> ifs = statementsOf(read.script, StatementKind::If);
+    ASSERT_EQ(ifs.size(), 300u);
+    EXPECT_EQ(ifs[299]->otherwise->kind, StatementKind::Call) << "the last else holds its own statement";
+    EXPECT_EQ(ifs[0]->end, ifs[299]->end) << "each branch ends where the chain does";
+    EXPECT_EQ(ifs[1]->begin.line, 6);
+
+    // Nested for real, each `if` inside the braces of the one before: 200 of them go past the limit.
+    std::string nested = "main()\n{\n";
+    for (int i = 0; i < 200; ++i)
+        nested += "if (x) {\n";
+    const ParseResult deep = Parser::parse(nested + std::string(200, '}') + "}\n");
+    ASSERT_FALSE(deep.errors.empty());
+    EXPECT_NE(deep.errors.back().message.find("nested more than 200 levels deep"), std::string::npos);
 }
 
 // Runs `work` on a thread of 1 MiB of stack, the main thread's on Windows, and waits for it.
