@@ -287,6 +287,47 @@ TEST_F(TextFilePosix, FollowsOnlyTheLinksTheKernelWouldInASharedFolder)
     EXPECT_TRUE(QFileInfo(own).isSymLink()) << "the link is kept, its target replaced";
 }
 
+// A link is followed to the file at its end, however it names it, and stays a link; a loop is named.
+TEST_F(TextFilePosix, SavesThroughLinksOfEveryShape)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("maps/mp"))));
+    struct Case {
+        const char* link;    // made in maps/, pointing to...
+        const char* points;  // ...this, relative to maps/ unless absolute
+        const char* written; // the file that gets the text, relative to the scratch folder; empty: refused
+        bool existed;
+    };
+    const QString absolute = path(QStringLiteral("maps/mp/absolute.gsc"));
+    const QByteArray absoluteName = QFile::encodeName(absolute);
+    // clang-format off
+    const Case cases[] = {
+        {"same.gsc",     "beside.gsc",             "maps/beside.gsc",         true},
+        {"down.gsc",     "mp/down_target.gsc",     "maps/mp/down_target.gsc", true},
+        {"up.gsc",       "../up_target.gsc",       "up_target.gsc",           true},
+        {"chain.gsc",    "same.gsc",               "maps/beside.gsc",         true},
+        {"absolute.gsc", absoluteName.constData(), "maps/mp/absolute.gsc",    true},
+        {"dangling.gsc", "mp/new.gsc",             "maps/mp/new.gsc",         false},
+        {"loop.gsc",     "loop.gsc",               "",                        false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const QString link = path(QStringLiteral("maps/")) + QLatin1String(c.link);
+        const QString written = path(QLatin1String(c.written));
+        if (c.existed)
+            writeFile(written, "old\r\n");
+        ASSERT_EQ(::symlink(c.points, QFile::encodeName(link).constData()), 0);
+        const std::string text = std::string("through ") + c.link;
+        if (!*c.written) {
+            EXPECT_EQ(saveReason(link, text), systemReason(ELOOP));
+            continue;
+        }
+        EXPECT_EQ(saveReason(link, text), QString());
+        EXPECT_EQ(readFile(written), QByteArray::fromStdString(text + "\r\n"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+}
+
 // A replaced file keeps its permission bits, and its owner where the saving user may set it. A file the
 // user may not write to is kept, though the folder would let it be replaced; root may write to any.
 TEST_F(TextFilePosix, ReplacingKeepsTheModeAndOwner)
@@ -385,6 +426,7 @@ TEST_F(TextFilePosix, ASaveClearsItsOwnLeftoversAndNothingElse)
 }
 
 // Open reads regular files only: a pipe with no writer would block the read for good, a device never ends.
+// Save replaces regular files only.
 TEST_F(TextFilePosix, RefusesWhatIsNotARegularFileAtOnce)
 {
     const QString pipe = path(QStringLiteral("pipe.gsc"));
@@ -408,6 +450,18 @@ TEST_F(TextFilePosix, RefusesWhatIsNotARegularFileAtOnce)
         EXPECT_EQ(TextFile::read(c.path, &error), std::nullopt);
         EXPECT_EQ(error, QLatin1String(c.reason));
     }
+    // Nor does Save put a file in the place of one: the pipe stays a pipe, the folder a folder.
+    for (const QString& target : {pipe, folder}) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_EQ(saveReason(target, "new"), QLatin1String(target == pipe ? "it is a pipe, not a regular file"
+                                                                          : "it is a folder, not a regular file"));
+    }
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("folder.gsc"), QStringLiteral("pipe.gsc")}));
 }
 
 // A real disk that fills part-way through the text: a small memory file system with one page left.
