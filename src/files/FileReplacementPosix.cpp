@@ -264,7 +264,8 @@ bool FileReplacement::write(const QString& path, const QByteArray& bytes, QStrin
     }
     removeLeftovers(target.folder.get());
 
-    // Readable by the saving user alone until it holds the whole text and the old file's mode.
+    // Made afresh, never through a link, and while it replaces a file, readable by the saving user alone
+    // until it has the old file's mode.
     const int folder = target.folder.get();
     QByteArray temporary;
     Descriptor file;

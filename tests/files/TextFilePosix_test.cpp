@@ -500,6 +500,7 @@ public:
         const QByteArray link = QFile::encodeName(elsewhere);
         *swaps = 0;
         child = ::fork();
+        EXPECT_NE(child, -1) << std::strerror(errno);
         if (child != 0)
             return;
         if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0
