@@ -1,7 +1,8 @@
 #include "gsc/CheckCommand.h"
 
+#include "gsc/KnownScripts.h"
+#include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
-#include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +24,8 @@ struct Totals {
     int errors = 0;
     int warnings = 0;
     bool unreadable = false;
+    // The scripts the checked ones name, read once for the whole run.
+    KnownScripts known;
 };
 
 std::string counted(int n, const char* thing)
@@ -91,10 +94,10 @@ void checkFile(const std::string& path, std::ostream& out, std::ostream& err, To
     totals.errors += static_cast<int>(result.errors.size());
     if (!result.errors.empty())
         return;
-    const std::vector<Diagnostic> warnings = ScriptWarnings::of(result.script);
-    for (const Diagnostic& d : warnings)
+    for (const Diagnostic& d : ModCheck::of(result.script, *bytes, path, totals.known)) {
         print(path, d, out);
-    totals.warnings += static_cast<int>(warnings.size());
+        ++(d.severity == Severity::Error ? totals.errors : totals.warnings);
+    }
 }
 
 void checkFolder(const std::string& folder, std::ostream& out, std::ostream& err, Totals& totals)
