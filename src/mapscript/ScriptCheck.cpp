@@ -1,7 +1,8 @@
 #include "mapscript/ScriptCheck.h"
 
+#include "gsc/KnownScripts.h"
+#include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
-#include "gsc/ScriptWarnings.h"
 #include "mapscript/MapGscForm.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Fiel
 } // namespace
 
 std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScript& script,
-                                     const std::vector<NamedField>& fields)
+                                     const std::vector<NamedField>& fields, const std::filesystem::path& file)
 {
     const std::string_view text = script.text;
     const std::vector<Span> spans = spansOf(script, fields);
@@ -197,10 +198,11 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
                                                                     : Place::Inside;
             problems.push_back({true, span->field->field, errorMessage(*span->field, place, d)});
         }
-    // A script the game refuses says nothing certain about what its statements would do: the warnings
-    // read from them wait for a clean read; those of the fields alone do not.
+    // A script the game refuses says nothing certain about what its statements would do or call: the
+    // checks read from them wait for a clean read; those of the fields alone do not.
+    gsc::KnownScripts known;
     for (const gsc::Diagnostic& d :
-         problems.empty() ? gsc::ScriptWarnings::of(read.script) : std::vector<gsc::Diagnostic>{}) {
+         problems.empty() ? gsc::ModCheck::of(read.script, text, file, known) : std::vector<gsc::Diagnostic>{}) {
         const NamedField* field = fieldAt(spans, d.position.offset + 1);
         if (!field)
             continue;
@@ -210,7 +212,7 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
             message += "; give its effect line the same name, like " + quoted(field->example);
         else if (kind == form::Kind::Key)
             message += "; pick a key from the list";
-        problems.push_back({false, field->field, message + "."});
+        problems.push_back({d.severity == gsc::Severity::Error, field->field, message + "."});
     }
     for (const Need& need : kNeeds)
         for (const form::Row& row : form::kRows) {

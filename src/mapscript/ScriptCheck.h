@@ -4,6 +4,7 @@
 #include "mapscript/ComposedScript.h"
 #include "mapscript/mymapgsc.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +26,9 @@ public:
     // holds it (or the field beside the fixed text where it stands). Errors come first, then warnings,
     // each in script order. `script` is what Check Work composed of the record, a new script or an
     // opened file with the fields in their places; `fields` names the fields a mapper edits that the
-    // script holds, with their names on the form.
+    // script holds, with their names on the form. `file` is where the script was opened from, whose
+    // mod's scripts its calls are checked against; with none, only the stock scripts and the script
+    // itself are known.
     struct NamedField {
         Field field;
         const char* name;
@@ -33,7 +36,7 @@ public:
         const char* example;
     };
     static std::vector<Problem> of(const mymapgsc& record, const ComposedScript& script,
-                                   const std::vector<NamedField>& fields);
+                                   const std::vector<NamedField>& fields, const std::filesystem::path& file = {});
 };
 
 } // namespace mapscript

@@ -336,7 +336,8 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
         controls.emplace_back(row.field, fields_.*p.control);
     }
     std::vector<CheckLine::Mark> marks;
-    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named)) {
+    const std::filesystem::path opened(openedPath_.toStdU16String());
+    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named, opened)) {
         const auto control = std::find_if(controls.begin(), controls.end(),
                                           [&](const auto& c) { return c.first == problem.field; });
         if (control != controls.end())
@@ -418,6 +419,7 @@ void frmMapGsc::openFile(const QString& path)
     if (auto* script = std::get_if<OpenedFile::Script>(&read)) {
         // The file is the document from here on: Save keeps all of it, so it suggests the file itself.
         document_ = std::move(script->document);
+        openedPath_ = path;
         documentText_.clear();
         lblOpened->setText(QString::fromStdString(script->note));
         showScript(script->record);

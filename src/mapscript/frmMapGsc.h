@@ -86,6 +86,8 @@ private:
     shell::RecordSlot<mymapgsc>& record_;
     // The file name of the map script last opened or saved in this run, which Save suggests.
     QString lastScriptName_;
+    // The map script last opened, whose mod Check Work looks in for the scripts it calls.
+    QString openedPath_;
     // The map script last opened, which Check Work edits in place; none for a new script.
     std::optional<ScriptDocument> document_;
     // What the last Check Work composed of an opened file, which Save writes as it stands.
