@@ -60,6 +60,7 @@ std::vector<Diagnostic> ModCheck::of(const Script& script, std::string_view sour
 std::vector<Diagnostic> ModCheck::run()
 {
     checkTwiceDefined();
+    own_ = ScriptOutline::of(script_, true);
     for (const Include& include : script_.includes)
         if (const KnownScripts::Found found = look(include.path, positionOf(source_, include.begin, include.path));
             found.outline)
@@ -143,8 +144,8 @@ void ModCheck::checkCall(const Expression& e)
 void ModCheck::checkBareCall(const Expression& e, int given)
 {
     const Position at = positionOf(source_, e.begin, e.text);
-    if (const Function* own = script_.function(e.text)) {
-        tooMany(e, at, static_cast<int>(own->parameters.size()), given);
+    if (const ScriptOutline::Function* own = own_.function(e.text)) {
+        tooMany(e, at, own->parameters, given);
         return;
     }
     for (const KnownScripts::Found& script : included_)

@@ -4,6 +4,7 @@
 #include "gsc/Diagnostic.h"
 #include "gsc/KnownScripts.h"
 #include "gsc/Script.h"
+#include "gsc/ScriptOutline.h"
 
 #include "gsc/ScriptWarnings.h"
 
@@ -44,6 +45,8 @@ private:
     std::string_view source_;
     KnownScripts& known_;
     std::filesystem::path root_;
+    // The file's own functions, looked up by name for each call.
+    ScriptOutline own_;
     std::vector<KnownScripts::Found> included_;
     ScriptWarnings::EffectNames effectsElsewhere_;
     std::vector<Diagnostic> found_;

@@ -396,8 +396,9 @@ void frmMapGsc::openFile(const QString& path)
         return;
     const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), fixedTexts());
     if (const auto* script = std::get_if<OpenedFile::Script>(&read)) {
-        showScript(script->record);
+        // Before the Check Work that showing the script does, which checks it against its mod's scripts.
         importedPath_ = path;
+        showScript(script->record);
         importNote_ = QString::fromStdString(script->note);
         // An import is not the file it came from: the save dialog suggests no file it would replace.
         lastScriptName_ = importNote_.isEmpty() ? QFileInfo(path).fileName() : QString();
