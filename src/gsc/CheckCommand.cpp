@@ -34,7 +34,7 @@ struct Report {
     int warnings = 0;
     bool unreadable = false;
     // The scripts the checked ones name, read once for the whole run.
-    KnownScripts known;
+    KnownScripts known{};
 };
 
 std::string counted(int n, const char* thing)
