@@ -33,12 +33,14 @@ private:
     ModCheck(const Script& script, std::string_view source, const std::filesystem::path& file, KnownScripts& known);
 
     std::vector<Diagnostic> run();
-    void report(Severity severity, Position at, std::string message, std::string_view found);
+    Position positionOf(std::string_view text, const Position& fallback);
+    // At `at`, a view into the source (`fallback` when it is none).
+    void report(Severity severity, std::string_view at, const Position& fallback, std::string message);
     void checkTwiceDefined();
-    KnownScripts::Found look(std::string_view path, Position at);
+    KnownScripts::Found look(std::string_view path, const Position& fallback);
     void checkCall(const Expression& e);
     void checkBareCall(const Expression& e, int given);
-    void tooMany(const Expression& e, Position at, int parameters, int given);
+    void tooMany(const Expression& e, std::string_view at, int parameters, int given);
     void calls(const KnownScripts::Found& script);
 
     const Script& script_;
@@ -50,6 +52,8 @@ private:
     std::vector<KnownScripts::Found> included_;
     ScriptWarnings::EffectNames effectsElsewhere_;
     std::vector<Diagnostic> found_;
+    // The offset of each line's first byte in source_.
+    std::vector<std::size_t> lineStarts_;
 };
 
 } // namespace gsc
