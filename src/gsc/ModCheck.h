@@ -5,7 +5,6 @@
 #include "gsc/KnownScripts.h"
 #include "gsc/Script.h"
 #include "gsc/ScriptOutline.h"
-
 #include "gsc/ScriptWarnings.h"
 
 #include <filesystem>
