@@ -144,14 +144,13 @@ void keep(const Replaced& old, const QString& path)
 }
 #endif
 
-} // namespace
-
-bool TextFile::write(const QString& path, const std::string& text, QString* error)
+// The text, then `ending`, in place of the file at `path`.
+bool replaceFile(const QString& path, const std::string& text, const char* ending, QString* error)
 {
     std::optional<QByteArray> bytes = SystemCharset::encode(text, error);
     if (!bytes)
         return false;
-    bytes->append("\r\n");
+    bytes->append(ending);
 
 #ifndef _WIN32
     if (plantedLink(path)) {
@@ -185,6 +184,18 @@ bool TextFile::write(const QString& path, const std::string& text, QString* erro
     keep(old, path);
 #endif
     return true;
+}
+
+} // namespace
+
+bool TextFile::write(const QString& path, const std::string& text, QString* error)
+{
+    return replaceFile(path, text, "\r\n", error);
+}
+
+bool TextFile::writeAsIs(const QString& path, const std::string& text, QString* error)
+{
+    return replaceFile(path, text, "", error);
 }
 
 std::optional<std::string> TextFile::read(const QString& path, QString* error)

@@ -17,6 +17,8 @@ public:
     // Writes the file; on failure returns false with the reason in *error. A text the system's character
     // set cannot hold is refused before anything is written.
     static bool write(const QString& path, const std::string& text, QString* error);
+    // The same with the text alone, no line break added: a file edited in place keeps its own ending.
+    static bool writeAsIs(const QString& path, const std::string& text, QString* error);
 
     // The file's whole text, line breaks as they stand; on failure nothing, with the reason in *error.
     static std::optional<std::string> read(const QString& path, QString* error);

@@ -403,7 +403,7 @@ void frmMapGsc::openFile(const QString& path)
         if (!importNote_.isEmpty())
             shell::MessageBox::note(this, importNote_);
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
-        openArena(*arenas, path);
+        openArena(*arenas, path, *text);
     } else {
         shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: %2.")
                                            .arg(QDir::toNativeSeparators(path),
@@ -423,7 +423,7 @@ void frmMapGsc::showScript(const mymapgsc& record)
     saved_ = checked_;
 }
 
-void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
+void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text)
 {
     std::size_t chosen = 0;
     if (arenas.blocks.size() > 1) {
@@ -441,7 +441,7 @@ void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
         chosen = std::size_t(*answer);
     }
     const arena::ArenaBlock& block = arenas.blocks[chosen];
-    emit arenaFileRead(block.arena);
+    emit arenaFileRead(path, arena::ArenaFileEdit(text, chosen, block.arena));
     if (const std::string note = block.ignoredKeysNote(); !note.empty())
         shell::MessageBox::note(this, QString::fromStdString(note));
 }

@@ -26,6 +26,15 @@ bool UserFile::save(QWidget* parent, const QString& path, const std::string& tex
     return false;
 }
 
+bool UserFile::saveAsIs(QWidget* parent, const QString& path, const std::string& text)
+{
+    QString why;
+    if (files::TextFile::writeAsIs(path, text, &why))
+        return true;
+    MessageBox::error(parent, message("saved", path, why));
+    return false;
+}
+
 std::optional<std::string> UserFile::load(QWidget* parent, const QString& path)
 {
     QString why;
