@@ -117,7 +117,7 @@ void frmArena::showFile(const QString& path, const ArenaFileEdit& file)
     cboGt->setText(record.gametype);
     Command2_Click();
     saved_ = entryTexts();
-    filePath_ = path;
+    filePath_ = QFileInfo(path).absoluteFilePath();
     file_ = file;
 }
 
@@ -153,7 +153,8 @@ bool frmArena::save()
     // The file open, if any, in its folder; otherwise the map of the text the save writes.
     const QString suggested = file_ ? filePath_ : QString::fromStdString(record.sFileName());
     const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"),
-                                                 {QStringLiteral("Arena Files (*.arena)")}, suggested);
+                                                 {QStringLiteral("Arena Files (*.arena)")}, suggested,
+                                                 shell::FileDialog::Kind::Arena);
     if (path.isEmpty())
         return false;
     const std::optional<std::string> text = fileText(path, record);
@@ -161,7 +162,7 @@ bool frmArena::save()
         return false;
     const std::size_t block = file_ && QFileInfo(path) == QFileInfo(filePath_) ? file_->block() : 0;
     file_.emplace(*text, block, record);
-    filePath_ = path;
+    filePath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the entries as the record took them, which may differ from those changed since.
     saved_ = {QString::fromStdString(record.map), QString::fromStdString(record.longname),
               QString::fromStdString(record.gametype)};

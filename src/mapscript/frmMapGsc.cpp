@@ -356,7 +356,7 @@ bool frmMapGsc::save()
     // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
     const QString path = shell::FileDialog::save(
         this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
-        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptName_);
+        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptPath_);
     if (path.isEmpty())
         return false;
     // The form keeps only part of an imported script: saving over it loses the rest, so ask first.
@@ -368,7 +368,7 @@ bool frmMapGsc::save()
         return false;
     if (!shell::UserFile::save(this, path, record_.find()->sHead()))
         return false;
-    lastScriptName_ = QFileInfo(path).fileName();
+    lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     if (QFileInfo(path) == QFileInfo(importedPath_))
         importNote_.clear();
     // The file holds the fields the last Check Work took, not those changed since.
@@ -399,7 +399,7 @@ void frmMapGsc::openFile(const QString& path)
         importedPath_ = path;
         importNote_ = QString::fromStdString(script->note);
         // An import is not the file it came from: the save dialog suggests no file it would replace.
-        lastScriptName_ = importNote_.isEmpty() ? QFileInfo(path).fileName() : QString();
+        lastScriptPath_ = importNote_.isEmpty() ? QFileInfo(path).absoluteFilePath() : QString();
         if (!importNote_.isEmpty())
             shell::MessageBox::note(this, importNote_);
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {

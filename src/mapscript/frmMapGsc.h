@@ -80,8 +80,8 @@ private:
     void openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text);
 
     shell::RecordSlot<mymapgsc>& record_;
-    // The file name of the map script last opened or saved in this run, which Save suggests.
-    QString lastScriptName_;
+    // The map script last opened or saved in this run, which Save suggests in its folder.
+    QString lastScriptPath_;
     // The script last opened, and what its import left out; empty when the form held it whole.
     QString importedPath_;
     QString importNote_;
