@@ -336,7 +336,7 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
         controls.emplace_back(row.field, fields_.*p.control);
     }
     std::vector<CheckLine::Mark> marks;
-    const std::filesystem::path opened(scriptPath_.toStdU16String());
+    const std::filesystem::path opened(lastScriptPath_.toStdU16String());
     for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named, opened)) {
         const auto control = std::find_if(controls.begin(), controls.end(),
                                           [&](const auto& c) { return c.first == problem.field; });
@@ -383,7 +383,7 @@ bool frmMapGsc::save()
     // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
     const QString path = shell::FileDialog::save(
         this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
-        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptName_);
+        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptPath_);
     if (path.isEmpty())
         return false;
     // An opened file is written as Check Work showed it, its own last line break or none; a new
@@ -392,8 +392,7 @@ bool frmMapGsc::save()
                                  : shell::UserFile::save(this, path, record_.find()->sHead());
     if (!saved)
         return false;
-    lastScriptName_ = QFileInfo(path).fileName();
-    scriptPath_ = path;
+    lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the fields the last Check Work took, not those changed since.
     saved_ = checked_;
     return true;
@@ -423,10 +422,9 @@ void frmMapGsc::openFile(const QString& path)
         documentText_.clear();
         lblOpened->setText(QString::fromStdString(script->note));
         showScript(script->record);
-        lastScriptName_ = QFileInfo(path).fileName();
-        scriptPath_ = path;
+        lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
-        openArena(*arenas, path);
+        openArena(*arenas, path, *text);
     } else {
         shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: %2.")
                                            .arg(QDir::toNativeSeparators(path),
@@ -446,7 +444,7 @@ void frmMapGsc::showScript(const mymapgsc& record)
     saved_ = checked_;
 }
 
-void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
+void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text)
 {
     std::size_t chosen = 0;
     if (arenas.blocks.size() > 1) {
@@ -464,7 +462,7 @@ void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
         chosen = std::size_t(*answer);
     }
     const arena::ArenaBlock& block = arenas.blocks[chosen];
-    emit arenaFileRead(block.arena);
+    emit arenaFileRead(path, arena::ArenaFileEdit(text, chosen, block.arena));
     if (const std::string note = block.ignoredKeysNote(); !note.empty())
         shell::MessageBox::note(this, QString::fromStdString(note));
 }

@@ -1,7 +1,7 @@
 // The main window: a form of map script settings, its script box, and the menus to the other windows.
 #pragma once
 
-#include "arena/Arena.h"
+#include "arena/ArenaFileEdit.h"
 #include "mapscript/CheckLine.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/OpenedFile.h"
@@ -40,8 +40,8 @@ public:
     void openFile(const QString& path);
 
 signals:
-    // File > Open read an arena file; the arena window shows it.
-    void arenaFileRead(const arena::Arena& record);
+    // File > Open read an arena file at the block the mapper picked; the arena window shows it.
+    void arenaFileRead(const QString& path, const arena::ArenaFileEdit& file);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -81,13 +81,12 @@ private:
     // Reads the script as the game does and marks the fields that hold its problems.
     void checkScript(const mymapgsc& record, const ComposedScript& script);
     // Announces the arena block the mapper picks (the only one, if so) as an arena file read.
-    void openArena(const OpenedFile::Arenas& arenas, const QString& path);
+    void openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text);
 
     shell::RecordSlot<mymapgsc>& record_;
-    // The file name of the map script last opened or saved in this run, which Save suggests.
-    QString lastScriptName_;
-    // The map script last opened or saved in this run, whose mod's scripts its calls are checked against.
-    QString scriptPath_;
+    // The map script last opened or saved in this run: Save suggests it, in its folder, and its mod's
+    // scripts are what its calls are checked against.
+    QString lastScriptPath_;
     // The map script last opened, which Check Work edits in place; none for a new script.
     std::optional<ScriptDocument> document_;
     // What the last Check Work composed of an opened file, which Save writes as it stands.
