@@ -91,7 +91,7 @@ void checkFile(const std::string& path, std::ostream& out, std::ostream& err, To
     totals.errors += static_cast<int>(result.errors.size());
     if (!result.errors.empty())
         return;
-    const std::vector<Diagnostic> warnings = ScriptWarnings::of(result.script);
+    const std::vector<Diagnostic> warnings = ScriptWarnings::of(result);
     for (const Diagnostic& d : warnings)
         print(path, d, out);
     totals.warnings += static_cast<int>(warnings.size());

@@ -139,6 +139,8 @@ void Parser::parseFunction()
     advance();
     expect(Symbol::LeftParen, "after the function name " + quoted(f.name));
     while (!at(Symbol::RightParen)) {
+        if (at(Symbol::LeftBrace))
+            failMissing(")", "missing \")\" after the parameters of " + quoted(f.name));
         if (!token_.isName())
             failHere("expected the name of a parameter of " + quoted(f.name) + ", found " + quoted(token_));
         f.parameters.push_back({token_.text, token_.position});
@@ -226,9 +228,9 @@ void Parser::record(Position at, std::string message, std::string expected, cons
     lastErrorLine_ = at.line;
 }
 
-void Parser::warn(Position at, std::string message, const Token& found)
+void Parser::warn(Position at, std::string message, const Token& found, std::string expected)
 {
-    result_.warnings.push_back({Severity::Warning, at, std::move(message), {}, shown(found.text)});
+    result_.warnings.push_back({Severity::Warning, at, std::move(message), std::move(expected), shown(found.text)});
 }
 
 void Parser::failHere(std::string message)

@@ -97,7 +97,7 @@ private:
     [[noreturn]] void failHere(std::string message);
     [[noreturn]] void failMissing(std::string_view wanted, std::string message);
     void record(Position at, std::string message, std::string expected, const Token& found);
-    void warn(Position at, std::string message, const Token& found);
+    void warn(Position at, std::string message, const Token& found, std::string expected = {});
     std::size_t previousEnd() const { return previous_.position.offset + previous_.text.size(); }
 
     std::string_view source_;
@@ -113,6 +113,9 @@ private:
     // The function being read, for the message when its `}` is missing.
     std::string_view functionName_;
     int functionLine_ = 0;
+    // Where the last call made on a value ended on the line before the call's name: where a ")" or ";"
+    // was most likely left out.
+    Position lineBreakBeforeCall_;
     // Set when the next function's head is met inside this one's body: each open block then ends there.
     bool unclosedFunction_ = false;
 };

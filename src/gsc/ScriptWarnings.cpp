@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gsc {
 
@@ -60,6 +61,16 @@ std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
                                 {},
                                 std::string(name.text)});
     });
+    std::stable_sort(warnings.begin(), warnings.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
+    return warnings;
+}
+
+std::vector<Diagnostic> ScriptWarnings::of(const ParseResult& read)
+{
+    std::vector<Diagnostic> warnings = read.warnings;
+    for (Diagnostic& d : of(read.script))
+        warnings.push_back(std::move(d));
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
     return warnings;

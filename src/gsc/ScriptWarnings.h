@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gsc/Diagnostic.h"
+#include "gsc/ParseResult.h"
 #include "gsc/Script.h"
 
 #include <vector>
@@ -14,6 +15,9 @@ public:
     // argument names an effect that no level._effect["name"] = ... line of the file loads, and each
     // game[""] = ... setting, whose empty key sets nothing.
     static std::vector<Diagnostic> of(const Script& script);
+    // Those and the reader's own (a ";" that looks missing, a cast CoD2 refuses), in the order of the text:
+    // what --check and Check Work show of a script that reads.
+    static std::vector<Diagnostic> of(const ParseResult& read);
 };
 
 } // namespace gsc

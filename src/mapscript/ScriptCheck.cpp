@@ -216,10 +216,14 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view te
         }
     // A script the game refuses says nothing certain about what its statements would do: the warnings
     // read from them wait for a clean read; those of the fields alone do not.
-    for (const gsc::Diagnostic& d :
-         problems.empty() ? gsc::ScriptWarnings::of(read.script) : std::vector<gsc::Diagnostic>{}) {
+    for (const gsc::Diagnostic& d : problems.empty() ? gsc::ScriptWarnings::of(read) : std::vector<gsc::Diagnostic>{}) {
         const NamedField* field = fieldAt(spans, d.position.offset + 1);
         if (!field)
+            continue;
+        // A field that ends a statement says its missing ";" in the form's words, below.
+        if (d.expected == ";"
+            && std::find(std::begin(kStatementEnds), std::end(kStatementEnds), field->field)
+                   != std::end(kStatementEnds))
             continue;
         std::string message = std::string(field->name) + ": " + d.message;
         if (field->field == &mymapgsc::alias1 || field->field == &mymapgsc::alias3)
