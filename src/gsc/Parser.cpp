@@ -10,6 +10,9 @@ namespace gsc {
 namespace {
 
 constexpr int kMaxDepth = 200;
+// Past this many errors a file is not a script gone wrong in places but something else; reading on
+// would only cost time (each error unwinds the statement being read).
+constexpr int kMaxRecoveries = 1000;
 
 } // namespace
 
@@ -65,6 +68,7 @@ void Parser::parseScript()
                 parseTopLevelItem();
             }
         } catch (const SyntaxError&) {
+            countRecovery();
             if (token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();
             recoverAtTopLevel();
@@ -100,6 +104,29 @@ void Parser::recoverAtTopLevel()
             return;
         advance();
     }
+}
+
+// After too many errors the reading ends, at the start of a line after the last error, saying which
+// lines are left unread; when none are left, the whole file was read after all.
+void Parser::countRecovery()
+{
+    if (++recoveries_ < kMaxRecoveries)
+        return;
+    while (token_.kind != TokenKind::End && token_.position.line <= lastErrorLine_)
+        advance();
+    if (token_.kind == TokenKind::End)
+        throw StopReading{};
+    int lastLine = token_.position.line;
+    for (std::size_t at = token_.position.offset; at < source_.size(); ++at)
+        lastLine += source_[at] == '\n' && at + 1 < source_.size() ? 1 : 0;
+    const Position at = token_.position;
+    result_.errors.push_back({Severity::Error,
+                              at,
+                              "after " + std::to_string(kMaxRecoveries) + " errors the check stops reading here: lines "
+                                  + std::to_string(at.line) + " to " + std::to_string(lastLine) + " are not read",
+                              {},
+                              shown(token_.text)});
+    throw StopReading{};
 }
 
 // include := "#include" path ";"

@@ -151,6 +151,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
                 failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(token_));
             block.statements.push_back(parseStatement());
         } catch (const SyntaxError&) {
+            countRecovery();
             recover();
             if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();
@@ -396,6 +397,7 @@ Statement* Parser::parseSwitch()
             }
             body.statements.push_back(at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement());
         } catch (const SyntaxError&) {
+            countRecovery();
             recover();
             if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();

@@ -566,6 +566,17 @@ TEST(GscParser, ReadsOnToTheEndOfTheFileAfterAnyNumberOfErrors)
     ASSERT_EQ(manyErrors.errors.size(), 150u);
     EXPECT_EQ(manyErrors.errors.back().position.line, 152);
 
+    // Past 1000 errors the file is no script gone wrong in places: the check stops, and says what it left.
+    std::string garbage = "main()\n{\n";
+    for (int i = 0; i < 1500; ++i)
+        garbage += "\tx = ;\n";
+    const ParseResult stopped = Parser::parse(garbage + "}\n");
+    ASSERT_EQ(stopped.errors.size(), 1001u);
+    EXPECT_EQ(stopped.errors[999].position.line, 1002);
+    EXPECT_EQ(stopped.errors.back().position.line, 1003);
+    EXPECT_EQ(stopped.errors.back().message,
+              "after 1000 errors the check stops reading here: lines 1003 to 1503 are not read");
+
     // An error outside any function: the functions after it are still read and checked.
     const ParseResult outside = Parser::parse("wait 1;\nmain()\n{\n\tx = ;\n}\nspawn()\n{\n}\n");
     ASSERT_EQ(outside.errors.size(), 2u) << describe(outside.errors);
