@@ -32,15 +32,25 @@ bool isGame(const Expression& e)
 
 } // namespace
 
-std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
+ScriptWarnings::EffectNames ScriptWarnings::loadedEffects(const Script& script)
 {
-    std::set<std::string_view> loaded;
-    std::vector<Diagnostic> warnings;
+    EffectNames loaded;
     script.forEachStatement([&](const Statement& s) {
         if (s.kind != StatementKind::Assignment)
             return;
         if (const Expression* effect = stringKey(s.target, isLevelEffects))
-            loaded.insert(effect->value);
+            loaded.emplace(effect->value);
+    });
+    return loaded;
+}
+
+std::vector<Diagnostic> ScriptWarnings::of(const Script& script, const EffectNames& loadedElsewhere)
+{
+    const EffectNames loaded = loadedEffects(script);
+    std::vector<Diagnostic> warnings;
+    script.forEachStatement([&](const Statement& s) {
+        if (s.kind != StatementKind::Assignment)
+            return;
         const Expression* key = stringKey(s.target, isGame);
         if (key && key->value.empty())
             warnings.push_back({Severity::Warning,
@@ -50,10 +60,11 @@ std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
                                 std::string(key->text)});
     });
     script.forEachExpression([&](const Expression& e) {
-        if (!e.isCallOf("loopfx") || e.arguments.empty() || e.arguments[0]->kind != ExpressionKind::String)
+        if (!e.isCallOf("loopfx") || e.arguments.empty() || !e.arguments[0]
+            || e.arguments[0]->kind != ExpressionKind::String)
             return;
         const Expression& name = *e.arguments[0];
-        if (loaded.count(name.value) == 0)
+        if (!loaded.contains(name.value) && !loadedElsewhere.contains(name.value))
             warnings.push_back({Severity::Warning,
                                 name.begin,
                                 "the effect \"" + std::string(name.value) + "\" is played here, but no level._effect[\""
@@ -66,14 +77,14 @@ std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
     return warnings;
 }
 
-std::vector<Diagnostic> ScriptWarnings::of(const ParseResult& read)
+std::vector<Diagnostic> ScriptWarnings::withReaderWarnings(const ParseResult& read, std::vector<Diagnostic> checks)
 {
-    std::vector<Diagnostic> warnings = read.warnings;
-    for (Diagnostic& d : of(read.script))
-        warnings.push_back(std::move(d));
-    std::stable_sort(warnings.begin(), warnings.end(),
+    std::vector<Diagnostic> all = read.warnings;
+    for (Diagnostic& d : checks)
+        all.push_back(std::move(d));
+    std::stable_sort(all.begin(), all.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
-    return warnings;
+    return all;
 }
 
 } // namespace gsc
