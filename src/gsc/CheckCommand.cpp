@@ -4,6 +4,7 @@
 #include "gsc/KnownScripts.h"
 #include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
+#include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -169,7 +170,8 @@ void checkScript(const fs::path& path, std::string_view text, Report& report)
         problem(path, d, report);
     if (!result.errors.empty())
         return;
-    for (const Diagnostic& d : ModCheck::of(result.script, text, path, report.known))
+    for (const Diagnostic& d :
+         ScriptWarnings::withReaderWarnings(result, ModCheck::of(result.script, text, path, report.known)))
         problem(path, d, report);
 }
 

@@ -10,6 +10,9 @@ namespace gsc {
 namespace {
 
 constexpr int kMaxDepth = 200;
+// Past this many errors a file is not a script gone wrong in places but something else; reading on
+// would only cost time (each error unwinds the statement being read).
+constexpr int kMaxRecoveries = 1000;
 
 } // namespace
 
@@ -65,6 +68,7 @@ void Parser::parseScript()
                 parseTopLevelItem();
             }
         } catch (const SyntaxError&) {
+            countRecovery();
             if (token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();
             recoverAtTopLevel();
@@ -100,6 +104,29 @@ void Parser::recoverAtTopLevel()
             return;
         advance();
     }
+}
+
+// After too many errors the reading ends, at the start of a line after the last error, saying which
+// lines are left unread; when none are left, the whole file was read after all.
+void Parser::countRecovery()
+{
+    if (++recoveries_ < kMaxRecoveries)
+        return;
+    while (token_.kind != TokenKind::End && token_.position.line <= lastErrorLine_)
+        advance();
+    if (token_.kind == TokenKind::End)
+        throw StopReading{};
+    int lastLine = token_.position.line;
+    for (std::size_t at = token_.position.offset; at < source_.size(); ++at)
+        lastLine += source_[at] == '\n' && at + 1 < source_.size() ? 1 : 0;
+    const Position at = token_.position;
+    result_.errors.push_back({Severity::Error,
+                              at,
+                              "after " + std::to_string(kMaxRecoveries) + " errors the check stops reading here: lines "
+                                  + std::to_string(at.line) + " to " + std::to_string(lastLine) + " are not read",
+                              {},
+                              shown(token_.text)});
+    throw StopReading{};
 }
 
 // include := "#include" path ";"
@@ -139,6 +166,8 @@ void Parser::parseFunction()
     advance();
     expect(Symbol::LeftParen, "after the function name " + quoted(f.name));
     while (!at(Symbol::RightParen)) {
+        if (at(Symbol::LeftBrace))
+            failMissing(")", "missing \")\" after the parameters of " + quoted(f.name));
         if (!token_.isName())
             failHere("expected the name of a parameter of " + quoted(f.name) + ", found " + quoted(token_));
         f.parameters.push_back({token_.text, token_.position});
@@ -226,9 +255,9 @@ void Parser::record(Position at, std::string message, std::string expected, cons
     lastErrorLine_ = at.line;
 }
 
-void Parser::warn(Position at, std::string message, const Token& found)
+void Parser::warn(Position at, std::string message, const Token& found, std::string expected)
 {
-    result_.warnings.push_back({Severity::Warning, at, std::move(message), {}, shown(found.text)});
+    result_.warnings.push_back({Severity::Warning, at, std::move(message), std::move(expected), shown(found.text)});
 }
 
 void Parser::failHere(std::string message)

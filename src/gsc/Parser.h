@@ -20,7 +20,8 @@ public:
     // Any bytes at all. The tree views `source`, which must outlive the result. After a syntax error
     // the reader skips to the end of that statement (or, outside a function, to the next line that
     // begins a function or an #include) and reads on to the end of the file, reporting no more than
-    // one error a line; only nesting deeper than 200 ends the reading, and says so.
+    // one error a line; only nesting deeper than 200, or more than 1000 errors, ends the reading
+    // early, and then an error says so and which lines were not read.
     static ParseResult parse(std::string_view source);
 
 private:
@@ -47,6 +48,7 @@ private:
     void parseUsingAnimtree();
     void parseFunction();
     void recoverAtTopLevel();
+    void countRecovery();
 
     // Statements: ParserStatements.cpp.
     Statement* parseStatement();
@@ -97,7 +99,7 @@ private:
     [[noreturn]] void failHere(std::string message);
     [[noreturn]] void failMissing(std::string_view wanted, std::string message);
     void record(Position at, std::string message, std::string expected, const Token& found);
-    void warn(Position at, std::string message, const Token& found);
+    void warn(Position at, std::string message, const Token& found, std::string expected = {});
     std::size_t previousEnd() const { return previous_.position.offset + previous_.text.size(); }
 
     std::string_view source_;
@@ -109,10 +111,14 @@ private:
     ParseResult result_;
     int depth_ = 0;
     int lastErrorLine_ = 0;
+    int recoveries_ = 0;
     bool outsideBodies_ = true;
     // The function being read, for the message when its `}` is missing.
     std::string_view functionName_;
     int functionLine_ = 0;
+    // Where the last call made on a value ended on the line before the call's name: where a ")" or ";"
+    // was most likely left out.
+    Position lineBreakBeforeCall_;
     // Set when the next function's head is met inside this one's body: each open block then ends there.
     bool unclosedFunction_ = false;
 };
