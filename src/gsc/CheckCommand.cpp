@@ -1,8 +1,9 @@
 #include "gsc/CheckCommand.h"
 
 #include "arena/ArenaFileReader.h"
+#include "gsc/KnownScripts.h"
+#include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
-#include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -32,6 +33,8 @@ struct Report {
     int errors = 0;
     int warnings = 0;
     bool unreadable = false;
+    // The scripts the checked ones name, read once for the whole run.
+    KnownScripts known;
 };
 
 std::string counted(int n, const char* thing)
@@ -166,7 +169,7 @@ void checkScript(const fs::path& path, std::string_view text, Report& report)
         problem(path, d, report);
     if (!result.errors.empty())
         return;
-    for (const Diagnostic& d : ScriptWarnings::of(result.script))
+    for (const Diagnostic& d : ModCheck::of(result.script, text, path, report.known))
         problem(path, d, report);
 }
 

@@ -1,7 +1,8 @@
 #include "mapscript/ScriptCheck.h"
 
+#include "gsc/KnownScripts.h"
+#include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
-#include "gsc/ScriptWarnings.h"
 #include "mapscript/MapScriptFields.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Fiel
 } // namespace
 
 std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view text,
-                                     const std::vector<NamedField>& fields)
+                                     const std::vector<NamedField>& fields, const std::filesystem::path& file)
 {
     const std::vector<Span> spans = spansOf(record, fields);
     const gsc::ParseResult read = gsc::Parser::parse(text);
@@ -214,10 +215,11 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view te
                                                                     : Place::Inside;
             problems.push_back({true, span->field->field, errorMessage(*span->field, place, d)});
         }
-    // A script the game refuses says nothing certain about what its statements would do: the warnings
-    // read from them wait for a clean read; those of the fields alone do not.
+    // A script the game refuses says nothing certain about what its statements would do or call: the
+    // checks read from them wait for a clean read; those of the fields alone do not.
+    gsc::KnownScripts known;
     for (const gsc::Diagnostic& d :
-         problems.empty() ? gsc::ScriptWarnings::of(read.script) : std::vector<gsc::Diagnostic>{}) {
+         problems.empty() ? gsc::ModCheck::of(read.script, text, file, known) : std::vector<gsc::Diagnostic>{}) {
         const NamedField* field = fieldAt(spans, d.position.offset + 1);
         if (!field)
             continue;
@@ -227,7 +229,7 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view te
         else if (field->field == &mymapgsc::soldierT || field->field == &mymapgsc::soldierV
                  || field->field == &mymapgsc::germanT || field->field == &mymapgsc::germanV)
             message += "; pick a key from the list";
-        problems.push_back({false, field->field, message + "."});
+        problems.push_back({d.severity == gsc::Severity::Error, field->field, message + "."});
     }
     for (const Needed& n : kNeeded)
         if (const NamedField* field = named(fields, n.field); field && (record.*n.field).empty())

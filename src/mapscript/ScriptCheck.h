@@ -3,6 +3,7 @@
 
 #include "mapscript/mymapgsc.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,9 @@ public:
     // Reads the record's script as the game does and finds, for each problem, the field whose text
     // holds it (or the field beside the fixed text where it stands). Errors come first, then warnings,
     // each in script order. `script` is the record's sHead(), which the caller has composed already;
-    // `fields` names the fields a mapper edits, with their names on the form.
+    // `fields` names the fields a mapper edits, with their names on the form. `file` is where the script
+    // was opened from, whose mod's scripts its calls are checked against; with none, only the stock
+    // scripts and the script itself are known.
     struct NamedField {
         Field field;
         const char* name;
@@ -31,7 +34,7 @@ public:
         const char* example;
     };
     static std::vector<Problem> of(const mymapgsc& record, std::string_view script,
-                                   const std::vector<NamedField>& fields);
+                                   const std::vector<NamedField>& fields, const std::filesystem::path& file = {});
 };
 
 } // namespace mapscript

@@ -310,7 +310,8 @@ void frmMapGsc::checkScript(const mymapgsc& record, std::string_view script)
         controls.emplace_back(p.fills.first, fields_.*p.control);
     }
     std::vector<CheckLine::Mark> marks;
-    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named)) {
+    const std::filesystem::path opened(importedPath_.toStdU16String());
+    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named, opened)) {
         const auto control = std::find_if(controls.begin(), controls.end(),
                                           [&](const auto& c) { return c.first == problem.field; });
         if (control != controls.end())

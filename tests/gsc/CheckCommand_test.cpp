@@ -1,3 +1,4 @@
+#include "ModFolder.h"
 #include "gsc/CheckCommand.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,25 @@ TEST_F(GscCheckCommand, PrintsEachProblemAsCompilersDoAndExitsByTheWorst)
     EXPECT_EQ(missing.err, at("nowhere.gsc") + ": error: cannot read: there is no such file or folder\n");
     EXPECT_EQ(missing.out, broken + ":3:23: error: missing \";\" after the statement\n2 files, 1 error, 0 warnings\n");
     EXPECT_EQ(missing.code, 2) << "a file that cannot be read outweighs an error";
+}
+
+TEST_F(GscCheckCommand, NamesAcrossTheModsFilesCountInTheSummaryAndTheExitCode)
+{
+    const examples::ModFolder mod("command");
+    const std::string typo = "main()\n{\n\tmaps\\mp\\mp_test_fx::main();\n\tmaps\\mp\\_laod::main();\n}\n";
+    const std::string map = mod.write("maps/mp/mp_test.gsc", typo).string();
+    const std::string missing = map + ":4:2: warning: no script maps\\mp\\_laod under " + mod.rootText()
+                                + " and no stock script of that name: check the path\n";
+    const Run warned = check({map});
+    EXPECT_EQ(warned.out, missing + "1 file, 0 errors, 1 warning\n");
+    EXPECT_EQ(warned.code, 0) << "the mod may be checked without all of its files";
+
+    mod.write("maps/mp/mp_test.gsc", typo + "main()\n{\n}\n");
+    const Run refused = check({map});
+    EXPECT_EQ(refused.out, missing + map
+                               + ":6:1: error: a second function \"main\" in this file (the first is on line 1): the "
+                                 "game refuses the script; rename or remove one\n1 file, 1 error, 1 warning\n");
+    EXPECT_EQ(refused.code, 1);
 }
 
 TEST_F(GscCheckCommand, AFolderMeansEveryScriptBelowItInOrder)

@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "files/TextFile.h"
 #include "shell/ChoiceDialog.h"
 #include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <functional>
@@ -145,6 +147,39 @@ TEST_F(Open, AHugeFieldKeepsEveryCharacterThroughSaveAndOpen)
     EXPECT_EQ(box("txtXone")->text(), QStringLiteral("-120,"));
     saveScript(path("again.gsc"));
     EXPECT_EQ(readFile(path("again.gsc")), bytes);
+}
+
+// A field pasted with 16 MiB makes a script Open would refuse: Save says so and writes nothing, and the
+// same script with the field cut to fit saves and opens again.
+TEST_F(Open, SaveRefusesAScriptLargerThanOpenReads)
+{
+    auto* x = control<shell::FieldBox>(WindowId::MapGsc, "txtX");
+    x->setFieldText(QString(files::TextFile::maxReadSize, QLatin1Char('7')));
+    checkWork();
+    const QString target = path("huge.gsc");
+    shell::MessageBox::setNextAnswer();
+    saveScript(target);
+    const QString message = shell::MessageBox::takeLastText();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The file \"%1\" could not be saved: the text would make a file of ")
+                                       .arg(QDir::toNativeSeparators(target))))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("so nothing was written; shorten the longest field, make the text "
+                                                "again and save it")))
+        << message.toStdString();
+    EXPECT_TRUE(entries(scratch.path()).isEmpty());
+
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("a file of (\\d+) bytes")).match(message);
+    const qsizetype over = size.captured(1).toLongLong() - files::TextFile::maxReadSize;
+    ASSERT_GT(over, 0) << message.toStdString();
+    x->setFieldText(QString(files::TextFile::maxReadSize - over, QLatin1Char('7')));
+    checkWork();
+    shell::MessageBox::setNextAnswer();
+    saveScript(target);
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    EXPECT_EQ(readFile(target).size(), files::TextFile::maxReadSize);
+    EXPECT_EQ(open(target), QString());
+    EXPECT_EQ(control<shell::FieldBox>(WindowId::MapGsc, "txtX")->fieldText().size(),
+              files::TextFile::maxReadSize - over);
 }
 
 // Open of a huge field grows with the file, not with its square: the box lays out only what it shows.
