@@ -27,6 +27,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Where the problems go, and what they came to.
 struct Report {
+    Report(std::ostream& toOut, std::ostream& toErr) : out(toOut), err(toErr) {}
+
     std::ostream& out;
     std::ostream& err;
     int files = 0;
@@ -53,15 +55,10 @@ fs::path pathOf(const std::string& text)
 #endif
 }
 
-// The path as printed: a line break or other control character in a name would split its line in two.
-std::string shown(const fs::path& path)
+// A text as printed: a line break or other control character, in a file's name or in a message that
+// quotes one, would split its line in two.
+std::string escaped(std::string_view text)
 {
-#ifdef _WIN32
-    const std::u8string utf8 = path.u8string();
-    const std::string text(utf8.begin(), utf8.end());
-#else
-    const std::string& text = path.native();
-#endif
     std::string printable;
     printable.reserve(text.size());
     for (const char c : text) {
@@ -83,16 +80,26 @@ std::string shown(const fs::path& path)
     return printable;
 }
 
+std::string shown(const fs::path& path)
+{
+#ifdef _WIN32
+    const std::u8string utf8 = path.u8string();
+    return escaped(std::string(utf8.begin(), utf8.end()));
+#else
+    return escaped(path.native());
+#endif
+}
+
 void cannotRead(const fs::path& path, const std::string& reason, Report& report)
 {
-    report.err << shown(path) << ": error: cannot read: " << reason << "\n";
+    report.err << shown(path) << ": error: cannot read: " << escaped(reason) << "\n";
     report.unreadable = true;
 }
 
 void problem(const fs::path& path, const Diagnostic& d, Report& report)
 {
     report.out << shown(path) << ":" << d.position.line << ":" << d.position.column << ": "
-               << (d.severity == Severity::Error ? "error: " : "warning: ") << d.message << "\n";
+               << (d.severity == Severity::Error ? "error: " : "warning: ") << escaped(d.message) << "\n";
     ++(d.severity == Severity::Error ? report.errors : report.warnings);
 }
 
@@ -267,7 +274,7 @@ int CheckCommand::run(const std::vector<std::string>& paths, std::ostream& out, 
         err << "error: give the .gsc files or folders to check\n";
         return 2;
     }
-    Report report{out, err};
+    Report report(out, err);
     for (const std::string& given : paths) {
         const fs::path path = pathOf(given);
         std::error_code ec;

@@ -254,6 +254,12 @@ TEST_F(GscCheckCommand, ControlCharactersInAPathAreEscaped)
     EXPECT_EQ(run.out, at("maps")
                            + "/mp_\\nharbor\\t\\x1B.gsc:3:23: error: missing \";\" after the statement\n"
                              "1 file, 1 error, 0 warnings\n");
+    // The mod's root, named in a message, is escaped there too.
+    const std::string script = write("mod\nroot/maps/mp/mp_test.gsc", "main()\n{\n\tmaps\\mp\\_laod::main();\n}\n");
+    const std::string root = at("mod\\nroot");
+    EXPECT_EQ(check({script}).out,
+              root + "/maps/mp/mp_test.gsc:3:2: warning: no script maps\\mp\\_laod under " + root
+                  + " and no stock script of that name: check the path\n1 file, 0 errors, 1 warning\n");
     const Run missing = check({at("gone\r\n.gsc")});
     EXPECT_EQ(missing.err, at("gone\\r\\n.gsc") + ": error: cannot read: there is no such file or folder\n");
 }
