@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -221,26 +222,31 @@ void checkFile(const fs::path& path, Report& report)
 }
 
 // Every script below the folder, sorted, checked after the walk; a subfolder that cannot be opened is
-// reported and passed over. Links to folders are not followed, so that a link back up cannot loop.
-// The walk keeps its own list of folders to visit rather than recursing, whatever the depth.
+// reported and passed over. Links to folders are followed, and a folder reached again (through a link
+// back up) is read once. The walk keeps its own list of folders to visit rather than recursing,
+// whatever the depth.
 void checkFolder(const fs::path& folder, Report& report)
 {
     std::vector<fs::path> scripts;
     std::vector<std::pair<fs::path, std::string>> unread;
     std::vector<fs::path> toVisit{folder};
+    std::set<fs::path> visited;
     while (!toVisit.empty()) {
         const fs::path current = std::move(toVisit.back());
         toVisit.pop_back();
         std::error_code ec;
+        const fs::path real = fs::canonical(current, ec);
+        if (!ec && !visited.insert(real).second)
+            continue;
         fs::directory_iterator it(current, ec);
         for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
             std::error_code ownError;
             std::error_code targetError;
             const fs::file_status own = it->symlink_status(ownError);
             const fs::file_status target = it->status(targetError);
-            if (fs::is_directory(own))
+            if (fs::is_directory(target))
                 toVisit.push_back(it->path());
-            else if (!hasExtension(it->path(), ".gsc") || fs::is_directory(target))
+            else if (!hasExtension(it->path(), ".gsc"))
                 continue;
             else if (fs::is_regular_file(target))
                 scripts.push_back(it->path());
