@@ -100,12 +100,13 @@ bool openRegular(QFile& file, const QString& path, QString* error)
 
 } // namespace
 
-bool TextFile::write(const QString& path, const std::string& text, QString* error)
+bool TextFile::write(const QString& path, const std::string& text, QString* error, Ending ending)
 {
     std::optional<QByteArray> bytes = SystemCharset::encode(text, error);
     if (!bytes)
         return false;
-    bytes->append("\r\n");
+    if (ending == Ending::LineBreak)
+        bytes->append("\r\n");
     // A file Open would refuse is not written: every file the tool writes, it reads back.
     if (bytes->size() > maxReadSize) {
         *error = QStringLiteral("the text would make a file of %1 bytes, more than the %2 MiB (%3 bytes) that Open "

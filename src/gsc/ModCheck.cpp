@@ -19,27 +19,6 @@ std::string utf8(const fs::path& path)
     return std::string(text.begin(), text.end());
 }
 
-// Where `text`, a view into `source` at or after `from`, begins; `from` when it is not such a view.
-Position positionOf(std::string_view source, const Position& from, std::string_view text)
-{
-    const std::less_equal<const char*> notAfter;
-    if (from.offset > source.size())
-        return from;
-    const char* begin = source.data() + from.offset;
-    if (!notAfter(begin, text.data()) || !notAfter(text.data(), source.data() + source.size()))
-        return from;
-    Position at = from;
-    for (const char* c = begin; c != text.data(); ++c) {
-        ++at.offset;
-        ++at.column;
-        if (*c == '\n') {
-            ++at.line;
-            at.column = 1;
-        }
-    }
-    return at;
-}
-
 std::string counted(int n)
 {
     return n == 0 ? "none" : std::to_string(n);
@@ -49,7 +28,25 @@ std::string counted(int n)
 
 ModCheck::ModCheck(const Script& script, std::string_view source, const fs::path& file, KnownScripts& known)
     : script_(script), source_(source), known_(known), root_(file.empty() ? fs::path() : known.rootOf(file))
-{}
+{
+    lineStarts_.push_back(0);
+    for (std::size_t at = source.find('\n'); at != std::string_view::npos; at = source.find('\n', at + 1))
+        lineStarts_.push_back(at + 1);
+    for (const Function& f : script.functions)
+        ownFunctions_.emplace(lowerName(f.name), &f);
+}
+
+// Where `text`, a view into the source, begins; `from` when it is not such a view. Looked up in the
+// line starts: a call at the end of a long chain would cost the whole chain if counted from its start.
+Position ModCheck::positionOf(const Position& from, std::string_view text) const
+{
+    const std::less_equal<const char*> notAfter;
+    if (!notAfter(source_.data(), text.data()) || !notAfter(text.data(), source_.data() + source_.size()))
+        return from;
+    const std::size_t offset = static_cast<std::size_t>(text.data() - source_.data());
+    const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - 1;
+    return {static_cast<int>(line - lineStarts_.begin()) + 1, static_cast<int>(offset - *line) + 1, offset};
+}
 
 std::vector<Diagnostic> ModCheck::of(const Script& script, std::string_view source, const fs::path& file,
                                      KnownScripts& known)
@@ -61,7 +58,7 @@ std::vector<Diagnostic> ModCheck::run()
 {
     checkTwiceDefined();
     for (const Include& include : script_.includes)
-        if (const KnownScripts::Found found = look(include.path, positionOf(source_, include.begin, include.path));
+        if (const KnownScripts::Found found = look(include.path, positionOf(include.begin, include.path));
             found.outline)
             included_.push_back(found);
     script_.forEachExpression([this](const Expression& e) { checkCall(e); });
@@ -123,7 +120,7 @@ void ModCheck::checkCall(const Expression& e)
         checkBareCall(e, given);
         return;
     }
-    const Position at = positionOf(source_, e.begin, e.path);
+    const Position at = positionOf(e.begin, e.path);
     const KnownScripts::Found script = look(e.path, at);
     if (!script.outline)
         return;
@@ -142,9 +139,9 @@ void ModCheck::checkCall(const Expression& e)
 // The file's own function of that name, else an included file's; any other is the game's own.
 void ModCheck::checkBareCall(const Expression& e, int given)
 {
-    const Position at = positionOf(source_, e.begin, e.text);
-    if (const Function* own = script_.function(e.text)) {
-        tooMany(e, at, static_cast<int>(own->parameters.size()), given);
+    const Position at = positionOf(e.begin, e.text);
+    if (const auto own = ownFunctions_.find(lowerName(e.text)); own != ownFunctions_.end()) {
+        tooMany(e, at, static_cast<int>(own->second->parameters.size()), given);
         return;
     }
     for (const KnownScripts::Found& script : included_)

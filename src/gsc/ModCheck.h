@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace gsc {
@@ -32,6 +33,7 @@ private:
     ModCheck(const Script& script, std::string_view source, const std::filesystem::path& file, KnownScripts& known);
 
     std::vector<Diagnostic> run();
+    Position positionOf(const Position& from, std::string_view text) const;
     void report(Severity severity, Position at, std::string message, std::string_view found);
     void checkTwiceDefined();
     KnownScripts::Found look(std::string_view path, Position at);
@@ -47,6 +49,9 @@ private:
     std::vector<KnownScripts::Found> included_;
     ScriptWarnings::EffectNames effectsElsewhere_;
     std::vector<Diagnostic> found_;
+    // Where each line begins, and the file's own functions by name in lower case (the first of each).
+    std::vector<std::size_t> lineStarts_;
+    std::unordered_map<std::string, const Function*> ownFunctions_;
 };
 
 } // namespace gsc

@@ -62,7 +62,7 @@ std::string describe(const std::vector<ScriptCheck::Problem>& problems)
 
 std::vector<ScriptCheck::Problem> problemsOf(const mymapgsc& record)
 {
-    return ScriptCheck::of(record, record.sHead(), kFields);
+    return ScriptCheck::of(record, mapscript::ComposedScript::of(record), kFields);
 }
 
 TEST(ScriptCheck, ThePunctuatedDefaultsWithThePickListsUsedHaveNoProblem)
@@ -147,7 +147,7 @@ TEST(ScriptCheck, AgreesWithTheCommandLineCheckOnTheModsScripts)
     record.pathfx = "(\"fx/fire/tinybon.efx\"); maps\\mp\\_laod::main();";
     std::string script = record.sHead();
     std::filesystem::path file = mod.write("maps/mp/mp_test.gsc", script);
-    const auto warned = ScriptCheck::of(record, script, kFields, file);
+    const auto warned = ScriptCheck::of(record, mapscript::ComposedScript::of(record), kFields, file);
     EXPECT_EQ(describe(warned), commandLineCheck(file));
     ASSERT_EQ(warned.size(), 1u);
     EXPECT_EQ(warned[0].field, &mymapgsc::pathfx);
@@ -162,7 +162,7 @@ TEST(ScriptCheck, AgreesWithTheCommandLineCheckOnTheModsScripts)
     record.pathfx = "(\"fx/fire/tinybon.efx\"); maps\\mp\\mp_test_fx::mian(); maps\\mp\\_laod::main();";
     script = record.sHead();
     file = mod.write("maps/mp/mp_test.gsc", script);
-    const auto refused = ScriptCheck::of(record, script, kFields, file);
+    const auto refused = ScriptCheck::of(record, mapscript::ComposedScript::of(record), kFields, file);
     ASSERT_EQ(refused.size(), 1u) << describe(refused);
     EXPECT_TRUE(refused[0].error);
     const std::string command = commandLineCheck(file);
