@@ -33,6 +33,17 @@ bool isTyping(const QKeyEvent* event)
            && modifiers.testFlag(Qt::ControlModifier) == modifiers.testFlag(Qt::AltModifier);
 }
 
+// A line copied whole (a triple click in a list, a line of an editor) carries its line break, which a
+// one-line field must not take in: one break at the very end is left out, and nothing else.
+QString withoutFinalLineBreak(const QString& text)
+{
+    if (text.endsWith(QLatin1String("\r\n")))
+        return text.chopped(2);
+    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        return text.chopped(1);
+    return text;
+}
+
 } // namespace
 
 FieldBox::FieldBox(const QString& text, QWidget* parent) : QLineEdit(parent)
@@ -119,14 +130,40 @@ void FieldBox::replaceWhole(const QString& text)
 
 void FieldBox::pasteClipboard()
 {
-    const QString pasted = QGuiApplication::clipboard()->text();
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString pasted = withoutFinalLineBreak(copied);
     const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
     const QString result = withInserted(pasted, from, hasSelectedText() ? selectionEnd() : from);
-    // An ordinary paste stays the box's own, with its undo and cursor.
-    if (!holdsHugeText() && (result.size() <= longestShown || maxLength() <= longestShown))
-        paste();
-    else
+    if (holdsHugeText() || (result.size() > longestShown && maxLength() > longestShown)) {
         replaceWhole(result);
+        return;
+    }
+    // An ordinary paste stays the box's own, with its undo and cursor.
+    if (pasted.size() == copied.size()) {
+        paste();
+        return;
+    }
+    // The box's own paste is one undo step of its own; the box starts a new step where the cursor
+    // moves, so the cursor steps away and back on either side.
+    startUndoStep();
+    insert(pasted);
+    startUndoStep();
+}
+
+void FieldBox::startUndoStep()
+{
+    if (text().isEmpty())
+        return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    setCursorPosition(cursor == 0 ? 1 : 0);
+    if (length == 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
 }
 
 void FieldBox::undoEdit()

@@ -1,5 +1,6 @@
 // A one-line text box for a field of any length. A huge text, which the toolkit would take seconds to
 // lay out, shows its start, read-only, and is kept whole: typing, pasting or Delete replaces it whole.
+// A paste leaves out one line break at the very end of the pasted text.
 #pragma once
 
 #include "shell/ShownText.h"
@@ -41,6 +42,8 @@ private:
     QString withInserted(const QString& inserted, qsizetype from, qsizetype to) const;
     // Replaces the whole text at the mapper's hand, keeping the old one for one undo.
     void replaceWhole(const QString& text);
+    // Ends the undo step the box's edits so far make, keeping the cursor and selection where they are.
+    void startUndoStep();
     // The editing entries, each taking a huge text whole.
     void undoEdit();
     void cutText();
