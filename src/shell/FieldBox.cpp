@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -52,13 +53,14 @@ FieldBox::FieldBox(const QString& text, QWidget* parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &FieldBox::shownText_Change);
     setFieldText(text);
-    // Typing goes after a box's first text, as in any text box made with one.
-    end(false);
+    // The box shows the start of its first text; typing goes after it, as in any text box made with one.
+    leftAt_ = this->text().size();
 }
 
 void FieldBox::setFieldText(const QString& text)
 {
     replaced_.clear();
+    leftAt_.reset();
     // A text whose start matches the last one's changes nothing the box shows, and tells nothing.
     utf8_.reset();
     // A box that takes only a short text (the find box) cuts a longer one as any line edit does.
@@ -230,6 +232,26 @@ void FieldBox::keyPressEvent(QKeyEvent* event)
             replaceWhole(QString());
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void FieldBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A box left for another control shows the start of its text, which a wider text would hide. Its
+    // own menu and a switch to another window leave it the focus box of its window, cursor and all.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    leftAt_ = cursorPosition();
+    setCursorPosition(0);
+}
+
+void FieldBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Back where the mapper left it, unless Tab selected the whole text.
+    const std::optional<int> at = std::exchange(leftAt_, std::nullopt);
+    if (at && !hasSelectedText())
+        setCursorPosition(*at);
 }
 
 void FieldBox::contextMenuEvent(QContextMenuEvent* event)

@@ -227,6 +227,47 @@ TEST_F(FieldBoxTest, APasteLeavesOutOneLineBreakAtTheEnd)
     EXPECT_EQ(box.fieldText(), QStringLiteral("smoke")) << "over a huge text";
 }
 
+// A box left for another control shows the start of its text; the focus coming back puts the cursor
+// where the mapper left it, and Tab selects the whole text, as in any text box.
+TEST_F(FieldBoxTest, ABoxWithoutTheFocusShowsItsStart)
+{
+    QWidget window;
+    // The other box first, so that it takes the focus when the window opens.
+    auto* other = new FieldBox(QString(), &window);
+    auto* first = new FieldBox(QStringLiteral("(\"fx/smoke/ash_smoke.efx\");"), &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_EQ(first->cursorPosition(), 0) << "a new box shows its start";
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("x"));
+    EXPECT_EQ(first->fieldText(), QStringLiteral("(\"fx/smoke/ash_smoke.efx\");x"))
+        << "typing goes after its first text";
+
+    first->setCursorPosition(5);
+    other->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 0);
+    first->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 5) << "back where it was left";
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Tab);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->selectedText(), first->fieldText());
+
+    // A huge text the same; set from elsewhere, a box shows its start, and typing goes there.
+    first->setFieldText(whole);
+    first->setCursorPosition(9);
+    other->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 0);
+    first->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 9);
+    other->setFocus();
+    first->setFieldText(QStringLiteral("mp_harbor"));
+    first->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 0);
+}
+
 // A box that takes a short text only, as the find box does, cuts a huge paste as any line edit does.
 TEST_F(FieldBoxTest, ABoxOfShortTextCutsAHugePaste)
 {
