@@ -174,6 +174,10 @@ void frmMapGsc::addScriptState()
     lblStale = shell::makeLabel(client(), "lblStale", QString(), 8760, 45, 5820, 300);
     lblStale->setAccessibleName(QStringLiteral("Script state"));
     shell::setColours(lblStale, kGreen, palette().color(QPalette::WindowText));
+    // Under the form's frame, along the window's foot, where the design leaves a line free.
+    lblFile = shell::makeLabel(client(), "lblFile", QString(), 240, 8085, 8175, 285);
+    lblFile->setAccessibleName(QStringLiteral("Map script file"));
+    shell::setColours(lblFile, kGreen, palette().color(QPalette::WindowText));
     for (const layout::TextBox& t : layout::kTextBoxes) {
         if (!t.hidden)
             connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
@@ -190,7 +194,8 @@ void frmMapGsc::Load()
         (fields_.*p.control)->setItems(p.items);
     fields_.txtLayoutImage->setFieldText(QString());
     // The fields as the tool starts hold nothing a mapper would lose.
-    saved_ = fieldTexts();
+    draft_.started(fieldTexts());
+    showScriptState();
 }
 
 void frmMapGsc::Unload()
@@ -215,14 +220,14 @@ void frmMapGsc::Escape_Press()
 
 bool frmMapGsc::maybeSave()
 {
-    if (fieldTexts() == saved_)
+    if (!draft_.unsaved())
         return true;
     QString question = QStringLiteral("The main window's fields hold changes that are not saved in a file.");
     if (!record_.find())
         question += QStringLiteral(
             "\nSave needs a << Check Work >> first: press Cancel, then << Check Work >>, to save "
             "them.");
-    else if (fieldTexts() != checked_)
+    else if (draft_.stale())
         question += QStringLiteral("\nSave writes the script of the last << Check Work >>, without the changes made "
                                    "since: press Cancel, then << Check Work >>, to save them too.");
     question += QStringLiteral("\nSave the map script?");
@@ -276,7 +281,8 @@ void frmMapGsc::Command1_Click()
 {
     mymapgsc& record = record_.take();
     record = fieldsRecord();
-    checked_ = fieldTexts();
+    draft_.edited(fieldTexts());
+    draft_.composed();
     const std::string script = record.sHead();
     // The hidden label holds what the box shows: a huge script's start, not megabytes no one sees.
     const QString shown = shell::ShownText::of(script);
@@ -321,6 +327,7 @@ void frmMapGsc::checkScript(const mymapgsc& record, std::string_view script)
 
 void frmMapGsc::fields_Change()
 {
+    draft_.edited(fieldTexts());
     showScriptState();
 }
 
@@ -334,9 +341,10 @@ void frmMapGsc::showScriptState()
     QString note;
     if (Text12->document()->isModified())
         note = kTypedOver;
-    else if (record_.find() && fieldTexts() != checked_)
+    else if (draft_.stale())
         note = kFieldsChanged;
     lblStale->setText(note);
+    lblFile->setText(QString::fromStdString(draft_.fileLine()));
 }
 
 void frmMapGsc::mnuSave_Click()
@@ -372,7 +380,8 @@ bool frmMapGsc::save()
     if (QFileInfo(path) == QFileInfo(importedPath_))
         importNote_.clear();
     // The file holds the fields the last Check Work took, not those changed since.
-    saved_ = checked_;
+    draft_.saved(*draft_.lastComposed(), QFileInfo(path).fileName().toStdString());
+    showScriptState();
     return true;
 }
 
@@ -396,6 +405,8 @@ void frmMapGsc::openFile(const QString& path)
     const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), fixedTexts());
     if (const auto* script = std::get_if<OpenedFile::Script>(&read)) {
         showScript(script->record);
+        draft_.opened(QFileInfo(path).fileName().toStdString());
+        showScriptState();
         importedPath_ = path;
         importNote_ = QString::fromStdString(script->note);
         // An import is not the file it came from: the save dialog suggests no file it would replace.
@@ -420,7 +431,6 @@ void frmMapGsc::showScript(const mymapgsc& record)
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(record.*p.fills.first);
     Command1_Click();
-    saved_ = checked_;
 }
 
 void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text)

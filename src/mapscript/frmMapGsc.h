@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arena/ArenaFileEdit.h"
+#include "files/Draft.h"
 #include "mapscript/CheckLine.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/OpenedFile.h"
@@ -49,7 +50,8 @@ private:
     void makeFields();
     void makeScriptBox();
     void makeMenus();
-    // The note beside the script box that tells when Save would not write what the window shows.
+    // The note beside the script box that tells when Save would not write what the window shows, and the
+    // line that tells which file is open and whether the fields hold unsaved changes.
     void addScriptState();
 
     void Command1_Click();
@@ -85,10 +87,9 @@ private:
     // The script last opened, and what its import left out; empty when the form held it whole.
     QString importedPath_;
     QString importNote_;
-    // The fields the last Check Work took, and those that the start, the last Save or the last Open left
-    // in a file or found there.
-    QStringList checked_;
-    QStringList saved_;
+    // The fields as edited, as the last Check Work took them, and as the start, the last Save or the last
+    // Open left them in a file or found them there.
+    files::Draft<QStringList> draft_;
 
     QGroupBox* Frame1;
     MapGscFields fields_;
@@ -96,6 +97,7 @@ private:
     QPushButton* Command1;
     QLabel* Label2;
     QLabel* lblStale;
+    QLabel* lblFile;
     QAction* mnuSave;
     CheckLine* lblCheck;
 };
