@@ -184,7 +184,7 @@ TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
             ++controls;
         }
     }
-    EXPECT_EQ(controls, 60) << "the six windows hold 60 controls in all";
+    EXPECT_EQ(controls, 61) << "the six windows hold 61 controls in all, the main window's check list among them";
 }
 
 } // namespace
