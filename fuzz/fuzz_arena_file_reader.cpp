@@ -57,9 +57,10 @@ bool sameFields(const Arena& a, const Arena& b)
 void checkBlocks(const ArenaFile& file, const std::vector<std::string_view>& lines)
 {
     check(!file.blocks.empty(), "a file read holds a block");
-    int previous = 0;
+    // Several blocks may open on one line: `{ map "a" } { map "b" }` is a valid file.
+    int previous = 1;
     for (const ArenaBlock& block : file.blocks) {
-        check(block.line > previous, "blocks come in the order of their lines");
+        check(block.line >= previous, "blocks come in the order of their lines");
         check(block.line <= static_cast<int>(lines.size()), "a block's line is in the file");
         check(lines[block.line - 1].find('{') != std::string_view::npos, "a block's line holds its {");
         check(!block.arena.map.empty(), "every block read has a map");

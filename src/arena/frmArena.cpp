@@ -176,7 +176,7 @@ bool frmArena::save()
     if (path.isEmpty())
         return false;
     const std::optional<std::string> text = fileText(path, record);
-    if (!text || !shell::UserFile::saveAsIs(this, path, *text))
+    if (!text || !shell::UserFile::save(this, path, *text, files::TextFile::Ending::AsGiven))
         return false;
     const std::size_t block = file_ && QFileInfo(path) == QFileInfo(filePath_) ? file_->block() : 0;
     file_.emplace(*text, block, record);

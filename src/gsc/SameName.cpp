@@ -23,4 +23,12 @@ bool sameName(std::string_view a, std::string_view b)
     return true;
 }
 
+std::string lowerName(std::string_view name)
+{
+    std::string lowered(name);
+    for (char& c : lowered)
+        c = lower(c);
+    return lowered;
+}
+
 } // namespace gsc

@@ -31,15 +31,25 @@ bool isGame(const Expression& e)
 
 } // namespace
 
-std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
+ScriptWarnings::EffectNames ScriptWarnings::loadedEffects(const Script& script)
 {
-    std::set<std::string_view> loaded;
-    std::vector<Diagnostic> warnings;
+    EffectNames loaded;
     script.forEachStatement([&](const Statement& s) {
         if (s.kind != StatementKind::Assignment)
             return;
         if (const Expression* effect = stringKey(s.target, isLevelEffects))
-            loaded.insert(effect->value);
+            loaded.emplace(effect->value);
+    });
+    return loaded;
+}
+
+std::vector<Diagnostic> ScriptWarnings::of(const Script& script, const EffectNames& loadedElsewhere)
+{
+    const EffectNames loaded = loadedEffects(script);
+    std::vector<Diagnostic> warnings;
+    script.forEachStatement([&](const Statement& s) {
+        if (s.kind != StatementKind::Assignment)
+            return;
         const Expression* key = stringKey(s.target, isGame);
         if (key && key->value.empty())
             warnings.push_back({Severity::Warning,
@@ -49,10 +59,11 @@ std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
                                 std::string(key->text)});
     });
     script.forEachExpression([&](const Expression& e) {
-        if (!e.isCallOf("loopfx") || e.arguments.empty() || e.arguments[0]->kind != ExpressionKind::String)
+        if (!e.isCallOf("loopfx") || e.arguments.empty() || !e.arguments[0]
+            || e.arguments[0]->kind != ExpressionKind::String)
             return;
         const Expression& name = *e.arguments[0];
-        if (loaded.count(name.value) == 0)
+        if (!loaded.contains(name.value) && !loadedElsewhere.contains(name.value))
             warnings.push_back({Severity::Warning,
                                 name.begin,
                                 "the effect \"" + std::string(name.value) + "\" is played here, but no level._effect[\""

@@ -4,16 +4,25 @@
 #include "gsc/Diagnostic.h"
 #include "gsc/Script.h"
 
+#include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace gsc {
 
 class ScriptWarnings {
 public:
+    using EffectNames = std::set<std::string, std::less<>>;
+
     // In the order of the text: each loopfx call (any script path, any letter case) whose first
-    // argument names an effect that no level._effect["name"] = ... line of the file loads, and each
-    // game[""] = ... setting, whose empty key sets nothing.
-    static std::vector<Diagnostic> of(const Script& script);
+    // argument names an effect that no level._effect["name"] = ... line of the file loads, nor one of
+    // `loadedElsewhere` (those of the scripts it calls), and each game[""] = ... setting, whose empty
+    // key sets nothing.
+    static std::vector<Diagnostic> of(const Script& script, const EffectNames& loadedElsewhere = {});
+
+    // The names the file's level._effect["name"] = ... lines load, as written.
+    static EffectNames loadedEffects(const Script& script);
 };
 
 } // namespace gsc

@@ -6,13 +6,15 @@
 #include "mapscript/CheckLine.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/OpenedFile.h"
+#include "mapscript/ScriptDocument.h"
 #include "mapscript/mymapgsc.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
 #include <QStringList>
 
-#include <string_view>
+#include <optional>
+#include <string>
 
 class QAction;
 class QGroupBox;
@@ -53,6 +55,8 @@ private:
     // The note beside the script box that tells when Save would not write what the window shows, and the
     // line that tells which file is open and whether the fields hold unsaved changes.
     void addScriptState();
+    // The line under the form that says what the form shows of an opened file.
+    void addOpenedLine();
 
     void Command1_Click();
     void fields_Change();
@@ -77,16 +81,18 @@ private:
     void showScript(const mymapgsc& record);
     void makeCheckLine();
     // Reads the script as the game does and marks the fields that hold its problems.
-    void checkScript(const mymapgsc& record, std::string_view script);
+    void checkScript(const mymapgsc& record, const ComposedScript& script);
     // Announces the arena block the mapper picks (the only one, if so) as an arena file read.
     void openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text);
 
     shell::RecordSlot<mymapgsc>& record_;
-    // The map script last opened or saved in this run, which Save suggests in its folder.
+    // The map script last opened or saved in this run: Save suggests it, in its folder, and its mod's
+    // scripts are what its calls are checked against.
     QString lastScriptPath_;
-    // The script last opened, and what its import left out; empty when the form held it whole.
-    QString importedPath_;
-    QString importNote_;
+    // The map script last opened, which Check Work edits in place; none for a new script.
+    std::optional<ScriptDocument> document_;
+    // What the last Check Work composed of an opened file, which Save writes as it stands.
+    std::string documentText_;
     // The fields as edited, as the last Check Work took them, and as the start, the last Save or the last
     // Open left them in a file or found them there.
     files::Draft<QStringList> draft_;
@@ -98,6 +104,7 @@ private:
     QLabel* Label2;
     QLabel* lblStale;
     QLabel* lblFile;
+    QLabel* lblOpened;
     QAction* mnuSave;
     CheckLine* lblCheck;
 };
