@@ -153,7 +153,7 @@ std::variant<std::string, ArenaFileEdit::Unwritable> ArenaFileEdit::with(const A
     for (const Key& key : kKeys) {
         const std::string& value = record.*key.value;
         const std::optional<ArenaBlock::Place>& place = block.*key.place;
-        if (place && value == block.arena.*key.value)
+        if (value == block.arena.*key.value)
             continue;
         const std::optional<std::string> text = place ? edit.over(*place, value) : edit.added(key.name, value);
         if (!text)
