@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +139,8 @@ void frmMapGsc::makeScriptBox()
     shell::setColours(Label2, kGreen, standard.color(QPalette::WindowText));
     Text12 = shell::makeTextArea(client(), "Text12", QStringLiteral("Map script"), 8760, 360, 5175, 6135);
     Text12->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Opened scripts indent with tabs: four blanks wide, their lines fit the box as an editor shows them.
+    Text12->setTabStopDistance(4 * Text12->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     // Its frame is drawn see-through; the label beneath must not show along its top edge.
     Text12->setAutoFillBackground(true);
     Label2->lower();
@@ -430,10 +433,11 @@ void frmMapGsc::openFile(const QString& path)
         document_ = std::move(script->document);
         documentText_.clear();
         lblOpened->setText(QString::fromStdString(script->note));
+        // Before the Check Work that showing the script does, which checks it against its mod's scripts.
+        lastScriptPath_ = QFileInfo(path).absoluteFilePath();
         showScript(script->record);
         draft_.opened(QFileInfo(path).fileName().toStdString());
         showScriptState();
-        lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
         openArena(*arenas, path, *text);
     } else {
