@@ -138,6 +138,13 @@ ArenaFileEdit::ArenaFileEdit(std::string text, std::size_t block, Arena opened)
     : text_(std::move(text)), block_(block), opened_(std::move(opened))
 {}
 
+bool ArenaFileEdit::holdsOpened() const
+{
+    const auto read = ArenaFileReader::read(text_);
+    const auto* file = std::get_if<ArenaFile>(&read);
+    return file && block_ < file->blocks.size() && file->blocks[block_].arena == opened_;
+}
+
 std::variant<std::string, ArenaFileEdit::Unwritable> ArenaFileEdit::with(const Arena& record) const
 {
     if (record == opened_)

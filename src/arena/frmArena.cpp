@@ -1,5 +1,6 @@
 #include "arena/frmArena.h"
 
+#include "files/TextFile.h"
 #include "shell/Controls.h"
 #include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
@@ -193,6 +194,19 @@ std::optional<std::string> frmArena::fileText(const QString& path, const Arena& 
 {
     if (!file_ || QFileInfo(path) != QFileInfo(filePath_))
         return record.sCompleteString() + "\r\n";
+    // The file as it stands now: another program may have changed its other blocks since it was read.
+    QString unread;
+    if (const std::optional<std::string> now = files::TextFile::read(path, &unread); now && *now != file_->text()) {
+        ArenaFileEdit current(*now, file_->block(), file_->opened());
+        if (!current.holdsOpened()) {
+            shell::MessageBox::error(
+                this, QStringLiteral("\"%1\" was not saved: another program changed it after it was opened, and its "
+                                     "block of the map %2 is no longer where it stood. Open the file again, then Save.")
+                          .arg(QDir::toNativeSeparators(path), QString::fromStdString(file_->opened().map)));
+            return std::nullopt;
+        }
+        file_ = std::move(current);
+    }
     auto text = file_->with(record);
     if (auto* edited = std::get_if<std::string>(&text))
         return std::move(*edited);

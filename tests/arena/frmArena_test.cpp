@@ -285,6 +285,30 @@ TEST_F(ArenaWindow, SavingOverTheOpenedFileChangesOnlyItsBlocksValues)
     EXPECT_EQ(readFile(path("desert.arena")), pack) << "a value the file cannot hold leaves it as it was";
 }
 
+// Another program (an editor) changed the file while it was open: its changes stay, and a block that
+// moved away is not written over.
+TEST_F(ArenaWindow, SavingOverAFileChangedSinceItWasOpenedKeepsTheOtherChanges)
+{
+    writeFile(path("desert.arena"), kPackHead + kPackBay + kPackTail);
+    openFile(path("desert.arena"), 1);
+    shell::MessageBox::takeLastText();
+    const QByteArray edited = QByteArray(kPackHead).replace("Dunes", "Dunes at Noon") + kPackBay + kPackTail;
+    writeFile(path("desert.arena"), edited);
+    fill("mp_bay", "Bay at Dusk", "sd");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    EXPECT_EQ(readFile(path("desert.arena")), QByteArray(edited).replace("\"Bay\"", "\"Bay at Dusk\""));
+
+    const QByteArray moved = kPackBay + kPackTail;
+    writeFile(path("desert.arena"), moved);
+    fill("mp_bay", "Bay at Night", "sd");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("Open the file again")));
+    EXPECT_EQ(readFile(path("desert.arena")), moved);
+}
+
 // Open, Show Arena and Save over the file, for each layout a mapper's file may have: the same bytes.
 TEST_F(ArenaWindow, OpenShowArenaAndSaveGiveTheFilesOwnBytes)
 {
