@@ -193,6 +193,28 @@ TEST_F(EditInPlace, AnyOpenedScriptSavedUnchangedIsTheSameBytes)
     }
 }
 
+// The tool's own file, as it saved it: a changed field changes its text, an emptied statement's line goes.
+TEST_F(EditInPlace, TheToolsOwnFileChangesOnlyWhereItsFieldsChanged)
+{
+    pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_harbor"));
+    box("txtLayoutImage")->setText(QStringLiteral("mp_creek"));
+    checkWork();
+    shell::FileDialog::setNextFileName(path("own.gsc"));
+    trigger(WindowId::MapGsc, "mnuSave");
+    const QByteArray own = readFile(path("own.gsc"));
+    const QByteArray ambient = " ambientPlay (\"ambient_mp_harbor\");\r\n";
+    ASSERT_EQ(own.count(ambient), 1);
+    restart();
+    windows().show(WindowId::MapGsc);
+
+    const auto [emptied, message] = editAndSave(own, [] { pickList("cboAmbient")->setEditText(QString()); });
+    EXPECT_EQ(QString::fromUtf8(emptied), QString::fromUtf8(QByteArray(own).replace(ambient, "")));
+    restart();
+    windows().show(WindowId::MapGsc);
+    const auto [changed, none] = editAndSave(own, [] { box("txtLayoutImage")->setText(QStringLiteral("mp_dunes")); });
+    EXPECT_EQ(QString::fromUtf8(changed), QString::fromUtf8(QByteArray(own).replace("mp_creek", "mp_dunes")));
+}
+
 // Check Work reads the file as it will be saved: a field that breaks it is marked, and the fields of
 // a statement the file lacks are not held to what the form's own lines need.
 TEST_F(EditInPlace, CheckWorkMarksTheFieldThatBreaksTheOpenedFileAndNoFieldItLacks)
