@@ -42,6 +42,18 @@ exit 0'
 [ "$out" = "$expected" ] || diff <(echo "$expected") <(echo "$out") || true
 check "each check's lines come before the prompt's next line, with its exit code" '[ "$out" = "$expected" ]'
 
+# Typed at an interactive prompt (commands read from its input, not from a batch file), which waits for
+# no window program: the prompt comes back after the check's lines, and %errorlevel% is its exit code.
+printf '%s\n' "cd /d C:\\Tavrik\\$folder" 'tavrik-gaming-tools --check C:\mod\maps' 'echo exit %errorlevel%' exit \
+  >"$dir/typed"
+timeout 60 wine cmd <"$dir/typed" >"$dir/prompt" 2>&1 || { echo "FAILED: the prompt did not finish: $(cat "$dir/prompt")"; exit 1; }
+prompt="$(tr -d '\r' <"$dir/prompt")"
+summary_at="$(grep -n -m1 '^2 files, 1 error, 0 warnings$' <<<"$prompt" | cut -d: -f1 || true)"
+exit_at="$(grep -n -m1 '>exit 1$' <<<"$prompt" | cut -d: -f1 || true)"
+check "at an interactive prompt the check's lines come before the next prompt, whose %errorlevel% is 1" \
+  '[ -n "$summary_at" ] && [ -n "$exit_at" ] && [ "$summary_at" -lt "$exit_at" ]' || true
+[ -n "$summary_at" ] && [ -n "$exit_at" ] && [ "$summary_at" -lt "$exit_at" ] || echo "$prompt"
+
 # The window program, started by the companion, shows its welcome window.
 shown=
 for ((i = 0; i < 60; i++)); do
