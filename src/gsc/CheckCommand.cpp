@@ -4,6 +4,7 @@
 #include "gsc/KnownScripts.h"
 #include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
+#include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -37,7 +38,7 @@ struct Report {
     int warnings = 0;
     bool unreadable = false;
     // The scripts the checked ones name, read once for the whole run.
-    KnownScripts known;
+    KnownScripts known{};
 };
 
 std::string counted(int n, const char* thing)
@@ -177,7 +178,8 @@ void checkScript(const fs::path& path, std::string_view text, Report& report)
         problem(path, d, report);
     if (!result.errors.empty())
         return;
-    for (const Diagnostic& d : ModCheck::of(result.script, text, path, report.known))
+    for (const Diagnostic& d :
+         ScriptWarnings::withReaderWarnings(result, ModCheck::of(result.script, text, path, report.known)))
         problem(path, d, report);
 }
 
