@@ -98,6 +98,8 @@ private:
     [[noreturn]] void fail(Position at, std::string message, std::string expected, const Token& found);
     [[noreturn]] void failHere(std::string message);
     [[noreturn]] void failMissing(std::string_view wanted, std::string message);
+    // `missing "X" <after>`, at the end of the token before.
+    [[noreturn]] void failMissing(Symbol wanted, std::string_view after);
     void record(Position at, std::string message, std::string expected, const Token& found);
     void warn(Position at, std::string message, const Token& found, std::string expected = {});
     std::size_t previousEnd() const { return previous_.position.offset + previous_.text.size(); }

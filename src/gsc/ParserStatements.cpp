@@ -361,7 +361,7 @@ Statement* Parser::parseFor()
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the condition of the \"for\" line");
     if (!at(Symbol::RightParen) && !beginsExpression(token_) && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
-        failMissing(")", "missing \")\" at the end of the \"for\" line");
+        failMissing(Symbol::RightParen, "at the end of the \"for\" line");
     if (!at(Symbol::RightParen))
         s.step = parseSimple();
     expect(Symbol::RightParen, "at the end of the \"for\" line");
@@ -376,7 +376,7 @@ Statement* Parser::parseSwitch()
     advance();
     s.expression = parseCondition(Symbol::Switch);
     if (!at(Symbol::LeftBrace))
-        failMissing("{", "missing \"{\" to begin the cases of the \"switch\"");
+        failMissing(Symbol::LeftBrace, "to begin the cases of the \"switch\"");
     Statement& body = newStatement(StatementKind::Block, token_.position);
     advance();
     while (!at(Symbol::RightBrace)) {
