@@ -1,5 +1,6 @@
 #include "arena/frmArena.h"
 
+#include "files/TextFile.h"
 #include "shell/Controls.h"
 #include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
@@ -9,7 +10,10 @@
 #include "shell/ShownText.h"
 #include "shell/UserFile.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,9 +66,11 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
 
 void frmArena::addArenaState()
 {
-    // A strip of its own above the entries: the window as drawn has no free line for it.
-    QWidget* strip = addTopStrip(420);
-    lblStale = shell::makeWrappingLabel(strip, "lblStale", QStringLiteral("Arena state"), 120, 30, 4440, 390);
+    // A strip of its own above the entries: the window as drawn has no free line for them.
+    QWidget* strip = addTopStrip(690);
+    lblFile = shell::makeLabel(strip, "lblFile", QString(), 120, 30, 4440, 255);
+    lblFile->setAccessibleName(QStringLiteral("Arena file"));
+    lblStale = shell::makeWrappingLabel(strip, "lblStale", QStringLiteral("Arena state"), 120, 300, 4440, 390);
     connect(txtMap, &QLineEdit::textChanged, this, &frmArena::entries_Change);
     connect(txtGame, &QLineEdit::textChanged, this, &frmArena::entries_Change);
     connect(cboGt, &QComboBox::editTextChanged, this, &frmArena::entries_Change);
@@ -75,15 +81,26 @@ void frmArena::Load()
     // The game types stay empty until the user picks or types.
     cboGt->setItems(kGameTypes);
     // Empty entries, as the window opens, hold nothing a mapper would lose.
-    saved_ = entryTexts();
+    draft_.started(entryTexts());
+    showArenaState();
+}
+
+void frmArena::closeEvent(QCloseEvent* event)
+{
+    // Closing discards the entries, so it gives the same chance to save as quitting.
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    Window::closeEvent(event);
 }
 
 bool frmArena::maybeSave()
 {
-    if (entryTexts() == saved_)
+    if (!draft_.unsaved())
         return true;
     QString question = QStringLiteral("The arena window's entries hold changes that are not saved in a file.");
-    if (shown_ && entryTexts() != *shown_)
+    if (draft_.stale())
         question += QStringLiteral("\nSave writes the text of the last < -Show Arena, without the changes made since: "
                                    "press Cancel, then < -Show Arena, to save them too.");
     question += QStringLiteral("\nSave the arena file?");
@@ -97,23 +114,29 @@ QStringList frmArena::entryTexts() const
 
 void frmArena::entries_Change()
 {
+    draft_.edited(entryTexts());
     showArenaState();
 }
 
 void frmArena::showArenaState()
 {
-    lblStale->setText(shown_ && entryTexts() != *shown_ ? kEntriesChanged : QString());
+    lblStale->setText(draft_.stale() ? kEntriesChanged : QString());
+    lblFile->setText(QString::fromStdString(draft_.fileLine()));
 }
 
-void frmArena::showFile(const Arena& record)
+void frmArena::showFile(const QString& path, const ArenaFileEdit& file)
 {
     if (!maybeSave())
         return;
+    const Arena& record = file.opened();
     txtMap->setFieldText(record.map);
     txtGame->setFieldText(record.longname);
     cboGt->setText(record.gametype);
     Command2_Click();
-    saved_ = entryTexts();
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    file_ = file;
+    draft_.opened(QFileInfo(path).fileName().toStdString());
+    showArenaState();
 }
 
 void frmArena::Command2_Click()
@@ -123,7 +146,8 @@ void frmArena::Command2_Click()
     record.longname = txtGame->fieldUtf8();
     record.gametype = cboGt->fieldUtf8();
     Label1->setText(shell::ShownText::of(record.sCompleteString()));
-    shown_ = entryTexts();
+    draft_.edited(entryTexts());
+    draft_.composed();
     showArenaState();
 }
 
@@ -145,16 +169,57 @@ bool frmArena::save()
                                  QStringLiteral("You must fill in all the fields or it will not compile correctly"));
         return false;
     }
-    // The name offered is the map of the text the save writes.
+    // The file open, if any, in its folder; otherwise the map of the text the save writes.
+    const QString suggested = file_ ? filePath_ : QString::fromStdString(record.sFileName());
     const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"),
-                                                 {QStringLiteral("Arena Files (*.arena)")},
-                                                 QString::fromStdString(record.sFileName()));
-    if (path.isEmpty() || !shell::UserFile::save(this, path, record.sCompleteString()))
+                                                 {QStringLiteral("Arena Files (*.arena)")}, suggested,
+                                                 shell::FileDialog::Kind::Arena);
+    if (path.isEmpty())
         return false;
+    const std::optional<std::string> text = fileText(path, record);
+    if (!text || !shell::UserFile::save(this, path, *text, files::TextFile::Ending::AsGiven))
+        return false;
+    const std::size_t block = file_ && QFileInfo(path) == QFileInfo(filePath_) ? file_->block() : 0;
+    file_.emplace(*text, block, record);
+    filePath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the entries as the record took them, which may differ from those changed since.
-    saved_ = {QString::fromStdString(record.map), QString::fromStdString(record.longname),
-              QString::fromStdString(record.gametype)};
+    draft_.saved({QString::fromStdString(record.map), QString::fromStdString(record.longname),
+                  QString::fromStdString(record.gametype)},
+                 QFileInfo(path).fileName().toStdString());
+    showArenaState();
     return true;
+}
+
+std::optional<std::string> frmArena::fileText(const QString& path, const Arena& record)
+{
+    if (!file_ || QFileInfo(path) != QFileInfo(filePath_))
+        return record.sCompleteString() + "\r\n";
+    // The file as it stands now: another program may have changed its other blocks since it was read.
+    QString unread;
+    if (const std::optional<std::string> now = files::TextFile::read(path, &unread); now && *now != file_->text()) {
+        ArenaFileEdit current(*now, file_->block(), file_->opened());
+        if (!current.holdsOpened()) {
+            shell::MessageBox::error(
+                this, QStringLiteral("\"%1\" was not saved: another program changed it after it was opened, and its "
+                                     "block of the map %2 is no longer where it stood. Open the file again, then Save.")
+                          .arg(QDir::toNativeSeparators(path), QString::fromStdString(file_->opened().map)));
+            return std::nullopt;
+        }
+        file_ = std::move(current);
+    }
+    auto text = file_->with(record);
+    if (auto* edited = std::get_if<std::string>(&text))
+        return std::move(*edited);
+    const std::string& key = std::get<ArenaFileEdit::Unwritable>(text).key;
+    const QString entry = key == "map"        ? QStringLiteral("Map")
+                          : key == "longname" ? QStringLiteral("Longname")
+                                              : QStringLiteral("Gametypes");
+    shell::MessageBox::error(this, QStringLiteral("\"%1\" was not saved: the %2 entry holds a double quote where "
+                                                  "the file needs quotes around the value, and a value in quotes "
+                                                  "ends at its next quote. Take the double quote out of the %2 "
+                                                  "entry, then Save again.")
+                                       .arg(QDir::toNativeSeparators(path), entry));
+    return std::nullopt;
 }
 
 } // namespace arena

@@ -62,7 +62,11 @@ ScriptOutline outlineOf(const fs::path& file)
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad())
         return unread;
-    const ParseResult read = Parser::parse(bytes);
+    // A byte-order mark an editor put before the script is no part of it, as when the file is checked.
+    std::string_view text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    const ParseResult read = Parser::parse(text);
     return ScriptOutline::of(read.script, read.errors.empty());
 }
 

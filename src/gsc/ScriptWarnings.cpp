@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gsc {
 
@@ -74,6 +75,16 @@ std::vector<Diagnostic> ScriptWarnings::of(const Script& script, const EffectNam
     std::stable_sort(warnings.begin(), warnings.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
     return warnings;
+}
+
+std::vector<Diagnostic> ScriptWarnings::withReaderWarnings(const ParseResult& read, std::vector<Diagnostic> checks)
+{
+    std::vector<Diagnostic> all = read.warnings;
+    for (Diagnostic& d : checks)
+        all.push_back(std::move(d));
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
+    return all;
 }
 
 } // namespace gsc

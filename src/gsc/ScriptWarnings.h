@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gsc/Diagnostic.h"
+#include "gsc/ParseResult.h"
 #include "gsc/Script.h"
 
 #include <functional>
@@ -23,6 +24,10 @@ public:
 
     // The names the file's level._effect["name"] = ... lines load, as written.
     static EffectNames loadedEffects(const Script& script);
+
+    // The reader's own warnings of `read` (a ";" that looks missing, a cast CoD2 refuses) among `checks`,
+    // in the order of the text: what --check and Check Work show of a script that reads.
+    static std::vector<Diagnostic> withReaderWarnings(const ParseResult& read, std::vector<Diagnostic> checks);
 };
 
 } // namespace gsc

@@ -31,9 +31,17 @@ OpenedFile::Read OpenedFile::readArena(std::string_view text)
 {
     // The tool's own layout first: its fields may hold what the game's own layout cannot (a quote).
     const std::variant<arena::Arena, readback::Mismatch> own = arena::ArenaReader().read(text);
-    if (const auto* record = std::get_if<arena::Arena>(&own))
-        return Arenas{{arena::ArenaBlock{*record, 1, {}}}};
     const std::variant<arena::ArenaFile, arena::ArenaRefusal> any = arena::ArenaFileReader::read(text);
+    if (const auto* record = std::get_if<arena::Arena>(&own)) {
+        // The game's reader gives where the values stand, for a save in place, when it reads the same.
+        const auto* file = std::get_if<arena::ArenaFile>(&any);
+        if (file && file->blocks.size() == 1 && file->blocks[0].arena == *record)
+            return Arenas{file->blocks};
+        arena::ArenaBlock block;
+        block.arena = *record;
+        block.line = 1;
+        return Arenas{{block}};
+    }
     if (const auto* file = std::get_if<arena::ArenaFile>(&any))
         return Arenas{file->blocks};
     return Refusal{"it is not an arena file the game can read: " + std::get<arena::ArenaRefusal>(any).message};

@@ -3,6 +3,7 @@
 #include "gsc/KnownScripts.h"
 #include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
+#include "gsc/ScriptWarnings.h"
 #include "mapscript/MapGscForm.h"
 
 #include <algorithm>
@@ -201,13 +202,17 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
     // A script the game refuses says nothing certain about what its statements would do or call: the
     // checks read from them wait for a clean read; those of the fields alone do not.
     gsc::KnownScripts known;
-    for (const gsc::Diagnostic& d :
-         problems.empty() ? gsc::ModCheck::of(read.script, text, file, known) : std::vector<gsc::Diagnostic>{}) {
+    for (const gsc::Diagnostic& d : problems.empty() ? gsc::ScriptWarnings::withReaderWarnings(
+                                        read, gsc::ModCheck::of(read.script, text, file, known))
+                                                     : std::vector<gsc::Diagnostic>{}) {
         const NamedField* field = fieldAt(spans, d.position.offset + 1);
         if (!field)
             continue;
-        std::string message = std::string(field->name) + ": " + d.message;
         const form::Kind kind = form::rowOf(field->field)->kind;
+        // A field that ends a statement says its missing ";" in the form's words, below.
+        if (d.expected == ";" && kind == form::Kind::Path)
+            continue;
+        std::string message = std::string(field->name) + ": " + d.message;
         if (kind == form::Kind::Name)
             message += "; give its effect line the same name, like " + quoted(field->example);
         else if (kind == form::Kind::Key)

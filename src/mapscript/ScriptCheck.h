@@ -26,9 +26,9 @@ public:
     // holds it (or the field beside the fixed text where it stands). Errors come first, then warnings,
     // each in script order. `script` is what Check Work composed of the record, a new script or an
     // opened file with the fields in their places; `fields` names the fields a mapper edits that the
-    // script holds, with their names on the form. `file` is where the script was opened from, whose
-    // mod's scripts its calls are checked against; with none, only the stock scripts and the script
-    // itself are known.
+    // script holds, with their names on the form. `file` is where the script
+    // was opened from, whose mod's scripts its calls are checked against; with none, only the stock
+    // scripts and the script itself are known.
     struct NamedField {
         Field field;
         const char* name;

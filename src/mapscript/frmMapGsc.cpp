@@ -184,6 +184,10 @@ void frmMapGsc::addScriptState()
     lblStale = shell::makeLabel(client(), "lblStale", QString(), 8760, 45, 5820, 300);
     lblStale->setAccessibleName(QStringLiteral("Script state"));
     shell::setColours(lblStale, kGreen, palette().color(QPalette::WindowText));
+    // Above the form's frame, where the design leaves a line free (the line under it is lblOpened's).
+    lblFile = shell::makeLabel(client(), "lblFile", QString(), 240, 0, 8175, 240);
+    lblFile->setAccessibleName(QStringLiteral("Map script file"));
+    shell::setColours(lblFile, kGreen, palette().color(QPalette::WindowText));
     for (const layout::TextBox& t : layout::kTextBoxes) {
         if (!hidden(t))
             connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
@@ -208,7 +212,8 @@ void frmMapGsc::Load()
         (fields_.*p.control)->setItems(p.items);
     fields_.txtLayoutImage->setFieldText(QString());
     // The fields as the tool starts hold nothing a mapper would lose.
-    saved_ = fieldTexts();
+    draft_.started(fieldTexts());
+    showScriptState();
 }
 
 void frmMapGsc::Unload()
@@ -233,14 +238,14 @@ void frmMapGsc::Escape_Press()
 
 bool frmMapGsc::maybeSave()
 {
-    if (fieldTexts() == saved_)
+    if (!draft_.unsaved())
         return true;
     QString question = QStringLiteral("The main window's fields hold changes that are not saved in a file.");
     if (!record_.find())
         question += QStringLiteral(
             "\nSave needs a << Check Work >> first: press Cancel, then << Check Work >>, to save "
             "them.");
-    else if (fieldTexts() != checked_)
+    else if (draft_.stale())
         question += QStringLiteral("\nSave writes the script of the last << Check Work >>, without the changes made "
                                    "since: press Cancel, then << Check Work >>, to save them too.");
     question += QStringLiteral("\nSave the map script?");
@@ -296,7 +301,8 @@ void frmMapGsc::Command1_Click()
 {
     mymapgsc& record = record_.take();
     record = fieldsRecord();
-    checked_ = fieldTexts();
+    draft_.edited(fieldTexts());
+    draft_.composed();
     // An opened file stays itself, with the fields in their places; a new script is the form's lines.
     ComposedScript script = document_ ? document_->compose(record) : ComposedScript::of(record);
     // The hidden label holds what the box shows: a huge script's start, not megabytes no one sees.
@@ -339,7 +345,7 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
         controls.emplace_back(row.field, fields_.*p.control);
     }
     std::vector<CheckLine::Mark> marks;
-    const std::filesystem::path opened(openedPath_.toStdU16String());
+    const std::filesystem::path opened(lastScriptPath_.toStdU16String());
     for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named, opened)) {
         const auto control = std::find_if(controls.begin(), controls.end(),
                                           [&](const auto& c) { return c.first == problem.field; });
@@ -351,6 +357,7 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
 
 void frmMapGsc::fields_Change()
 {
+    draft_.edited(fieldTexts());
     showScriptState();
 }
 
@@ -364,9 +371,10 @@ void frmMapGsc::showScriptState()
     QString note;
     if (Text12->document()->isModified())
         note = kTypedOver;
-    else if (record_.find() && fieldTexts() != checked_)
+    else if (draft_.stale())
         note = kFieldsChanged;
     lblStale->setText(note);
+    lblFile->setText(QString::fromStdString(draft_.fileLine()));
 }
 
 void frmMapGsc::mnuSave_Click()
@@ -386,7 +394,7 @@ bool frmMapGsc::save()
     // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
     const QString path = shell::FileDialog::save(
         this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
-        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptName_);
+        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptPath_);
     if (path.isEmpty())
         return false;
     // An opened file is written as Check Work showed it, its own last line break or none; a new
@@ -395,9 +403,10 @@ bool frmMapGsc::save()
                                  : shell::UserFile::save(this, path, record_.find()->sHead());
     if (!saved)
         return false;
-    lastScriptName_ = QFileInfo(path).fileName();
+    lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the fields the last Check Work took, not those changed since.
-    saved_ = checked_;
+    draft_.saved(*draft_.lastComposed(), QFileInfo(path).fileName().toStdString());
+    showScriptState();
     return true;
 }
 
@@ -422,13 +431,15 @@ void frmMapGsc::openFile(const QString& path)
     if (auto* script = std::get_if<OpenedFile::Script>(&read)) {
         // The file is the document from here on: Save keeps all of it, so it suggests the file itself.
         document_ = std::move(script->document);
-        openedPath_ = path;
         documentText_.clear();
         lblOpened->setText(QString::fromStdString(script->note));
+        // Before the Check Work that showing the script does, which checks it against its mod's scripts.
+        lastScriptPath_ = QFileInfo(path).absoluteFilePath();
         showScript(script->record);
-        lastScriptName_ = QFileInfo(path).fileName();
+        draft_.opened(QFileInfo(path).fileName().toStdString());
+        showScriptState();
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
-        openArena(*arenas, path);
+        openArena(*arenas, path, *text);
     } else {
         shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: %2.")
                                            .arg(QDir::toNativeSeparators(path),
@@ -445,10 +456,9 @@ void frmMapGsc::showScript(const mymapgsc& record)
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(record.*filledBy(p.name));
     Command1_Click();
-    saved_ = checked_;
 }
 
-void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
+void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text)
 {
     std::size_t chosen = 0;
     if (arenas.blocks.size() > 1) {
@@ -466,7 +476,7 @@ void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
         chosen = std::size_t(*answer);
     }
     const arena::ArenaBlock& block = arenas.blocks[chosen];
-    emit arenaFileRead(block.arena);
+    emit arenaFileRead(path, arena::ArenaFileEdit(text, chosen, block.arena));
     if (const std::string note = block.ignoredKeysNote(); !note.empty())
         shell::MessageBox::note(this, QString::fromStdString(note));
 }

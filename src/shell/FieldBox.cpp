@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -33,6 +34,17 @@ bool isTyping(const QKeyEvent* event)
            && modifiers.testFlag(Qt::ControlModifier) == modifiers.testFlag(Qt::AltModifier);
 }
 
+// A line copied whole (a triple click in a list, a line of an editor) carries its line break, which a
+// one-line field must not take in: one break at the very end is left out, and nothing else.
+QString withoutFinalLineBreak(const QString& text)
+{
+    if (text.endsWith(QLatin1String("\r\n")))
+        return text.chopped(2);
+    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        return text.chopped(1);
+    return text;
+}
+
 } // namespace
 
 FieldBox::FieldBox(const QString& text, QWidget* parent) : QLineEdit(parent)
@@ -41,13 +53,14 @@ FieldBox::FieldBox(const QString& text, QWidget* parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &FieldBox::shownText_Change);
     setFieldText(text);
-    // Typing goes after a box's first text, as in any text box made with one.
-    end(false);
+    // The box shows the start of its first text; typing goes after it, as in any text box made with one.
+    leftAt_ = this->text().size();
 }
 
 void FieldBox::setFieldText(const QString& text)
 {
     replaced_.clear();
+    leftAt_.reset();
     // A text whose start matches the last one's changes nothing the box shows, and tells nothing.
     utf8_.reset();
     // A box that takes only a short text (the find box) cuts a longer one as any line edit does.
@@ -119,14 +132,40 @@ void FieldBox::replaceWhole(const QString& text)
 
 void FieldBox::pasteClipboard()
 {
-    const QString pasted = QGuiApplication::clipboard()->text();
+    const QString copied = QGuiApplication::clipboard()->text();
+    const QString pasted = withoutFinalLineBreak(copied);
     const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
     const QString result = withInserted(pasted, from, hasSelectedText() ? selectionEnd() : from);
-    // An ordinary paste stays the box's own, with its undo and cursor.
-    if (!holdsHugeText() && (result.size() <= longestShown || maxLength() <= longestShown))
-        paste();
-    else
+    if (holdsHugeText() || (result.size() > longestShown && maxLength() > longestShown)) {
         replaceWhole(result);
+        return;
+    }
+    // An ordinary paste stays the box's own, with its undo and cursor.
+    if (pasted.size() == copied.size()) {
+        paste();
+        return;
+    }
+    // The box's own paste is one undo step of its own; the box starts a new step where the cursor
+    // moves, so the cursor steps away and back on either side.
+    startUndoStep();
+    insert(pasted);
+    startUndoStep();
+}
+
+void FieldBox::startUndoStep()
+{
+    if (text().isEmpty())
+        return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    setCursorPosition(cursor == 0 ? 1 : 0);
+    if (length == 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
 }
 
 void FieldBox::undoEdit()
@@ -193,6 +232,26 @@ void FieldBox::keyPressEvent(QKeyEvent* event)
             replaceWhole(QString());
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void FieldBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A box left for another control shows the start of its text, which a wider text would hide. Its
+    // own menu and a switch to another window leave it the focus box of its window, cursor and all.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    leftAt_ = cursorPosition();
+    setCursorPosition(0);
+}
+
+void FieldBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Back where the mapper left it, unless Tab selected the whole text.
+    const std::optional<int> at = std::exchange(leftAt_, std::nullopt);
+    if (at && !hasSelectedText())
+        setCursorPosition(*at);
 }
 
 void FieldBox::contextMenuEvent(QContextMenuEvent* event)

@@ -1,7 +1,9 @@
 #include "WindowTest.h"
 
+#include "shell/ChoiceDialog.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/SaveQuestion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -61,7 +63,28 @@ protected:
     }
 
     QString path(const char* name) const { return scratch.filePath(QString::fromLatin1(name)); }
+
+    // File > Open of an arena file in the main window, at the block the choice picks if it has several.
+    static void openFile(const QString& path, int block = 0)
+    {
+        shell::FileDialog::setNextFileName(path);
+        shell::ChoiceDialog::setNextAnswer(block);
+        shell::MessageBox::setNextAnswer();
+        trigger(WindowId::MapGsc, "mnuOpen");
+    }
 };
+
+// A pack's file as editors leave it: a comment first, tabs, blank lines, a commented-out block, a block
+// of other keys, LF in most of it and CR LF in the block a Windows editor last touched.
+const QByteArray kPackHead = "// Arenas of the Desert pack\n"
+                             "\n"
+                             "{\n\tmap\t\t\"mp_dunes\"\n\tlongname\t\"Dunes\"\n\tgametype\t\"dm tdm\"\n}\n"
+                             "\n"
+                             "/*\n{\n\tmap\t\"mp_unfinished\"\n}\n*/\n";
+const QByteArray kPackBay = "{\r\n\tmap\t\t\"mp_bay\"\r\n\tlongname\t\"Bay\"\r\n\tgametype\t\"sd\"\r\n"
+                            "\tbots\t\t\"4\"\r\n}";
+const QByteArray kPackTail = "\r\n\r\n{\n\tmap\t\t\"mp_oasis\"\t// new\n\tlongname\t\"Oasis\"\n"
+                             "\tgametype\t\"tdm\"\n}\n\n\n";
 
 TEST_F(ArenaWindow, OpensEmptyWithTheTenGameTypesAndTheFocusInTheMap)
 {
@@ -225,11 +248,172 @@ TEST_F(ArenaWindow, SaveOffersTheArenaFilterAndTheShownMapsName)
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
 }
 
+TEST_F(ArenaWindow, SavingOverTheOpenedFileChangesOnlyItsBlocksValues)
+{
+    const QByteArray pack = kPackHead + kPackBay + kPackTail;
+    writeFile(path("desert.arena"), pack);
+    openFile(path("desert.arena"), 1);
+    ASSERT_EQ(txtMap()->text(), QStringLiteral("mp_bay"));
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("bots"))) << "the note about its key";
+    save(path("desert.arena"));
+    EXPECT_EQ(readFile(path("desert.arena")), pack) << "nothing changed: the same bytes";
+
+    fill("mp_bay", "Bay at Dusk", "sd hq");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    const QByteArray bay = QByteArray(kPackBay).replace("\"Bay\"", "\"Bay at Dusk\"").replace("\"sd\"", "\"sd hq\"");
+    EXPECT_EQ(readFile(path("desert.arena")), kPackHead + bay + kPackTail);
+
+    fill("mp_bay2", "Bay", "sd");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_EQ(readFile(path("desert.arena")), kPackHead + QByteArray(kPackBay).replace("mp_bay", "mp_bay2") + kPackTail)
+        << "a second save edits the file as the first left it";
+
+    save(path("bay2.arena"));
+    EXPECT_EQ(readFile(path("bay2.arena")),
+              QByteArray("{\r\nmap \"mp_bay2\"\r\nlongname \"Bay\"\r\ngametype \"sd\"\r\n}\r\n"))
+        << "a new file holds the one block";
+
+    writeFile(path("desert.arena"), pack);
+    openFile(path("desert.arena"), 2);
+    fill("mp_oasis", "Oasis \"Old\"", "tdm");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("Longname entry holds a double quote")));
+    EXPECT_EQ(readFile(path("desert.arena")), pack) << "a value the file cannot hold leaves it as it was";
+}
+
+// Another program (an editor) changed the file while it was open: its changes stay, and a block that
+// moved away is not written over.
+TEST_F(ArenaWindow, SavingOverAFileChangedSinceItWasOpenedKeepsTheOtherChanges)
+{
+    writeFile(path("desert.arena"), kPackHead + kPackBay + kPackTail);
+    openFile(path("desert.arena"), 1);
+    shell::MessageBox::takeLastText();
+    const QByteArray edited = QByteArray(kPackHead).replace("Dunes", "Dunes at Noon") + kPackBay + kPackTail;
+    writeFile(path("desert.arena"), edited);
+    fill("mp_bay", "Bay at Dusk", "sd");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    EXPECT_EQ(readFile(path("desert.arena")), QByteArray(edited).replace("\"Bay\"", "\"Bay at Dusk\""));
+
+    const QByteArray moved = kPackBay + kPackTail;
+    writeFile(path("desert.arena"), moved);
+    fill("mp_bay", "Bay at Night", "sd");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("Open the file again")));
+    EXPECT_EQ(readFile(path("desert.arena")), moved);
+}
+
+// Open, Show Arena and Save over the file, for each layout a mapper's file may have: the same bytes.
+TEST_F(ArenaWindow, OpenShowArenaAndSaveGiveTheFilesOwnBytes)
+{
+    struct Layout {
+        const char* what;
+        QByteArray text;
+        int block;
+    };
+    const Layout layouts[] = {
+        {"a pack, its middle block", kPackHead + kPackBay + kPackTail, 1},
+        {"a pack, its last block", kPackHead + kPackBay + kPackTail, 2},
+        {"the tool's own layout, LF and no break at the end", "{\nmap \"mp_x\"\nlongname \"X\"\ngametype \"dm\"\n}", 0},
+        {"the tool's own layout with a quote in a field",
+         "{\r\nmap \"mp_\"x\"\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n}\r\n", 0},
+        {"bare values on one line, no break at the end", "{ map mp_x longname X gametype dm }", 0},
+        {"letters beyond ASCII, mixed-case keys",
+         "{\n\tMAP\t\"mp_düne\"\n\tLongName\t\"Düne\"\n\tgametype\t\"dm\"\n}\n", 0},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        writeFile(path("layout.arena"), layout.text);
+        openFile(path("layout.arena"), layout.block);
+        ASSERT_FALSE(txtMap()->text().isEmpty());
+        showArena();
+        save(path("layout.arena"));
+        EXPECT_EQ(readFile(path("layout.arena")), layout.text);
+    }
+}
+
+// Closing the window discards its entries, so entries no Save or Open put in a file are asked about
+// first, as quitting does: Save writes them and closes, Discard closes, Cancel keeps the window.
+TEST_F(ArenaWindow, ClosingWithUnsavedEntriesAsksFirst)
+{
+    using Answer = shell::SaveQuestion::Answer;
+    struct Way {
+        const char* what;
+        std::function<void()> close;
+    };
+    const Way ways[] = {
+        {"the close box", [] { closeBox(WindowId::Arena); }},
+        {"Escape",
+         [] {
+             ASSERT_TRUE(activate(windows().find(WindowId::Arena)));
+             QTest::keyClick(txtGame(), Qt::Key_Escape);
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+    };
+    const auto asked = [] { return shell::SaveQuestion::takeAskedTexts().size(); };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        restart();
+        open();
+        fill("mp_toujane", "Toujane", "tdm dm");
+        showArena();
+
+        shell::SaveQuestion::setAnswer(Answer::Cancel);
+        way.close();
+        EXPECT_EQ(asked(), 1);
+        ASSERT_NE(windows().find(WindowId::Arena), nullptr) << "Cancel keeps the window";
+        EXPECT_EQ(txtMap()->text(), QStringLiteral("mp_toujane"));
+
+        shell::SaveQuestion::setAnswer(Answer::Save);
+        shell::FileDialog::setNextFileName(QString());
+        way.close();
+        EXPECT_EQ(asked(), 1);
+        ASSERT_NE(windows().find(WindowId::Arena), nullptr) << "a Save cancelled in its dialog keeps the window";
+
+        shell::FileDialog::setNextFileName(path("mp_toujane.arena"));
+        way.close();
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(windows().find(WindowId::Arena), nullptr);
+        EXPECT_EQ(readFile(path("mp_toujane.arena")), kToujane + "\r\n");
+        QFile::remove(path("mp_toujane.arena"));
+
+        open();
+        fill("mp_toujane", "Toujane", "tdm dm");
+        shell::SaveQuestion::setAnswer(Answer::Discard);
+        way.close();
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(windows().find(WindowId::Arena), nullptr);
+        trigger(WindowId::MapGsc, "mnuExit");
+        EXPECT_EQ(asked(), 0) << "what was discarded is not asked about again";
+        EXPECT_TRUE(windows().ended());
+        EXPECT_TRUE(entries(scratch.path()).isEmpty());
+
+        // Entries that a file holds close without a question.
+        restart();
+        shell::SaveQuestion::setAnswer(std::nullopt);
+        writeFile(path("mp_toujane.arena"), kToujane);
+        open();
+        openFile(path("mp_toujane.arena"));
+        way.close();
+        EXPECT_EQ(asked(), 0);
+        EXPECT_EQ(windows().find(WindowId::Arena), nullptr);
+        QFile::remove(path("mp_toujane.arena"));
+    }
+}
+
 TEST_F(ArenaWindow, TheRecordOutlivesACloseWhileTheWindowStartsAfresh)
 {
     fill("mp_toujane", "Toujane", "tdm dm");
     showArena();
+    shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Discard);
     closeBox(WindowId::Arena);
+    ASSERT_EQ(windows().find(WindowId::Arena), nullptr);
     EXPECT_FALSE(windows().ended());
     open();
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -115,6 +116,28 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
 
     saveScript(path("again.gsc"));
     EXPECT_EQ(readFile(path("again.gsc")), bytes) << "Save writes the bytes it read";
+}
+
+// A script opened from or saved into a mod's maps folder is checked against the mod's own scripts, which
+// take the place of the stock ones: here the mod's _fx script has no loopfx for the script's effects to call.
+TEST_F(Open, CheckWorkOfAnOpenedScriptKnowsItsModsScripts)
+{
+    composeOwnScript();
+    const QString noLoopfx = QStringLiteral("no function \"loopfx\" in maps\\mp\\_fx");
+    // The problem in the fixed text after the field stands in the field's tool tip.
+    const auto checked = [] { return box("txtPath")->toolTip(); };
+    EXPECT_FALSE(checked().contains(noLoopfx)) << "the stock _fx has it";
+    ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("mod/maps/mp")));
+    writeFile(path("mod/maps/mp/_fx.gsc"), "main()\n{\n}\n");
+    saveScript(path("mod/maps/mp/mp_harbor.gsc"));
+    checkWork();
+    EXPECT_TRUE(checked().contains(noLoopfx)) << "saved into the mod: " << checked().toStdString();
+
+    // The next run: the Check Work that Open does knows the file it opens.
+    restart();
+    windows().show(WindowId::MapGsc);
+    EXPECT_EQ(open(path("mod/maps/mp/mp_harbor.gsc")), QString());
+    EXPECT_TRUE(checked().contains(noLoopfx)) << "opened: " << checked().toStdString();
 }
 
 // A list of numbers megabytes long, pasted into a field: the box shows its start, Check Work and the

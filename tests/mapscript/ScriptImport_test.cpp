@@ -355,6 +355,18 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
          {{&mymapgsc::sMain, "main( /* the map */ )"}, {&mymapgsc::Ambient, "a"}},
          {"function MAIN()"}},
         {"an empty main", "main(){}", {{&mymapgsc::sMain, "main()"}}, {}},
+        {"UO-style main with animations, a cast, do-while and a developer function",
+         "#using_animtree(\"generic_human\");\n"
+         "main()\n{\n\tambientPlay(\"ambient_mp_bocage\");\n"
+         "\tlevel.fade = (int)(level.time * 10);\n"
+         "\tdo\n\t\twait .5;\n\twhile (!isDefined(level.ready));\n"
+         "\tself UseAnimTree(#animtree);\n"
+         "\tself setanimknobrestart(, %stand_alert2aim);\n"
+         "\tbreakpoint;\n}\n"
+         "/#\ndebug_bocage()\n{\n\tlevel.x = level.a ? 1 : 0x10;\n}\n#/\n",
+         {{&mymapgsc::sMain, "main()"}, {&mymapgsc::Ambient, "ambient_mp_bocage"}},
+         {"#using_animtree", "level.fade", "do", "UseAnimTree", "setanimknobrestart", "breakpoint",
+          "function debug_bocage()"}},
     };
     for (const Case& c : cases) {
         const ScriptImport::Imported imported = expectImported(c.text);

@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+
+#include <string_view>
 
 namespace {
 
@@ -71,6 +75,29 @@ TEST_F(Paste, OfTextStillPastes)
     script->setFocus();
     QTest::keyClick(script, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(script->toPlainText(), QStringLiteral("mp_toujane"));
+}
+
+// A file name copied from the effects list by a triple click carries its line break; pasted into the
+// effect path box, it leaves the break out, and Check Work shows the statement on one line.
+TEST_F(Paste, OfALineCopiedWholeLeavesOutItsLineBreak)
+{
+    windows().show(WindowId::MapGsc);
+    auto* path = control<QLineEdit>(WindowId::MapGsc, "txtPath");
+    for (const char* lineBreak : {"\r\n", "\n"}) {
+        SCOPED_TRACE(lineBreak == std::string_view("\n") ? "LF" : "CR LF");
+        QGuiApplication::clipboard()->setText(QStringLiteral("(\"fx/fire/fireheavysmoke.efx\");")
+                                              + QString::fromLatin1(lineBreak));
+        path->setFocus();
+        path->selectAll();
+        QTest::keyClick(path, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(path->text(), QStringLiteral("(\"fx/fire/fireheavysmoke.efx\");"));
+        control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+        EXPECT_TRUE(
+            control<QLabel>(WindowId::MapGsc, "Label2")
+                ->text()
+                .contains(QStringLiteral("\r\n level._effect[\"fire\"]= loadfx(\"fx/fire/fireheavysmoke.efx\");\r\n")))
+            << control<QLabel>(WindowId::MapGsc, "Label2")->text().toStdString();
+    }
 }
 
 } // namespace
