@@ -3,6 +3,7 @@
 #include "app/MemoryReuse.h"
 #include "app/RouteTable.h"
 #include "shell/Application.h"
+#include "shell/ChoiceDialog.h"
 #include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
@@ -67,6 +68,65 @@ void writeMainScript(const QString& path, const QString& text)
     file.write("\");\n\tsetExpFog(0.0001, 0.55, 0.6, 0.55, 0);\n}\n");
 }
 
+// A main script of about `size` bytes whose body repeats one statement: the dense shapes that cost the
+// reader most for their size.
+void writeDenseScript(const QString& path, qsizetype size, const char* statement)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    const QByteArray head = "main()\n{\n";
+    const QByteArray tail = "\n}\n";
+    const QByteArray piece(statement);
+    QByteArray body;
+    body.reserve(size);
+    while (body.size() + piece.size() + head.size() + tail.size() <= size)
+        body += piece;
+    file.write(head + body + tail);
+}
+
+// A mapper's script of many functions, each of a few statements of the usual kinds, main() first.
+void writeManyFunctions(const QString& path, qsizetype size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    QByteArray text = "#include maps\\mp\\_utility;\r\n\r\nmain()\r\n{\r\n\tmaps\\mp\\_load::main();\r\n"
+                      "\tambientPlay(\"ambient_mp_creek\");\r\n\tthread rotate0();\r\n}\r\n";
+    for (int n = 0; text.size() < size - 400; ++n) {
+        const QByteArray i = QByteArray::number(n);
+        text += "\r\nrotate" + i + "()\r\n{\r\n\tmodel = getent(\"fan" + i
+                + "\", \"targetname\");\r\n"
+                  "\tif (!isDefined(model))\r\n\t\treturn;\r\n\twhile (1)\r\n\t{\r\n"
+                  "\t\tmodel rotateYaw(360, 4.5);\r\n\t\tmodel waittill(\"rotatedone\");\r\n\t}\r\n"
+                  "\tthread rotate"
+                + QByteArray::number(n + 1) + "();\r\n}\r\n";
+    }
+    file.write(text);
+}
+
+// An arena file of the games' shape, many blocks of tabbed keys, blank lines between them.
+void writeArenaBlocks(const QString& path, qsizetype size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    QByteArray text;
+    for (int n = 0; text.size() < size - 200; ++n)
+        text += "{\r\n\tmap\t\t\"mp_creek" + QByteArray::number(n)
+                + "\"\r\n\tlongname\t\"Creek\"\r\n\tgametype\t\"dm tdm sd\"\r\n}\r\n\r\n";
+    file.write(text);
+}
+
+std::function<void()> openFile(app::RouteTable& w, const QString& path)
+{
+    return [&w, path] {
+        shell::FileDialog::setNextFileName(path);
+        shell::MessageBox::setNextAnswer();
+        control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
+    };
+}
+
 const Action kActions[] = {
     {"Check Work",
      [](app::RouteTable& w, const QString& text, const QString&) {
@@ -111,6 +171,41 @@ const Action kActions[] = {
          control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
          control<shell::FieldBox>(w, WindowId::MapGsc, "txtX")->setFieldText(QStringLiteral("-1100,"));
          return std::function<void()>([&w] { control<QPushButton>(w, WindowId::MapGsc, "Command1")->click(); });
+     }},
+    {"Open of ;;;",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         writeDenseScript(folder + QStringLiteral("/dense.gsc"), text.size(), ";");
+         return openFile(w, folder + QStringLiteral("/dense.gsc"));
+     }},
+    {"Open of x=1;",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         writeDenseScript(folder + QStringLiteral("/dense.gsc"), text.size(), "x=1;");
+         return openFile(w, folder + QStringLiteral("/dense.gsc"));
+     }},
+    {"Open of {}",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         writeDenseScript(folder + QStringLiteral("/dense.gsc"), text.size(), "{}");
+         return openFile(w, folder + QStringLiteral("/dense.gsc"));
+     }},
+    {"Open of functions",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         writeManyFunctions(folder + QStringLiteral("/mp_fans.gsc"), text.size());
+         return openFile(w, folder + QStringLiteral("/mp_fans.gsc"));
+     }},
+    {"Check Work functions",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         writeManyFunctions(folder + QStringLiteral("/mp_fans.gsc"), text.size());
+         openFile(w, folder + QStringLiteral("/mp_fans.gsc"))();
+         control<shell::FieldBox>(w, WindowId::MapGsc, "txtX")->setFieldText(QStringLiteral("-1100,"));
+         return std::function<void()>([&w] { control<QPushButton>(w, WindowId::MapGsc, "Command1")->click(); });
+     }},
+    {"Open arena blocks",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         writeArenaBlocks(folder + QStringLiteral("/mp_creek.arena"), text.size());
+         return std::function<void()>([&w, folder] {
+             shell::ChoiceDialog::setNextAnswer(0);
+             openFile(w, folder + QStringLiteral("/mp_creek.arena"))();
+         });
      }},
     {"Open an arena file",
      [](app::RouteTable& w, const QString& text, const QString& folder) {
