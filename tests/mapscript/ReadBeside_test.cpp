@@ -72,7 +72,8 @@ protected:
         if (how == Stop::CancelButton)
             cancel()->click();
         else
-            QTest::keyClick(windows().find(WindowId::MapGsc), Qt::Key_Escape);
+            // Where the keyboard is: the form's fields are locked while Open reads, so it is elsewhere.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     }
 
     QByteArray bytes;
@@ -105,6 +106,8 @@ TEST_F(ReadBeside, StoppingOpenLeavesTheFormAndTheFileAsTheyWere)
         restart();
         windows().show(WindowId::MapGsc);
         // A change of the mapper's, which Open was told to discard.
+        ASSERT_TRUE(activate(windows().find(WindowId::MapGsc)));
+        x()->setFocus();
         x()->setFieldText(QStringLiteral("-5,"));
         shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Discard);
         BackgroundWork::holdNext();
@@ -136,7 +139,10 @@ TEST_F(ReadBeside, CheckWorkOfAHugeScriptMarksOnceReadOrNothingWhenStopped)
         EXPECT_EQ(checkLine(), QStringLiteral("Checking the script \u2026 (Esc or Cancel stops it)"));
         EXPECT_TRUE(x()->isEnabled());
         if (stopped) {
-            stop(Stop::CancelButton);
+            // From the field being edited: Escape there stops the check too.
+            ASSERT_TRUE(activate(windows().find(WindowId::MapGsc)));
+            x()->setFocus();
+            stop(Stop::Escape);
             EXPECT_TRUE(checkLine().startsWith(QStringLiteral("Check Work stopped")));
         }
         BackgroundWork::releaseHeld();
