@@ -172,6 +172,7 @@ TEST_F(EditInPlace, AnyOpenedScriptSavedUnchangedIsTheSameBytes)
         {"comments between tokens",   "main ( ) /* head */\n{\n  ambientPlay( /* sound */ \"ambient_mp_dam\" ) ; // here\n"
                                       "  LEVEL._EFFECT [ \"a\" ] = LoadFx ( \"fx/a.efx\" ) ;\n}\n"},
         {"blank lines and spaces",    "\n\n  main()\n  {\n\n      setCullFog(0,1,2,3,4,5);\n\n  }\n\n\n"},
+        {"values over two lines",     "main()\n{\n\tloopfx(\"a\", (1 +\n\t\t2, 3,\r\n 4), 0.5);\n\tambientPlay(\"a\tb\");\n}\n"},
         {"the tool's own file",       {}},
     };
     // clang-format on
