@@ -1,6 +1,7 @@
 #include "mapscript/ScriptDocument.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
