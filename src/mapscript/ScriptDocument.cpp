@@ -1,6 +1,7 @@
 #include "mapscript/ScriptDocument.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -248,7 +249,11 @@ ScriptDocument::Edit ScriptDocument::removal(const ScriptPlaces::Span& statement
                        && std::all_of(text_.begin() + statement.end, text_.begin() + end, isBlank);
     if (alone)
         return {start, end + lineBreakLength(text_, end), {}, kReplaced, {}};
-    return {statement.begin, statement.end, {}, kReplaced, {}};
+    // With the blanks after it, so the next statement on the line takes its place.
+    std::size_t after = statement.end;
+    while (after < end && isBlank(text_[after]))
+        ++after;
+    return {statement.begin, after, {}, kReplaced, {}};
 }
 
 ScriptDocument::Edit ScriptDocument::insertion(const ComposedScript& composed, Statement statement,
