@@ -247,7 +247,7 @@ Token Lexer::cutPunctuation()
     if (kPunctuationStarts.find(source_[offset_]) != std::string_view::npos) {
         const std::string_view rest = source_.substr(offset_, 3);
         for (const Spelling& p : kPunctuation) {
-            if (rest.starts_with(p.text)) {
+            if (p.text[0] == rest[0] && rest.starts_with(p.text)) {
                 Token token = cut(TokenKind::Punctuation, p.text.size());
                 token.symbol = p.symbol;
                 return token;

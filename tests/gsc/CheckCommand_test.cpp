@@ -91,6 +91,22 @@ TEST_F(GscCheckCommand, PrintsEachProblemAsCompilersDoAndExitsByTheWorst)
     EXPECT_EQ(missing.code, 2) << "a file that cannot be read outweighs an error";
 }
 
+// The reader's own warnings are --check's too: a ";" that looks missing between two lines' calls, and a cast.
+TEST_F(GscCheckCommand, PrintsTheReadersOwnWarningsInTheOrderOfTheText)
+{
+    const std::string script = write("uo.gsc", "main()\n{\n\tx = (float)y;\n\tmaps\\mp\\_load::main()\n"
+                                               "\tambientPlay(\"ambient_france\");\n}\n");
+    const Run run = check({script});
+    EXPECT_EQ(run.out, script
+                           + ":3:6: warning: CoD and UO read the cast \"(float)\", but CoD2's compiler refuses casts: "
+                             "leave it out of a script for CoD2\n"
+                           + script
+                           + ":4:23: warning: a \";\" is probably missing after this call: without it, the call on "
+                             "the next line is made on what this one returns\n"
+                             "1 file, 0 errors, 2 warnings\n");
+    EXPECT_EQ(run.code, 0);
+}
+
 TEST_F(GscCheckCommand, NamesAcrossTheModsFilesCountInTheSummaryAndTheExitCode)
 {
     const examples::ModFolder mod("command");

@@ -98,7 +98,7 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
     const QString saved = composed();
     saveScript(path("mp_harbor.gsc"));
     const QByteArray bytes = readFile(path("mp_harbor.gsc"));
-    ASSERT_FALSE(bytes.isEmpty());
+    ASSERT_EQ(bytes, saved.toUtf8() + "\r\n");
 
     // The next day: a new run, the fields as they open.
     restart();
@@ -112,8 +112,8 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
     EXPECT_EQ(pickList("cboG_Division")->currentText(), QString::fromUtf8("fallschirmj\xC3\xA4ger"));
     EXPECT_EQ(pickList("CboAllies")->currentText(), QStringLiteral("british"));
     EXPECT_EQ(pickList("cboSoldier")->currentText(), QString()) << "an empty field stays empty";
-    EXPECT_EQ(composed(), saved) << "shown as Check Work shows it";
-    EXPECT_EQ(script(), QString(saved).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(composed().toUtf8(), bytes) << "shown as the file is, its last line break too";
+    EXPECT_EQ(script(), QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     saveScript(path("again.gsc"));
     EXPECT_EQ(readFile(path("again.gsc")), bytes) << "Save writes the bytes it read";
