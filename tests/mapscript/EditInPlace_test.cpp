@@ -93,6 +93,14 @@ TEST_F(EditInPlace, AnOpenedScriptCheckedAndSavedUnchangedIsTheSameBytesWithoutA
     EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
               QStringLiteral("mp_creek.gsc: 12 of the form's fields are in this file; its other 3 statements and 1 "
                              "function are kept as they are"));
+
+    // Saved under another name, that file is the one the window edits from here on.
+    shell::FileDialog::setNextFileName(path("mp_creek_night.gsc"));
+    trigger(WindowId::MapGsc, "mnuSave");
+    EXPECT_EQ(readFile(path("mp_creek_night.gsc")), kCreek);
+    EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
+              QStringLiteral("mp_creek_night.gsc: 12 of the form's fields are in this file; its other 3 statements "
+                             "and 1 function are kept as they are"));
 }
 
 // Each change, in a file of LF and the same file in CR LF: the file after Save is the file with
