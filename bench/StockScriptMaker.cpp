@@ -29,7 +29,7 @@ public:
                      : cat(word(), "_", std::to_string(number), "(", parameters(), ")\n{\n");
         const int statements = 4 + pick(14);
         for (int i = 0; i < statements; ++i)
-            statement(text, 1, number, i);
+            statement(text, 1, number);
         text += "}\n\n";
         return text;
     }
@@ -116,18 +116,17 @@ private:
         line(text, depth, "{");
         const int statements = 1 + pick(4);
         for (int i = 0; i < statements; ++i)
-            statement(text, depth + 1, number, i);
+            statement(text, depth + 1, number);
         line(text, depth, "}");
     }
 
-    void statement(std::string& text, int depth, int number, int index)
+    // Effects are named with the same few words they are loaded with, so that few calls play one never loaded.
+    void statement(std::string& text, int depth, int number)
     {
         const bool nested = depth < 4;
         switch (pick(nested ? 12 : 7)) {
         case 0:
-            line(text, depth,
-                 cat("level._effect[\"", word(), "_", std::to_string(index), "\"] = loadfx(\"fx/", word(), "/", word(),
-                     ".efx\");"));
+            line(text, depth, cat("level._effect[\"", word(), "\"] = loadfx(\"fx/", word(), "/", word(), ".efx\");"));
             break;
         case 1:
             line(text, depth, cat("maps\\mp\\_fx::loopfx(\"", word(), "\", ", vector(), ", ", numeral(), ");"));

@@ -85,13 +85,15 @@ void checkFile(const std::string& path, std::ostream& out, std::ostream& err, To
     if (!bytes)
         return;
     ++totals.files;
-    const ParseResult result = Parser::parse(*bytes);
+    // Read without keeping the tree: a file of many statements would cost many times its size.
+    ScriptWarnings found;
+    const ParseResult result = Parser::parse(*bytes, found);
     for (const Diagnostic& d : result.errors)
         print(path, d, out);
     totals.errors += static_cast<int>(result.errors.size());
     if (!result.errors.empty())
         return;
-    const std::vector<Diagnostic> warnings = ScriptWarnings::of(result.script);
+    const std::vector<Diagnostic> warnings = found.take();
     for (const Diagnostic& d : warnings)
         print(path, d, out);
     totals.warnings += static_cast<int>(warnings.size());

@@ -197,7 +197,7 @@ struct Parser::Nesting {
     Nesting& operator=(const Nesting&) = delete;
 };
 
-Parser::Parser(std::string_view source) : source_(source), lexer_(source)
+Parser::Parser(std::string_view source, ScriptSink* sink) : source_(source), lexer_(source), sink_(sink)
 {
     token_ = lexer_.next();
     next_ = lexer_.next();
@@ -205,7 +205,17 @@ Parser::Parser(std::string_view source) : source_(source), lexer_(source)
 
 ParseResult Parser::parse(std::string_view source)
 {
-    Parser parser(source);
+    Parser parser(source, nullptr);
+    try {
+        parser.parseScript();
+    } catch (const SyntaxError&) {
+    } catch (const StopReading&) {}
+    return std::move(parser.result_);
+}
+
+ParseResult Parser::parse(std::string_view source, ScriptSink& sink)
+{
+    Parser parser(source, &sink);
     try {
         parser.parseScript();
     } catch (const SyntaxError&) {
@@ -414,8 +424,14 @@ void Parser::parseFunction()
     if (!token_.is("{"))
         failMissing("{", "missing \"{\" to begin the body of " + quoted(f.name));
     outsideBodies_ = false;
+    const Script::Mark mark = result_.script.mark();
     f.body = parseBlock();
     f.end = f.body->end;
+    if (sink_) {
+        sink_->function(f);
+        result_.script.release(mark);
+        return;
+    }
     result_.script.functions.push_back(std::move(f));
 }
 
@@ -466,17 +482,32 @@ void Parser::parseStatementsInto(Statement& block, std::string_view closer)
             failMissing(closer, missing("before the end of the file"));
         }
         const std::size_t start = token_.position.offset;
+        const Script::Mark mark = result_.script.mark();
         try {
             const bool wrongCloser = closer == "}" ? token_.kind == TokenKind::DeveloperClose : token_.is("}");
             if (wrongCloser)
                 failMissing(closer, missing("before " + quoted(token_)));
-            block.statements.push_back(parseStatement());
+            place(block, parseStatement(), mark);
         } catch (const SyntaxError&) {
+            if (sink_)
+                result_.script.release(mark);
             recover();
             if (token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();
         }
     }
+}
+
+// Into the block's list; or, for a reading that keeps no tree, on to the sink and then freed with
+// everything made since `mark`, which is all it holds.
+void Parser::place(Statement& block, Statement* statement, Script::Mark mark)
+{
+    if (!sink_) {
+        block.statements.push_back(statement);
+        return;
+    }
+    sink_->statement(*statement);
+    result_.script.release(mark);
 }
 
 Statement* Parser::parseBlock()
@@ -674,9 +705,12 @@ Statement* Parser::parseSwitch()
                                  + " before the end of the file");
         }
         const std::size_t start = token_.position.offset;
+        const Script::Mark mark = result_.script.mark();
         try {
-            body.statements.push_back(isWord("case") || isWord("default") ? parseLabel() : parseStatement());
+            place(body, isWord("case") || isWord("default") ? parseLabel() : parseStatement(), mark);
         } catch (const SyntaxError&) {
+            if (sink_)
+                result_.script.release(mark);
             recover();
             if (token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();

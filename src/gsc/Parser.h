@@ -5,6 +5,7 @@
 #include "gsc/Expression.h"
 #include "gsc/Lexer.h"
 #include "gsc/ParseResult.h"
+#include "gsc/ScriptSink.h"
 #include "gsc/Statement.h"
 #include "gsc/Token.h"
 
@@ -19,11 +20,15 @@ public:
     // the reader skips to the end of that statement and reads on, reporting no more than one error a
     // line; an error outside any function, or nesting deeper than 200, ends the reading.
     static ParseResult parse(std::string_view source);
+    // The same reading, for a file too large to hold as a tree: each statement and function goes to
+    // `sink` once read and is then freed, so the memory held stays about that of one statement. The
+    // result holds the errors, the #include and #using_animtree lines, and no functions.
+    static ParseResult parse(std::string_view source, ScriptSink& sink);
 
 private:
     struct Nesting;
 
-    explicit Parser(std::string_view source);
+    Parser(std::string_view source, ScriptSink* sink);
 
     void parseScript();
     void parseInclude();
@@ -41,6 +46,7 @@ private:
     Statement* parseSimple();
     Statement* parseSimpleStatement();
     void parseStatementsInto(Statement& block, std::string_view closer);
+    void place(Statement& block, Statement* statement, Script::Mark mark);
     void recover();
 
     const Expression* parseExpression();
@@ -78,6 +84,8 @@ private:
     // The token before token_, whose end closes a node or marks where a missing one belonged.
     Token previous_;
     ParseResult result_;
+    // Set for a reading that keeps no tree.
+    ScriptSink* sink_ = nullptr;
     int depth_ = 0;
     int recoveries_ = 0;
     int lastErrorLine_ = 0;

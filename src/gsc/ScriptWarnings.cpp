@@ -3,9 +3,8 @@
 #include "gsc/SameName.h"
 
 #include <algorithm>
-#include <set>
 #include <string>
-#include <string_view>
+#include <utility>
 
 namespace gsc {
 
@@ -33,36 +32,75 @@ bool isGame(const Expression& e)
 
 std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
 {
-    std::set<std::string_view> loaded;
-    std::vector<Diagnostic> warnings;
-    script.forEachStatement([&](const Statement& s) {
-        if (s.kind != StatementKind::Assignment)
-            return;
+    ScriptWarnings warnings;
+    for (const Function& f : script.functions)
+        if (f.body)
+            warnings.statement(*f.body);
+    return warnings.take();
+}
+
+void ScriptWarnings::statement(const Statement& statement)
+{
+    statements_.push_back(&statement);
+    while (!statements_.empty()) {
+        const Statement& s = *statements_.back();
+        statements_.pop_back();
+        see(s);
+        for (const Statement* inner : {s.init, s.step, s.body, s.otherwise})
+            if (inner)
+                statements_.push_back(inner);
+        statements_.insert(statements_.end(), s.statements.begin(), s.statements.end());
+    }
+}
+
+void ScriptWarnings::see(const Statement& s)
+{
+    if (s.kind == StatementKind::Assignment) {
         if (const Expression* effect = stringKey(s.target, isLevelEffects))
-            loaded.insert(effect->value);
+            loaded_.insert(effect->value);
         const Expression* key = stringKey(s.target, isGame);
         if (key && key->value.empty())
-            warnings.push_back({Severity::Warning,
-                                key->begin,
-                                "this setting has an empty key, so it sets nothing",
-                                {},
-                                std::string(key->text)});
-    });
-    script.forEachExpression([&](const Expression& e) {
-        if (!e.isCallOf("loopfx") || e.arguments.empty() || e.arguments[0]->kind != ExpressionKind::String)
-            return;
-        const Expression& name = *e.arguments[0];
-        if (loaded.count(name.value) == 0)
-            warnings.push_back({Severity::Warning,
-                                name.begin,
-                                "the effect \"" + std::string(name.value) + "\" is played here, but no level._effect[\""
-                                    + std::string(name.value) + "\"] line loads it",
-                                {},
-                                std::string(name.text)});
-    });
-    std::stable_sort(warnings.begin(), warnings.end(),
+            warnings_.push_back({Severity::Warning,
+                                 key->begin,
+                                 "this setting has an empty key, so it sets nothing",
+                                 {},
+                                 std::string(key->text)});
+    }
+    for (const Expression* e : {s.target, s.expression})
+        if (e)
+            see(*e);
+}
+
+void ScriptWarnings::see(const Expression& expression)
+{
+    expressions_.push_back(&expression);
+    while (!expressions_.empty()) {
+        const Expression& e = *expressions_.back();
+        expressions_.pop_back();
+        if (e.isCallOf("loopfx") && !e.arguments.empty() && e.arguments[0]->kind == ExpressionKind::String)
+            played_.push_back({e.arguments[0]->value, e.arguments[0]->begin, e.arguments[0]->text});
+        for (const Expression* inner : {e.object, e.index, e.pointer, e.left, e.right})
+            if (inner)
+                expressions_.push_back(inner);
+        expressions_.insert(expressions_.end(), e.arguments.begin(), e.arguments.end());
+    }
+}
+
+std::vector<Diagnostic> ScriptWarnings::take()
+{
+    for (const Played& p : played_)
+        if (loaded_.count(p.name) == 0)
+            warnings_.push_back({Severity::Warning,
+                                 p.begin,
+                                 "the effect \"" + std::string(p.name) + "\" is played here, but no level._effect[\""
+                                     + std::string(p.name) + "\"] line loads it",
+                                 {},
+                                 std::string(p.text)});
+    std::stable_sort(warnings_.begin(), warnings_.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
-    return warnings;
+    loaded_.clear();
+    played_.clear();
+    return std::exchange(warnings_, {});
 }
 
 } // namespace gsc
