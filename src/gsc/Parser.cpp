@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 namespace gsc {
 
@@ -648,17 +649,31 @@ const Expression* Parser::parseCondition(std::string_view keyword)
     return condition;
 }
 
+// An `else if` chain is read in a loop and counts as one level of nesting, however many branches it
+// has: to the mapper the branches stand side by side.
 Statement* Parser::parseIf()
 {
-    Statement& s = newStatement(StatementKind::If, token_.position);
-    advance();
-    s.expression = parseCondition("if");
-    s.body = parseStatement();
-    if (isWord("else")) {
+    Statement& first = newStatement(StatementKind::If, token_.position);
+    std::vector<Statement*> chain = {&first};
+    while (true) {
+        Statement& s = *chain.back();
         advance();
-        s.otherwise = parseStatement();
+        s.expression = parseCondition("if");
+        s.body = parseStatement();
+        if (!isWord("else"))
+            break;
+        advance();
+        if (!isWord("if")) {
+            s.otherwise = parseStatement();
+            break;
+        }
+        Statement& next = newStatement(StatementKind::If, token_.position);
+        s.otherwise = &next;
+        chain.push_back(&next);
     }
-    return finish(s);
+    for (Statement* s : chain)
+        finish(*s);
+    return &first;
 }
 
 Statement* Parser::parseWhile()

@@ -2,36 +2,44 @@
 
 #include "gsc/SameName.h"
 
+#include <vector>
+
 namespace gsc {
 
 namespace {
 
-// The parser limits nesting, so these recursions stay shallow.
-void visitStatement(const Statement* statement, const std::function<void(const Statement&)>& visit)
+// A chain such as `a.b.b...` or `1+1+1...` makes a tree as deep as the chain is long, and an else-if
+// chain one as deep as its branches: the walks keep their own stack of what is left to visit, so that
+// no depth of tree can overflow the thread's stack.
+void visitStatements(const Statement* root, const std::function<void(const Statement&)>& visit)
 {
-    if (!statement)
-        return;
-    visit(*statement);
-    visitStatement(statement->init, visit);
-    visitStatement(statement->step, visit);
-    visitStatement(statement->body, visit);
-    visitStatement(statement->otherwise, visit);
-    for (const Statement* inner : statement->statements)
-        visitStatement(inner, visit);
+    std::vector<const Statement*> left = {root};
+    while (!left.empty()) {
+        const Statement* statement = left.back();
+        left.pop_back();
+        if (!statement)
+            continue;
+        visit(*statement);
+        // Pushed last first, so that they are visited in the order written.
+        for (auto inner = statement->statements.rbegin(); inner != statement->statements.rend(); ++inner)
+            left.push_back(*inner);
+        left.insert(left.end(), {statement->otherwise, statement->body, statement->step, statement->init});
+    }
 }
 
-void visitExpression(const Expression* expression, const std::function<void(const Expression&)>& visit)
+void visitExpressions(std::vector<const Expression*>& left, const std::function<void(const Expression&)>& visit)
 {
-    if (!expression)
-        return;
-    visit(*expression);
-    visitExpression(expression->object, visit);
-    visitExpression(expression->index, visit);
-    visitExpression(expression->pointer, visit);
-    visitExpression(expression->left, visit);
-    visitExpression(expression->right, visit);
-    for (const Expression* argument : expression->arguments)
-        visitExpression(argument, visit);
+    while (!left.empty()) {
+        const Expression* expression = left.back();
+        left.pop_back();
+        if (!expression)
+            continue;
+        visit(*expression);
+        for (auto argument = expression->arguments.rbegin(); argument != expression->arguments.rend(); ++argument)
+            left.push_back(*argument);
+        left.insert(left.end(),
+                    {expression->right, expression->left, expression->pointer, expression->index, expression->object});
+    }
 }
 
 } // namespace
@@ -47,14 +55,15 @@ const Function* Script::function(std::string_view name) const
 void Script::forEachStatement(const std::function<void(const Statement&)>& visit) const
 {
     for (const Function& f : functions)
-        visitStatement(f.body, visit);
+        visitStatements(f.body, visit);
 }
 
 void Script::forEachExpression(const std::function<void(const Expression&)>& visit) const
 {
-    forEachStatement([&visit](const Statement& statement) {
-        visitExpression(statement.target, visit);
-        visitExpression(statement.expression, visit);
+    std::vector<const Expression*> left;
+    forEachStatement([&](const Statement& statement) {
+        left.insert(left.end(), {statement.expression, statement.target});
+        visitExpressions(left, visit);
     });
 }
 

@@ -6,9 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <pthread.h>
+#endif
 
 namespace {
 
@@ -448,16 +455,12 @@ TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
     const std::string deepBrackets = inMain(
         ("\tx = " + std::string(300, '(') + "1" + std::string(300, ')') + ";").c_str());
     const std::string deepUnary = inMain(("\tx = " + std::string(300, '!') + "1;").c_str());
-    std::string elseIfs = "main()\n{\n";
-    for (int i = 0; i < 300; ++i)
-        elseIfs += "\tif (x == " + std::to_string(i) + ") f();\n\telse\n";
-    elseIfs += "\tf();\n}\n";
     const std::string brackets16MiB = inMain(std::string(16u << 20, '(').c_str());
     const std::string blocks16MiB = "main()" + std::string(16u << 20, '{');
 
     const std::string tooDeep = "the statements and brackets here are nested more than 200 levels deep";
     for (const std::string* source :
-         std::vector<const std::string*>{&deepBrackets, &deepUnary, &elseIfs, &brackets16MiB, &blocks16MiB}) {
+         std::vector<const std::string*>{&deepBrackets, &deepUnary, &brackets16MiB, &blocks16MiB}) {
         const ParseResult result = Parser::parse(*source);
         ASSERT_FALSE(result.errors.empty()) << source->substr(0, 40);
         const Diagnostic& last = result.errors.back();
@@ -469,6 +472,106 @@ TEST(GscParser, StopsAtTwoHundredLevelsOfNestingWithoutRecursingFurther)
     const ParseResult brackets = Parser::parse(deepBrackets);
     ASSERT_EQ(brackets.errors.size(), 1u);
     EXPECT_EQ(brackets.errors[0].position.column, 6 + 199);
+}
+
+// To the mapper an else-if chain is flat: its branches count as one level, however many, while an `if`
+// in a branch's braces is nested one deeper.
+TEST(GscParser, CountsAnElseIfChainAsOneLevelOfNesting)
+{
+    const auto chain = [](int branches, const char* body) {
+        std::string text = "main()\n{\n";
+        for (int i = 0; i < branches; ++i)
+            text += "\tif (x == " + std::to_string(i) + ")\n\t\t" + body + "\n\telse\n";
+        return text + "\t\tf();\n}\n";
+    };
+    const std::string flat = chain(300, "f();");
+    const ParseResult read = Parser::parse(flat);
+    EXPECT_TRUE(read.errors.empty()) << describe(read.errors);
+    const std::vector<const Statement*> ifs = statementsOf(read.script, StatementKind::If);
+    ASSERT_EQ(ifs.size(), 300u);
+    EXPECT_EQ(ifs[299]->otherwise->kind, StatementKind::Call) << "the last else holds its own statement";
+    EXPECT_EQ(ifs[0]->end, ifs[299]->end) << "each branch ends where the chain does";
+    EXPECT_EQ(ifs[1]->begin.line, 6);
+
+    // Nested for real, each `if` inside the braces of the one before: 200 of them go past the limit.
+    std::string nested = "main()\n{\n";
+    for (int i = 0; i < 200; ++i)
+        nested += "if (x) {\n";
+    const ParseResult deep = Parser::parse(nested + std::string(200, '}') + "}\n");
+    ASSERT_FALSE(deep.errors.empty());
+    EXPECT_NE(deep.errors.back().message.find("nested more than 200 levels deep"), std::string::npos);
+}
+
+// Runs `work` on a thread of 1 MiB of stack, the main thread's on Windows, and waits for it.
+void onSmallStack(const std::function<void()>& work)
+{
+    constexpr std::size_t kStack = 1u << 20;
+#ifdef _WIN32
+    const auto run = [](void* arg) -> DWORD {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return 0;
+    };
+    HANDLE thread = CreateThread(nullptr, kStack, run, const_cast<std::function<void()>*>(&work),
+                                 STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+#else
+    const auto run = [](void* arg) -> void* {
+        (*static_cast<const std::function<void()>*>(arg))();
+        return nullptr;
+    };
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, kStack), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+#endif
+}
+
+// A chain of links left to right makes a tree as deep as the chain: neither the reader nor a walk of
+// its tree may take stack for each link.
+TEST(GscParser, ReadsAndWalksChainsOfThreeHundredThousandLinksOnASmallStack)
+{
+    constexpr int kLinks = 300000;
+    const auto repeated = [](std::string_view first, std::string_view link) {
+        std::string text(first);
+        for (int i = 1; i < kLinks; ++i)
+            text += link;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string statement;
+        ExpressionKind link;
+    } chains[] = {
+        {"sums", "x = " + repeated("1", "+1") + ";", ExpressionKind::Binary},
+        {"fields", "x = " + repeated("a", ".b") + ";", ExpressionKind::Member},
+        {"indexes", "x = " + repeated("a", "[0]") + ";", ExpressionKind::Index},
+        {"conditions", "x = " + repeated("a", "&&a") + ";", ExpressionKind::Binary},
+        {"strings", "x = " + repeated("\"a\"", "+\"a\"") + ";", ExpressionKind::Binary},
+        {"method calls", repeated("a f()", " f()") + ";", ExpressionKind::Call},
+    };
+    for (const auto& chain : chains) {
+        const std::string source = inMain(chain.statement.c_str());
+        std::string errors = "not read";
+        int links = 0;
+        int expressions = 0;
+        onSmallStack([&] {
+            const ParseResult result = Parser::parse(source);
+            errors = describe(result.errors);
+            result.script.forEachExpression([&](const Expression& e) {
+                ++expressions;
+                links += e.kind == chain.link ? 1 : 0;
+            });
+        });
+        EXPECT_EQ(errors, "") << chain.name;
+        // Each link is one node of its kind, and the walk reaches each operand too.
+        EXPECT_GE(links, kLinks - 1) << chain.name;
+        EXPECT_GT(expressions, links) << chain.name;
+    }
 }
 
 // A script eight times as long takes about eight times as long to read: nothing grows faster.

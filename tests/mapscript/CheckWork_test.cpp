@@ -120,6 +120,27 @@ TEST_F(CheckWork, ListsErrorsFirstAndAProblemFocusesItsField)
     EXPECT_EQ(QApplication::focusWidget(), box("txtZthree"));
 }
 
+// A chain of 300,000 links in a field (a long sum pasted, a field repeated) makes a tree as deep as the
+// chain: Check Work reads it and walks it without taking stack for each link.
+TEST_F(CheckWork, ReadsAFieldHoldingAChainOfThreeHundredThousandLinks)
+{
+    const auto repeated = [](const char* first, const char* link) {
+        QString text = QString::fromLatin1(first);
+        for (int i = 1; i < 300000; ++i)
+            text += QLatin1String(link);
+        return text;
+    };
+    const QString chains[] = {repeated("1", "+1"),  repeated("a", ".b"),         repeated("a", "[0]"),
+                              repeated("a", "&&a"), repeated("\"a\"", "+\"a\""), repeated("a f()", " f()")};
+    for (const QString& chain : chains) {
+        SCOPED_TRACE(chain.left(12).toStdString());
+        control<shell::FieldBox>(WindowId::MapGsc, "txtX")->setFieldText(chain + QLatin1Char(','));
+        checkWork();
+        EXPECT_FALSE(result()->text().isEmpty());
+        EXPECT_TRUE(marked(box("txtX"))) << "a chain is not a number";
+    }
+}
+
 // A huge field (a pasted list of numbers) no longer freezes the window: the script box shows a huge
 // line's start, so Check Work grows with the text, not with its square.
 TEST_F(CheckWork, TakesTimeInProportionToTheText)
