@@ -4,7 +4,9 @@
 #include "gsc/Position.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gsc {
@@ -47,6 +49,17 @@ struct Expression {
     const Expression* left = nullptr;
     const Expression* right = nullptr;
     std::vector<const Expression*> arguments;
+
+    // As new, with the room its arguments had: a node made again costs no allocation.
+    void clear()
+    {
+        std::vector<const Expression*> room = std::move(arguments);
+        room.clear();
+        // Made again in place: no temporary to copy from.
+        std::destroy_at(this);
+        std::construct_at(this);
+        arguments = std::move(room);
+    }
 
     // An integer or float, or one of them with a minus before it.
     bool isNumber() const;

@@ -8,24 +8,50 @@ namespace gsc {
 
 namespace {
 
+// What each byte can be, looked up once per byte: the loops below run over every byte of the file.
+enum ByteClass : unsigned char {
+    kLetter = 1, // a-z, A-Z, _
+    kDigit = 2,  // 0-9
+    kBlank = 4,  // space, tab, CR, LF, VT, FF
+};
+
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[static_cast<std::size_t>(c)] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        classes[static_cast<std::size_t>(c)] = kLetter;
+    classes['_'] = kLetter;
+    for (int c = '0'; c <= '9'; ++c)
+        classes[static_cast<std::size_t>(c)] = kDigit;
+    for (unsigned char c : {' ', '\t', '\r', '\n', '\v', '\f'})
+        classes[c] = kBlank;
+    return classes;
+}();
+
+unsigned char classOf(char c)
+{
+    return kByteClasses[static_cast<unsigned char>(c)];
+}
+
 bool isLetter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return classOf(c) & kLetter;
 }
 
 bool isDigit(char c)
 {
-    return c >= '0' && c <= '9';
+    return classOf(c) & kDigit;
 }
 
 bool isNameCharacter(char c)
 {
-    return isLetter(c) || isDigit(c);
+    return classOf(c) & (kLetter | kDigit);
 }
 
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    return classOf(c) & kBlank;
 }
 
 // Longest first, so that `+=` is never cut as `+` and `=`.
@@ -67,16 +93,27 @@ Token Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem)
 
 void Lexer::skipBlanksAndComments()
 {
-    while (offset_ < source_.size()) {
-        const char c = source_[offset_];
-        const char after = offset_ + 1 < source_.size() ? source_[offset_ + 1] : '\0';
+    const std::size_t size = source_.size();
+    const char* const bytes = source_.data();
+    while (offset_ < size) {
+        const char c = bytes[offset_];
         if (isBlank(c)) {
-            if (c == '\n') {
-                ++line_;
-                lineStart_ = offset_ + 1;
-            }
-            ++offset_;
-        } else if (c == '/' && after == '/') {
+            // A run of blanks in one loop, as a line's indentation is.
+            std::size_t at = offset_;
+            do {
+                if (bytes[at] == '\n') {
+                    ++line_;
+                    lineStart_ = at + 1;
+                }
+                ++at;
+            } while (at < size && isBlank(bytes[at]));
+            offset_ = at;
+            continue;
+        }
+        if (c != '/')
+            return;
+        const char after = offset_ + 1 < size ? bytes[offset_ + 1] : '\0';
+        if (after == '/') {
             const std::size_t end = source_.find('\n', offset_);
             offset_ = end == std::string_view::npos ? source_.size() : end;
         } else if (c == '/' && after == '*') {
@@ -96,8 +133,10 @@ void Lexer::skipBlanksAndComments()
 
 std::size_t Lexer::identifierLength(std::size_t from) const
 {
+    const std::size_t size = source_.size();
+    const char* const bytes = source_.data();
     std::size_t end = from;
-    while (end < source_.size() && isNameCharacter(source_[end]))
+    while (end < size && isNameCharacter(bytes[end]))
         ++end;
     return end - from;
 }

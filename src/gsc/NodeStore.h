@@ -1,4 +1,5 @@
 // Where a script keeps nodes of one kind: in large blocks, so that making one is cheap and none moves.
+// A node has clear(), which makes it as new.
 #pragma once
 
 #include <algorithm>
@@ -32,9 +33,9 @@ public:
             used_ = 0;
         }
         Node& node = blocks_[block_].nodes[used_++];
-        // A node made before and released holds what it held then.
+        // A node made before and released holds what it held then; clearing it keeps its list's room.
         if (made_++ < highest_)
-            node = Node{};
+            node.clear();
         highest_ = std::max(highest_, made_);
         return node;
     }

@@ -5,7 +5,9 @@
 #include "gsc/Position.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gsc {
@@ -44,6 +46,17 @@ struct Statement {
     const Statement* body = nullptr;
     const Statement* otherwise = nullptr;
     std::vector<const Statement*> statements;
+
+    // As new, with the room its statements had: a node made again costs no allocation.
+    void clear()
+    {
+        std::vector<const Statement*> room = std::move(statements);
+        room.clear();
+        // Made again in place: no temporary to copy from.
+        std::destroy_at(this);
+        std::construct_at(this);
+        statements = std::move(room);
+    }
 };
 
 } // namespace gsc
