@@ -29,6 +29,11 @@ enum class ExpressionKind {
     FunctionReference, // `path::text` or `::text`
     Unary,             // text: `!`, `-` or `~`; right: the operand
     Binary,            // text: the operator; left and right: the operands
+    Conditional,       // `object ? left : right`
+    Cast,              // `(int) right` or `(float) right`; text: `int` or `float` as written
+    AnimationRef,      // `%stand_alert2aim`; text: the name, without the `%`
+    Animtree,          // `#animtree`
+    Omitted,           // an argument left out, as the first of `f(, x)`
 };
 
 // The texts are views into the script's source; `value` is one too, or a view into the script's own

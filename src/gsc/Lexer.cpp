@@ -54,14 +54,104 @@ bool isBlank(char c)
     return classOf(c) & kBlank;
 }
 
-// Longest first, so that `+=` is never cut as `+` and `=`.
-constexpr std::array<std::string_view, 19> kTwoCharacterPunctuation = {
-    "||", "&&", "==", "!=", "<=", ">=", "<<", ">>", "+=", "-=", "*=", "/=", "%=", "&=", "|=", "^=", "++", "--", "::",
+struct Spelling {
+    std::string_view text;
+    Symbol symbol;
 };
-constexpr std::string_view kSecondCharacters = "|&=<>+-:";
-constexpr std::string_view kOneCharacterPunctuation = "(){}[],;.:+-*/%<>=!~&|^";
+
+// Longest first, so that `<<=` is never cut as `<<` and `=`, nor `+=` as `+` and `=`.
+// clang-format off
+constexpr std::array<Spelling, 45> kPunctuation = {{
+    {"<<=", Symbol::ShiftLeftAssign}, {">>=", Symbol::ShiftRightAssign},
+    {"||", Symbol::OrOr},             {"&&", Symbol::AndAnd},
+    {"==", Symbol::Equal},            {"!=", Symbol::NotEqual},
+    {"<=", Symbol::LessEqual},        {">=", Symbol::GreaterEqual},
+    {"<<", Symbol::ShiftLeft},        {">>", Symbol::ShiftRight},
+    {"+=", Symbol::PlusAssign},       {"-=", Symbol::MinusAssign},
+    {"*=", Symbol::StarAssign},       {"/=", Symbol::SlashAssign},
+    {"%=", Symbol::PercentAssign},    {"&=", Symbol::AmpersandAssign},
+    {"|=", Symbol::PipeAssign},       {"^=", Symbol::CaretAssign},
+    {"++", Symbol::PlusPlus},         {"--", Symbol::MinusMinus},
+    {"::", Symbol::DoubleColon},
+    {"(", Symbol::LeftParen},         {")", Symbol::RightParen},
+    {"{", Symbol::LeftBrace},         {"}", Symbol::RightBrace},
+    {"[", Symbol::LeftBracket},       {"]", Symbol::RightBracket},
+    {",", Symbol::Comma},             {";", Symbol::Semicolon},
+    {".", Symbol::Dot},               {":", Symbol::Colon},
+    {"?", Symbol::Question},          {"+", Symbol::Plus},
+    {"-", Symbol::Minus},             {"*", Symbol::Star},
+    {"/", Symbol::Slash},             {"%", Symbol::Percent},
+    {"<", Symbol::Less},              {">", Symbol::Greater},
+    {"=", Symbol::Assign},            {"!", Symbol::Not},
+    {"~", Symbol::Tilde},             {"&", Symbol::Ampersand},
+    {"|", Symbol::Pipe},              {"^", Symbol::Caret},
+}};
+
+constexpr std::array<Spelling, 18> kKeywords = {{
+    {"if", Symbol::If},               {"else", Symbol::Else},
+    {"while", Symbol::While},         {"do", Symbol::Do},
+    {"for", Symbol::For},             {"switch", Symbol::Switch},
+    {"case", Symbol::Case},           {"default", Symbol::Default},
+    {"break", Symbol::Break},         {"continue", Symbol::Continue},
+    {"return", Symbol::Return},       {"wait", Symbol::Wait},
+    {"waittillframeend", Symbol::WaitTillFrameEnd},
+    {"breakpoint", Symbol::Breakpoint},
+    {"thread", Symbol::Thread},       {"undefined", Symbol::Undefined},
+    {"true", Symbol::True},           {"false", Symbol::False},
+}};
+// clang-format on
+
+// Bytes that may begin a punctuation token.
+constexpr std::string_view kPunctuationStarts = "(){}[],;.:?+-*/%<>=!~&|^";
+
+char lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+Symbol keywordOf(std::string_view name)
+{
+    if (name.size() < 2 || name.size() > 16)
+        return Symbol::None;
+    const char first = lower(name[0]);
+    for (const Spelling& k : kKeywords)
+        if (k.text[0] == first && sameName(k.text, name))
+            return k.symbol;
+    return Symbol::None;
+}
+
+bool isHexDigit(char c)
+{
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
 
 } // namespace
+
+Position endOf(const Token& token)
+{
+    Position end = token.position;
+    end.offset += token.text.size();
+    const std::size_t lastBreak = token.text.rfind('\n');
+    if (lastBreak == std::string_view::npos) {
+        end.column += static_cast<int>(token.text.size());
+        return end;
+    }
+    for (char c : token.text)
+        end.line += c == '\n' ? 1 : 0;
+    end.column = static_cast<int>(token.text.size() - lastBreak);
+    return end;
+}
+
+std::string_view spelling(Symbol symbol)
+{
+    for (const Spelling& p : kPunctuation)
+        if (p.symbol == symbol)
+            return p.text;
+    for (const Spelling& k : kKeywords)
+        if (k.symbol == symbol)
+            return k.text;
+    return {};
+}
 
 Lexer::Lexer(std::string_view source) : source_(source)
 {}
@@ -84,7 +174,7 @@ void Lexer::advance(std::size_t length)
 
 Token Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem)
 {
-    Token token{kind, problem, std::string_view(source_.data() + offset_, length), here()};
+    Token token{kind, problem, Symbol::None, std::string_view(source_.data() + offset_, length), here()};
     // No token holds a line break (a string without its closing quote ends before one), so the line
     // stays as it is: only blanks and comments move to the next.
     offset_ += length;
@@ -141,16 +231,37 @@ std::size_t Lexer::identifierLength(std::size_t from) const
     return end - from;
 }
 
+// `16`, `0x10`, `0.6`, `.5`, `5.`, `1e3`, `1.5e-3`.
 std::size_t Lexer::numberLength(bool& isFloat) const
 {
     std::size_t end = offset_;
-    while (end < source_.size() && isDigit(source_[end]))
-        ++end;
-    isFloat = end < source_.size() && source_[end] == '.';
-    if (isFloat) {
-        ++end;
+    const auto digits = [&] {
         while (end < source_.size() && isDigit(source_[end]))
             ++end;
+    };
+    isFloat = false;
+    if (source_[end] == '0' && end + 2 < source_.size() && lower(source_[end + 1]) == 'x'
+        && isHexDigit(source_[end + 2])) {
+        end += 2;
+        while (end < source_.size() && isHexDigit(source_[end]))
+            ++end;
+        return end - offset_;
+    }
+    digits();
+    if (end < source_.size() && source_[end] == '.') {
+        isFloat = true;
+        ++end;
+        digits();
+    }
+    if (end < source_.size() && lower(source_[end]) == 'e') {
+        std::size_t exponent = end + 1;
+        if (exponent < source_.size() && (source_[exponent] == '+' || source_[exponent] == '-'))
+            ++exponent;
+        if (exponent < source_.size() && isDigit(source_[exponent])) {
+            isFloat = true;
+            end = exponent;
+            digits();
+        }
     }
     return end - offset_;
 }
@@ -170,15 +281,19 @@ std::size_t Lexer::stringLength(std::size_t from, bool& closed) const
     return at - from;
 }
 
-std::size_t Lexer::punctuationLength() const
+Token Lexer::cutPunctuation()
 {
-    const char c = source_[offset_];
-    const char after = offset_ + 1 < source_.size() ? source_[offset_ + 1] : '\0';
-    if (kSecondCharacters.find(after) != std::string_view::npos)
-        for (std::string_view p : kTwoCharacterPunctuation)
-            if (p[0] == c && p[1] == after)
-                return 2;
-    return kOneCharacterPunctuation.find(c) != std::string_view::npos ? 1 : 0;
+    if (kPunctuationStarts.find(source_[offset_]) != std::string_view::npos) {
+        const std::string_view rest = source_.substr(offset_, 3);
+        for (const Spelling& p : kPunctuation) {
+            if (rest.starts_with(p.text)) {
+                Token token = cut(TokenKind::Punctuation, p.text.size());
+                token.symbol = p.symbol;
+                return token;
+            }
+        }
+    }
+    return cut(TokenKind::Invalid, 1, TokenProblem::StrayCharacter);
 }
 
 Token Lexer::next()
@@ -186,10 +301,11 @@ Token Lexer::next()
     skipBlanksAndComments();
     if (unclosedComment_) {
         unclosedComment_ = false;
-        return {TokenKind::Invalid, TokenProblem::UnclosedComment, source_.substr(commentStart_.offset), commentStart_};
+        return {TokenKind::Invalid, TokenProblem::UnclosedComment, Symbol::None, source_.substr(commentStart_.offset),
+                commentStart_};
     }
     if (offset_ >= source_.size())
-        return {TokenKind::End, TokenProblem::None, {}, here()};
+        return {TokenKind::End, TokenProblem::None, Symbol::None, {}, here()};
 
     const std::string_view rest(source_.data() + offset_, source_.size() - offset_);
     const char c = rest[0];
@@ -202,7 +318,11 @@ Token Lexer::next()
             end += 1 + identifierLength(end + 1);
             path = true;
         }
-        return cut(path ? TokenKind::Path : TokenKind::Identifier, end - offset_);
+        if (path)
+            return cut(TokenKind::Path, end - offset_);
+        Token token = cut(TokenKind::Identifier, end - offset_);
+        token.symbol = keywordOf(token.text);
+        return token;
     }
     if (isDigit(c) || (c == '.' && isDigit(after))) {
         bool isFloat = false;
@@ -218,7 +338,8 @@ Token Lexer::next()
     }
     if (c == '#') {
         for (auto [word, kind] : {std::pair{std::string_view("#include"), TokenKind::Include},
-                                  std::pair{std::string_view("#using_animtree"), TokenKind::UsingAnimtree}}) {
+                                  std::pair{std::string_view("#using_animtree"), TokenKind::UsingAnimtree},
+                                  std::pair{std::string_view("#animtree"), TokenKind::Animtree}}) {
             if (sameName(rest.substr(0, word.size()), word)
                 && (rest.size() == word.size() || !isNameCharacter(rest[word.size()])))
                 return cut(kind, word.size());
@@ -228,9 +349,7 @@ Token Lexer::next()
     }
     if (c == '/' && after == '#')
         return cut(TokenKind::DeveloperOpen, 2);
-    if (const std::size_t length = punctuationLength())
-        return cut(TokenKind::Punctuation, length);
-    return cut(TokenKind::Invalid, 1, TokenProblem::StrayCharacter);
+    return cutPunctuation();
 }
 
 } // namespace gsc

@@ -22,7 +22,7 @@ private:
     std::size_t identifierLength(std::size_t from) const;
     std::size_t numberLength(bool& isFloat) const;
     std::size_t stringLength(std::size_t from, bool& closed) const;
-    std::size_t punctuationLength() const;
+    Token cutPunctuation();
     void advance(std::size_t length);
     Position here() const;
 

@@ -1,4 +1,5 @@
-// What reading a script gives: its tree, and the syntax errors that would make the game refuse it.
+// What reading a script gives: its tree, the syntax errors that would make the game refuse it, and the
+// reader's own warnings.
 #pragma once
 
 #include "gsc/Diagnostic.h"
@@ -12,6 +13,9 @@ struct ParseResult {
     Script script;
     // In the order of the text; empty when the game would accept the script.
     std::vector<Diagnostic> errors;
+    // What the reader noticed that the game reads, but probably not as meant (a `;` that looks missing,
+    // a cast CoD2 refuses); in the order of the text.
+    std::vector<Diagnostic> warnings;
 };
 
 } // namespace gsc

@@ -14,11 +14,14 @@
 
 namespace gsc {
 
+// A hand-written reader that looks one token ahead. Parser.cpp reads the script's top level and keeps the
+// tokens, errors and nodes; ParserStatements.cpp reads statements; ParserExpressions.cpp reads expressions.
 class Parser {
 public:
     // Any bytes at all. The tree views `source`, which must outlive the result. After a syntax error
-    // the reader skips to the end of that statement and reads on, reporting no more than one error a
-    // line; an error outside any function, or nesting deeper than 200, ends the reading.
+    // the reader skips to the end of that statement (or, outside a function, to the next line that
+    // begins a function or an #include) and reads on to the end of the file, reporting no more than
+    // one error a line; only nesting deeper than 200 ends the reading, and says so.
     static ParseResult parse(std::string_view source);
     // The same reading, for a file too large to hold as a tree: each statement and function goes to
     // `sink` once read and is then freed, so the memory held stays about that of one statement. The
@@ -26,38 +29,62 @@ public:
     static ParseResult parse(std::string_view source, ScriptSink& sink);
 
 private:
-    struct Nesting;
+    // Counts one level of nesting for as long as the statement, expression or operand is being read;
+    // past 200 levels, says so and ends the reading.
+    struct Nesting {
+        Parser& parser;
+        explicit Nesting(Parser& p);
+        ~Nesting() { --parser.depth_; }
+        Nesting(const Nesting&) = delete;
+        Nesting& operator=(const Nesting&) = delete;
+    };
+    // Thrown once the error is recorded; the statement being read is then skipped.
+    struct SyntaxError {};
+    // Thrown when the reading must end at once.
+    struct StopReading {};
 
     Parser(std::string_view source, ScriptSink* sink);
 
+    // The script's top level: Parser.cpp.
     void parseScript();
+    void parseTopLevelItem();
     void parseInclude();
     void parseUsingAnimtree();
     void parseFunction();
+    void recoverAtTopLevel();
 
+    // Statements: ParserStatements.cpp.
     Statement* parseStatement();
     Statement* parseBlock();
     Statement* parseDeveloperBlock();
+    void parseStatementsInto(Statement& block, bool developer);
+    void place(Statement& block, Statement* statement, Script::Mark mark);
     Statement* parseIf();
     Statement* parseWhile();
+    Statement* parseDoWhile();
     Statement* parseFor();
     Statement* parseSwitch();
     Statement* parseLabel();
-    Statement* parseSimple();
+    Statement* parseKeywordStatement(StatementKind kind, bool takesValue);
     Statement* parseSimpleStatement();
-    void parseStatementsInto(Statement& block, std::string_view closer);
-    void place(Statement& block, Statement* statement, Script::Mark mark);
+    Statement* parseSimple();
+    const Expression* parseCondition(Symbol keyword);
+    bool beginsFunctionHead() const;
+    void reportUnclosedFunction();
     void recover();
 
+    // Expressions: ParserExpressions.cpp.
     const Expression* parseExpression();
     const Expression* parseBinary(int lowest);
     const Expression* parseUnary();
-    const Expression* parsePostfix();
+    const Expression* parsePostfix(const Expression* e);
     const Expression* parsePrimary();
     const Expression* parseBracketed();
-    Expression* parseCallee();
+    const Expression* parseCast(Position begin);
+    bool beginsCall() const;
+    Expression* parseCall(const Expression* object, Position begin);
     void parseArguments(Expression& call);
-    const Expression* parseCondition(std::string_view keyword);
+    bool beginsExpression(const Token& token) const;
 
     Statement& newStatement(StatementKind kind, Position begin);
     Expression& newExpression(ExpressionKind kind, Position begin);
@@ -65,16 +92,18 @@ private:
     Statement* finish(Statement& statement);
 
     void advance();
-    bool isKeyword(const Token& token) const;
-    bool isWord(std::string_view word) const;
-    bool beginsExpression(const Token& token) const;
-    void expectClosing(std::string_view punctuation, std::string_view message);
+    bool at(Symbol symbol) const { return token_.symbol == symbol; }
+    // Takes the wanted token, or fails with `missing "X" <after>` at the end of the token before.
+    void expect(Symbol wanted, std::string_view after);
+    // `missing "}" to close the "{" of line N`: what is left open, named by the line that opened it.
+    static std::string unclosed(std::string_view closer, std::string_view opener, int line);
 
     [[noreturn]] void fail(Position at, std::string message, std::string expected = {});
     [[noreturn]] void fail(Position at, std::string message, std::string expected, const Token& found);
     [[noreturn]] void failHere(std::string message);
+    [[noreturn]] void failMissing(std::string_view wanted, std::string message);
     void record(Position at, std::string message, std::string expected, const Token& found);
-    [[noreturn]] void failMissing(std::string_view punctuation, std::string message);
+    void warn(Position at, std::string message, const Token& found);
     std::size_t previousEnd() const { return previous_.position.offset + previous_.text.size(); }
 
     std::string_view source_;
@@ -87,9 +116,13 @@ private:
     // Set for a reading that keeps no tree.
     ScriptSink* sink_ = nullptr;
     int depth_ = 0;
-    int recoveries_ = 0;
     int lastErrorLine_ = 0;
     bool outsideBodies_ = true;
+    // The function being read, for the message when its `}` is missing.
+    std::string_view functionName_;
+    int functionLine_ = 0;
+    // Set when the next function's head is met inside this one's body: each open block then ends there.
+    bool unclosedFunction_ = false;
 };
 
 } // namespace gsc

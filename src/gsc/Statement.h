@@ -19,6 +19,7 @@ enum class StatementKind {
     Decrement,  // target-- or --target; text: `--`
     If,         // if (expression) body else otherwise; otherwise optional
     While,      // while (expression) body
+    DoWhile,    // do body while (expression);
     For,        // for (init; expression; step) body; each of the three optional
     Switch,     // switch (expression) body; body is a block of cases and statements
     Case,       // case expression:
@@ -28,6 +29,7 @@ enum class StatementKind {
     Return, // expression optional
     Wait,   // wait expression;
     WaitTillFrameEnd,
+    Breakpoint,
     Block,          // { statements }
     DeveloperBlock, // /# statements #/
     Empty,          // ;

@@ -1,9 +1,8 @@
-// One token of a script as the lexer cuts it: its kind, its text in the source and where it starts.
+// One token of a script as the lexer cuts it: its kind, its symbol, its text in the source and where it starts.
 #pragma once
 
 #include "gsc/Position.h"
 
-#include <cstddef>
 #include <string_view>
 
 namespace gsc {
@@ -12,16 +11,87 @@ enum class TokenKind {
     End,             // past the last byte
     Identifier,      // a name or a keyword: `level`, `loopfx`, `if`
     Path,            // a script's path: `maps\mp\_fx`
-    Integer,         // `16`
-    Float,           // `0.6`, `.5`, `5.`
+    Integer,         // `16`, `0x10`
+    Float,           // `0.6`, `.5`, `5.`, `1e3`
     String,          // `"fire"`, quotes included
     LocalizedString, // `&"MP_TOUJANE"`, ampersand and quotes included
     Punctuation,     // an operator or bracket: `(`, `::`, `+=`
     Include,         // `#include`
     UsingAnimtree,   // `#using_animtree`
+    Animtree,        // `#animtree`
     DeveloperOpen,   // `/#`
     DeveloperClose,  // `#/`
     Invalid,         // text that makes no token; `problem` says why
+};
+
+// Which punctuation or keyword a token is, so that the reader names each by its own kind.
+enum class Symbol {
+    None, // a name, a value, or a token of another kind
+    // punctuation
+    LeftParen,
+    RightParen,
+    LeftBrace,
+    RightBrace,
+    LeftBracket,
+    RightBracket,
+    Comma,
+    Semicolon,
+    Dot,
+    Colon,
+    DoubleColon,
+    Question,
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Percent,
+    Less,
+    Greater,
+    Assign,
+    Not,
+    Tilde,
+    Ampersand,
+    Pipe,
+    Caret,
+    OrOr,
+    AndAnd,
+    Equal,
+    NotEqual,
+    LessEqual,
+    GreaterEqual,
+    ShiftLeft,
+    ShiftRight,
+    PlusAssign,
+    MinusAssign,
+    StarAssign,
+    SlashAssign,
+    PercentAssign,
+    AmpersandAssign,
+    PipeAssign,
+    CaretAssign,
+    ShiftLeftAssign,
+    ShiftRightAssign,
+    PlusPlus,
+    MinusMinus,
+    // keywords, any letter case
+    If,
+    Else,
+    While,
+    Do,
+    For,
+    Switch,
+    Case,
+    Default,
+    Break,
+    Continue,
+    Return,
+    Wait,
+    WaitTillFrameEnd,
+    Breakpoint,
+    Thread,
+    Undefined,
+    True,
+    False,
 };
 
 enum class TokenProblem {
@@ -34,19 +104,21 @@ enum class TokenProblem {
 struct Token {
     TokenKind kind = TokenKind::End;
     TokenProblem problem = TokenProblem::None;
+    Symbol symbol = Symbol::None;
     std::string_view text;
     Position position;
 
-    // Compares byte by byte: the reader asks this of nearly every token, and the texts are one or two bytes.
-    bool is(std::string_view punctuation) const
-    {
-        if (kind != TokenKind::Punctuation || text.size() != punctuation.size())
-            return false;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            if (text[i] != punctuation[i])
-                return false;
-        return true;
-    }
+    bool is(Symbol s) const { return symbol == s; }
+    // A keyword: an identifier the language keeps for itself.
+    bool isKeyword() const { return kind == TokenKind::Identifier && symbol != Symbol::None; }
+    // A name the script may give a function, a variable or a field.
+    bool isName() const { return kind == TokenKind::Identifier && symbol == Symbol::None; }
 };
+
+// Where the token ends: right after its last byte. Only an unclosed comment spans lines.
+Position endOf(const Token& token);
+
+// How a symbol is written: `(`, `<<=`, `waittillframeend`.
+std::string_view spelling(Symbol symbol);
 
 } // namespace gsc

@@ -18,6 +18,7 @@ struct KindLabel {
 constexpr KindLabel kKindLabels[] = {
     {StatementKind::If,               "if"},
     {StatementKind::While,            "while"},
+    {StatementKind::DoWhile,          "do"},
     {StatementKind::For,              "for"},
     {StatementKind::Switch,           "switch"},
     {StatementKind::Case,             "case"},
@@ -27,6 +28,7 @@ constexpr KindLabel kKindLabels[] = {
     {StatementKind::Return,           "return"},
     {StatementKind::Wait,             "wait"},
     {StatementKind::WaitTillFrameEnd, "waittillframeend"},
+    {StatementKind::Breakpoint,       "breakpoint"},
     {StatementKind::Block,            "{ }"},
     {StatementKind::DeveloperBlock,   "/# #/"},
     {StatementKind::Empty,            ";"},

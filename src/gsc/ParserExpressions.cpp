@@ -1,0 +1,428 @@
+// The expressions of a statement: the part of Parser that reads them.
+#include "gsc/MessageText.h"
+#include "gsc/Parser.h"
+#include "gsc/SameName.h"
+
+namespace gsc {
+
+namespace {
+
+constexpr const char* kVectorComma = "expected \",\" between the numbers of a vector, found ";
+
+// How tightly a binary operator binds: a higher number binds tighter; 0 for a token that is none.
+int precedenceOf(const Token& token)
+{
+    switch (token.symbol) {
+    case Symbol::OrOr:
+        return 1;
+    case Symbol::AndAnd:
+        return 2;
+    case Symbol::Pipe:
+        return 3;
+    case Symbol::Caret:
+        return 4;
+    case Symbol::Ampersand:
+        return 5;
+    case Symbol::Equal:
+    case Symbol::NotEqual:
+        return 6;
+    case Symbol::Less:
+    case Symbol::Greater:
+    case Symbol::LessEqual:
+    case Symbol::GreaterEqual:
+        return 7;
+    case Symbol::ShiftLeft:
+    case Symbol::ShiftRight:
+        return 8;
+    case Symbol::Plus:
+    case Symbol::Minus:
+        return 9;
+    case Symbol::Star:
+    case Symbol::Slash:
+    case Symbol::Percent:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+std::string unescaped(std::string_view inner)
+{
+    std::string value;
+    value.reserve(inner.size());
+    for (std::size_t i = 0; i < inner.size(); ++i) {
+        if (inner[i] != '\\' || i + 1 == inner.size()) {
+            value += inner[i];
+            continue;
+        }
+        switch (inner[++i]) {
+        case 'n':
+            value += '\n';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        case 'r':
+            value += '\r';
+            break;
+        case '"':
+            value += '"';
+            break;
+        case '\\':
+            value += '\\';
+            break;
+        default:
+            value.append(1, '\\').append(1, inner[i]);
+            break;
+        }
+    }
+    return value;
+}
+
+std::string callName(const Expression& call)
+{
+    return call.pointer ? "the function pointer" : quoted(call.text);
+}
+
+} // namespace
+
+// expression := binary [ "?" expression ":" expression ]
+const Expression* Parser::parseExpression()
+{
+    Nesting nesting(*this);
+    const Expression* condition = parseBinary(1);
+    if (!at(Symbol::Question))
+        return condition;
+    Expression& e = newExpression(ExpressionKind::Conditional, condition->begin);
+    advance();
+    e.object = condition;
+    e.left = parseExpression();
+    expect(Symbol::Colon, "between the two values of \"?\"");
+    e.right = parseExpression();
+    return finish(e);
+}
+
+// binary := unary { operator unary }, the operators from `||` (loosest) to `*`, `/` and `%` (tightest).
+// Each level reads its chain in a loop, so a chain of any length takes one call per level, not per link.
+const Expression* Parser::parseBinary(int lowest)
+{
+    const Expression* left = parseUnary();
+    for (int precedence = precedenceOf(token_); precedence >= lowest; precedence = precedenceOf(token_)) {
+        Expression& e = newExpression(ExpressionKind::Binary, left->begin);
+        e.text = token_.text;
+        advance();
+        e.left = left;
+        e.right = parseBinary(precedence + 1);
+        left = finish(e);
+    }
+    return left;
+}
+
+// unary := ( "!" | "-" | "~" ) unary | postfix
+const Expression* Parser::parseUnary()
+{
+    if (at(Symbol::Not) || at(Symbol::Minus) || at(Symbol::Tilde)) {
+        Nesting nesting(*this);
+        Expression& e = newExpression(ExpressionKind::Unary, token_.position);
+        e.text = token_.text;
+        advance();
+        e.right = parseUnary();
+        return finish(e);
+    }
+    return parsePostfix(parsePrimary());
+}
+
+// postfix := primary { "." name | "[" expression "]" | call }
+// What may follow a value, in one place: a field, an element, or a call made on the value (a method
+// call: `self endon("death")`, `getent("door", "targetname") delete()`), read in a loop.
+const Expression* Parser::parsePostfix(const Expression* e)
+{
+    while (true) {
+        if (at(Symbol::Dot)) {
+            advance();
+            if (token_.kind != TokenKind::Identifier)
+                failHere("expected the name of a field after \".\", found " + quoted(token_));
+            Expression& member = newExpression(ExpressionKind::Member, e->begin);
+            member.object = e;
+            member.text = token_.text;
+            advance();
+            e = finish(member);
+        } else if (at(Symbol::LeftBracket) && !next_.is(Symbol::LeftBracket)) {
+            advance();
+            Expression& index = newExpression(ExpressionKind::Index, e->begin);
+            index.object = e;
+            index.index = parseExpression();
+            expect(Symbol::RightBracket, "after the index");
+            e = finish(index);
+        } else if (beginsCall()) {
+            // `maps\mp\_load::main()` at the end of a line and `ambientPlay("x");` on the next is one
+            // statement to the game, but almost always a `;` left out.
+            if (e->kind == ExpressionKind::Call && previous_.position.line < token_.position.line)
+                warn(endOf(previous_),
+                     "a \";\" is probably missing after this call: without it, the call on the next line is made "
+                     "on what this one returns",
+                     token_);
+            e = parseCall(e, e->begin);
+        } else {
+            return e;
+        }
+    }
+}
+
+// primary := number | string | localized-string | "undefined" | "true" | "false" | name | call
+//          | reference | bracketed | "[" "]" | "%" name | "#animtree"
+const Expression* Parser::parsePrimary()
+{
+    const Position begin = token_.position;
+    switch (token_.kind) {
+    case TokenKind::Integer:
+    case TokenKind::Float: {
+        Expression& e = newExpression(
+            token_.kind == TokenKind::Integer ? ExpressionKind::Integer : ExpressionKind::Float, begin);
+        e.text = token_.text;
+        advance();
+        return finish(e);
+    }
+    case TokenKind::String:
+    case TokenKind::LocalizedString: {
+        const bool localized = token_.kind == TokenKind::LocalizedString;
+        Expression& e = newExpression(localized ? ExpressionKind::LocalizedString : ExpressionKind::String, begin);
+        e.text = token_.text;
+        const std::string_view inner = e.text.substr(localized ? 2 : 1, e.text.size() - (localized ? 3 : 2));
+        e.value = inner.find('\\') == std::string_view::npos ? inner : result_.script.keep(unescaped(inner));
+        advance();
+        return finish(e);
+    }
+    case TokenKind::Animtree: {
+        Expression& e = newExpression(ExpressionKind::Animtree, begin);
+        e.text = token_.text;
+        advance();
+        return finish(e);
+    }
+    default:
+        break;
+    }
+    if (beginsCall())
+        return parseCall(nullptr, begin);
+    switch (token_.symbol) {
+    case Symbol::Undefined:
+    case Symbol::True:
+    case Symbol::False: {
+        const ExpressionKind kind = at(Symbol::Undefined) ? ExpressionKind::Undefined
+                                    : at(Symbol::True)    ? ExpressionKind::True
+                                                          : ExpressionKind::False;
+        Expression& e = newExpression(kind, begin);
+        e.text = token_.text;
+        advance();
+        return finish(e);
+    }
+    case Symbol::LeftParen:
+        return parseBracketed();
+    case Symbol::LeftBracket:
+        if (next_.is(Symbol::RightBracket)) {
+            Expression& e = newExpression(ExpressionKind::EmptyArray, begin);
+            advance();
+            advance();
+            return finish(e);
+        }
+        break;
+    case Symbol::Percent:
+        // An animation: the name right after the `%`, with nothing between.
+        if (next_.kind == TokenKind::Identifier && next_.position.offset == begin.offset + 1) {
+            advance();
+            Expression& e = newExpression(ExpressionKind::AnimationRef, begin);
+            e.text = token_.text;
+            advance();
+            return finish(e);
+        }
+        break;
+    default:
+        break;
+    }
+    if (token_.isKeyword())
+        failHere("expected a value here, found the word " + quoted(token_));
+    if (token_.isName()) {
+        Expression& e = newExpression(ExpressionKind::Identifier, begin);
+        e.text = token_.text;
+        advance();
+        return finish(e);
+    }
+    if (token_.kind == TokenKind::End)
+        failHere("the file ends where a value is needed");
+    failHere("expected a value here, found " + quoted(token_));
+}
+
+// bracketed := "(" expression ")" | vector | cast
+// vector := "(" expression "," expression "," expression ")"
+const Expression* Parser::parseBracketed()
+{
+    const Position begin = token_.position;
+    const int line = begin.line;
+    advance();
+    if (token_.kind == TokenKind::Identifier && (sameName(token_.text, "int") || sameName(token_.text, "float"))
+        && next_.is(Symbol::RightParen))
+        return parseCast(begin);
+    const Expression* first = parseExpression();
+    if (at(Symbol::RightParen)) {
+        advance();
+        return first;
+    }
+    if (!at(Symbol::Comma)) {
+        if (beginsExpression(token_))
+            failMissing(",", kVectorComma + quoted(token_));
+        failMissing(")", unclosed(")", "(", line));
+    }
+    Expression& v = newExpression(ExpressionKind::Vector, begin);
+    v.arguments.push_back(first);
+    advance();
+    v.arguments.push_back(parseExpression());
+    if (at(Symbol::RightParen))
+        failMissing(",", "a vector has three numbers, but this one ends after two");
+    if (!at(Symbol::Comma))
+        failMissing(",", beginsExpression(token_) ? kVectorComma + quoted(token_)
+                                                  : "missing \",\" after the second number of the vector");
+    advance();
+    v.arguments.push_back(parseExpression());
+    if (at(Symbol::Comma))
+        failMissing(")", "a vector has three numbers, but this one has more");
+    expect(Symbol::RightParen, "after the third number of the vector");
+    return finish(v);
+}
+
+// cast := "(" ( "int" | "float" ) ")" unary
+// Without a value after it, `(int)` is a variable named int in brackets.
+const Expression* Parser::parseCast(Position begin)
+{
+    const Token type = token_;
+    advance();
+    advance();
+    if (!beginsExpression(token_)) {
+        Expression& name = newExpression(ExpressionKind::Identifier, type.position);
+        name.text = type.text;
+        name.end = type.position.offset + type.text.size();
+        return &name;
+    }
+    Nesting nesting(*this);
+    Expression& e = newExpression(ExpressionKind::Cast, begin);
+    e.text = type.text;
+    warn(begin,
+         "CoD and UO read the cast \"(" + shown(type.text)
+             + ")\", but CoD2's compiler refuses casts: leave it out of a script for CoD2",
+         type);
+    e.right = parseUnary();
+    return finish(e);
+}
+
+// Whether a call begins here: "thread", a script path, "::", "[[", or a name followed by "(" or "::".
+bool Parser::beginsCall() const
+{
+    return at(Symbol::Thread) || token_.kind == TokenKind::Path || at(Symbol::DoubleColon)
+           || (at(Symbol::LeftBracket) && next_.is(Symbol::LeftBracket))
+           || (token_.isName() && (next_.is(Symbol::LeftParen) || next_.is(Symbol::DoubleColon)));
+}
+
+// call := [ "thread" ] callee arguments
+// callee := [ path ] "::" name | name | "[[" expression "]]"
+// reference := [ path ] "::" name, alone: the function itself, not called
+// `object` is the value a method call is made on; null for a call on its own.
+Expression* Parser::parseCall(const Expression* object, Position begin)
+{
+    Expression& e = newExpression(ExpressionKind::Call, begin);
+    e.object = object;
+    if (at(Symbol::Thread)) {
+        e.thread = true;
+        advance();
+    }
+    if (at(Symbol::LeftBracket) && next_.is(Symbol::LeftBracket)) {
+        advance();
+        advance();
+        e.pointer = parseExpression();
+        if (!at(Symbol::RightBracket))
+            failMissing("]", "missing \"]]\" after the function pointer");
+        advance();
+        expect(Symbol::RightBracket, "after the function pointer");
+        if (!at(Symbol::LeftParen))
+            failMissing("(", "missing \"(\" after the function pointer");
+        parseArguments(e);
+        finish(e);
+        return &e;
+    }
+    bool named = false;
+    if (token_.kind == TokenKind::Path || (token_.isName() && next_.is(Symbol::DoubleColon))) {
+        e.path = token_.text;
+        advance();
+        if (!at(Symbol::DoubleColon))
+            failMissing("::", "missing \"::\" between the script path " + quoted(e.path) + " and the function name");
+    }
+    if (at(Symbol::DoubleColon)) {
+        named = true;
+        advance();
+    }
+    if (!token_.isName())
+        failHere("expected the name of a function" + std::string(named ? " after \"::\"" : "") + ", found "
+                 + quoted(token_));
+    e.text = token_.text;
+    advance();
+    if (at(Symbol::LeftParen))
+        parseArguments(e);
+    else if (named && !object && !e.thread)
+        e.kind = ExpressionKind::FunctionReference;
+    else
+        failMissing("(", "missing \"(\" after the function name " + quoted(e.text));
+    finish(e);
+    return &e;
+}
+
+// arguments := "(" [ argument { "," argument } ] ")"
+// argument := expression, or nothing before a ",": `setanimknobrestart(, %idle)` leaves the first out
+void Parser::parseArguments(Expression& call)
+{
+    advance();
+    if (at(Symbol::RightParen)) {
+        advance();
+        return;
+    }
+    while (true) {
+        if (at(Symbol::Comma)) {
+            Expression& omitted = newExpression(ExpressionKind::Omitted, token_.position);
+            omitted.end = token_.position.offset;
+            call.arguments.push_back(&omitted);
+        } else {
+            call.arguments.push_back(parseExpression());
+        }
+        if (at(Symbol::RightParen)) {
+            advance();
+            return;
+        }
+        if (!at(Symbol::Comma)) {
+            if (beginsExpression(token_))
+                failMissing(",",
+                            "expected \",\" between the arguments of " + callName(call) + ", found " + quoted(token_));
+            failMissing(")", "missing \")\" after the arguments of " + callName(call));
+        }
+        advance();
+    }
+}
+
+bool Parser::beginsExpression(const Token& token) const
+{
+    switch (token.kind) {
+    case TokenKind::Identifier:
+        return token.isName() || token.is(Symbol::Thread) || token.is(Symbol::Undefined) || token.is(Symbol::True)
+               || token.is(Symbol::False);
+    case TokenKind::Path:
+    case TokenKind::Integer:
+    case TokenKind::Float:
+    case TokenKind::String:
+    case TokenKind::LocalizedString:
+    case TokenKind::Animtree:
+        return true;
+    case TokenKind::Punctuation:
+        return token.is(Symbol::LeftParen) || token.is(Symbol::LeftBracket) || token.is(Symbol::DoubleColon)
+               || token.is(Symbol::Not) || token.is(Symbol::Minus) || token.is(Symbol::Tilde);
+    default:
+        return false;
+    }
+}
+
+} // namespace gsc

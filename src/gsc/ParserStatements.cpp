@@ -1,0 +1,429 @@
+// The statements of a function body: the part of Parser that reads them.
+#include "gsc/MessageText.h"
+#include "gsc/Parser.h"
+
+#include <vector>
+
+namespace gsc {
+
+namespace {
+
+bool isAssignment(const Token& token)
+{
+    switch (token.symbol) {
+    case Symbol::Assign:
+    case Symbol::PlusAssign:
+    case Symbol::MinusAssign:
+    case Symbol::StarAssign:
+    case Symbol::SlashAssign:
+    case Symbol::PercentAssign:
+    case Symbol::AmpersandAssign:
+    case Symbol::PipeAssign:
+    case Symbol::CaretAssign:
+    case Symbol::ShiftLeftAssign:
+    case Symbol::ShiftRightAssign:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isAssignable(const Expression& e)
+{
+    return e.kind == ExpressionKind::Identifier || e.kind == ExpressionKind::Member || e.kind == ExpressionKind::Index;
+}
+
+bool isNameCharacter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+} // namespace
+
+// statement := block | developer-block | ";" | if | while | do-while | for | switch
+//            | "break" ";" | "continue" ";" | "breakpoint" ";" | "waittillframeend" ";"
+//            | "return" [ expression ] ";" | "wait" expression ";" | simple ";"
+Statement* Parser::parseStatement()
+{
+    Nesting nesting(*this);
+    const Position begin = token_.position;
+    if (token_.kind == TokenKind::DeveloperOpen)
+        return parseDeveloperBlock();
+    switch (token_.symbol) {
+    case Symbol::LeftBrace:
+        return parseBlock();
+    case Symbol::Semicolon:
+        advance();
+        return finish(newStatement(StatementKind::Empty, begin));
+    case Symbol::If:
+        return parseIf();
+    case Symbol::While:
+        return parseWhile();
+    case Symbol::Do:
+        return parseDoWhile();
+    case Symbol::For:
+        return parseFor();
+    case Symbol::Switch:
+        return parseSwitch();
+    case Symbol::Case:
+    case Symbol::Default:
+        failHere("this " + quoted(token_) + " is outside a switch");
+    case Symbol::Else:
+        failHere("this \"else\" has no \"if\" before it");
+    case Symbol::Break:
+        return parseKeywordStatement(StatementKind::Break, false);
+    case Symbol::Continue:
+        return parseKeywordStatement(StatementKind::Continue, false);
+    case Symbol::Breakpoint:
+        return parseKeywordStatement(StatementKind::Breakpoint, false);
+    case Symbol::WaitTillFrameEnd:
+        return parseKeywordStatement(StatementKind::WaitTillFrameEnd, false);
+    case Symbol::Return:
+        return parseKeywordStatement(StatementKind::Return, true);
+    case Symbol::Wait:
+        return parseKeywordStatement(StatementKind::Wait, true);
+    default:
+        return parseSimpleStatement();
+    }
+}
+
+// keyword-statement := keyword [ expression ] ";"  (the value: after `return`, optional; after `wait`, needed)
+Statement* Parser::parseKeywordStatement(StatementKind kind, bool takesValue)
+{
+    const Symbol keyword = token_.symbol;
+    Statement& s = newStatement(kind, token_.position);
+    advance();
+    if (kind == StatementKind::Wait && at(Symbol::Semicolon))
+        failHere("expected the time to wait after \"wait\", found \";\"");
+    if (takesValue && !at(Symbol::Semicolon))
+        s.expression = parseExpression();
+    expect(Symbol::Semicolon, "after the " + quoted(spelling(keyword)) + " statement");
+    return finish(s);
+}
+
+// block := "{" { statement } "}"
+Statement* Parser::parseBlock()
+{
+    Statement& block = newStatement(StatementKind::Block, token_.position);
+    advance();
+    parseStatementsInto(block, false);
+    return finish(block);
+}
+
+// developer-block := "/#" { statement } "#/"
+Statement* Parser::parseDeveloperBlock()
+{
+    Statement& block = newStatement(StatementKind::DeveloperBlock, token_.position);
+    advance();
+    parseStatementsInto(block, true);
+    return finish(block);
+}
+
+// The statements of a block up to its closer; after an error in one, on from the end of that statement.
+void Parser::parseStatementsInto(Statement& block, bool developer)
+{
+    const std::string_view closer = developer ? "#/" : "}";
+    const std::string_view opener = developer ? "/#" : "{";
+    while (true) {
+        if (developer ? token_.kind == TokenKind::DeveloperClose : at(Symbol::RightBrace)) {
+            advance();
+            return;
+        }
+        if (unclosedFunction_)
+            return;
+        if (token_.kind == TokenKind::End) {
+            if (!result_.errors.empty())
+                throw SyntaxError{};
+            failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
+        }
+        const std::size_t start = token_.position.offset;
+        const Script::Mark mark = result_.script.mark();
+        try {
+            if (beginsFunctionHead()) {
+                reportUnclosedFunction();
+                return;
+            }
+            if (developer ? at(Symbol::RightBrace) : token_.kind == TokenKind::DeveloperClose)
+                failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(token_));
+            place(block, parseStatement(), mark);
+        } catch (const SyntaxError&) {
+            if (sink_)
+                result_.script.release(mark);
+            recover();
+            if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
+                advance();
+        }
+    }
+}
+
+// Into the block's list; or, for a reading that keeps no tree, on to the sink and then freed with
+// everything made since `mark`, which is all it holds.
+void Parser::place(Statement& block, Statement* statement, Script::Mark mark)
+{
+    if (!sink_) {
+        block.statements.push_back(statement);
+        return;
+    }
+    sink_->statement(*statement);
+    result_.script.release(mark);
+}
+
+// Whether the token begins a line that reads as a function's head, `name(a, b)` and then `{`: inside a
+// body no statement has that shape, so the function before it was left without its `}`.
+bool Parser::beginsFunctionHead() const
+{
+    if (!token_.isName() || !next_.is(Symbol::LeftParen) || previous_.position.line >= token_.position.line)
+        return false;
+    std::size_t at = next_.position.offset + 1;
+    while (at < source_.size() && source_[at] != ')') {
+        const char c = source_[at];
+        if (!isBlank(c) && !isNameCharacter(c) && c != ',')
+            return false;
+        ++at;
+    }
+    for (++at; at < source_.size(); ++at) {
+        if (source_[at] == '/' && at + 1 < source_.size() && source_[at + 1] == '/') {
+            at = source_.find('\n', at);
+            if (at == std::string_view::npos)
+                return false;
+        } else if (!isBlank(source_[at])) {
+            return source_[at] == '{';
+        }
+    }
+    return false;
+}
+
+void Parser::reportUnclosedFunction()
+{
+    record(token_.position,
+           "the function " + quoted(functionName_) + " that begins on line " + std::to_string(functionLine_)
+               + " is not closed with \"}\" before the next function, " + quoted(token_) + ", begins",
+           "}", token_);
+    unclosedFunction_ = true;
+}
+
+// After an error: on past the `;` that ends the statement, or up to the `}` that ends its block, a
+// branch's block with its `else` counted in. A line that begins the next function stops it too.
+void Parser::recover()
+{
+    int depth = 0;
+    while (token_.kind != TokenKind::End && !unclosedFunction_) {
+        if (beginsFunctionHead())
+            return;
+        if (depth == 0 && at(Symbol::Semicolon)) {
+            advance();
+            return;
+        }
+        if (at(Symbol::LeftBrace) || token_.kind == TokenKind::DeveloperOpen) {
+            ++depth;
+        } else if (at(Symbol::RightBrace) || token_.kind == TokenKind::DeveloperClose) {
+            if (depth == 0)
+                return;
+            if (--depth == 0) {
+                advance();
+                if (!at(Symbol::Else))
+                    return;
+                continue;
+            }
+        }
+        advance();
+    }
+}
+
+// simple-statement := simple ";"
+Statement* Parser::parseSimpleStatement()
+{
+    Statement* s = parseSimple();
+    expect(Symbol::Semicolon, "after the statement");
+    return finish(*s);
+}
+
+// simple := expression                                 (a call)
+//         | target assignment-operator expression     (`=`, `+=`, ... `<<=`, `>>=`)
+//         | target "++" | target "--" | "++" target | "--" target
+// target := a variable, a field or an element
+Statement* Parser::parseSimple()
+{
+    const Position begin = token_.position;
+    if (at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
+        Statement& s = newStatement(at(Symbol::PlusPlus) ? StatementKind::Increment : StatementKind::Decrement, begin);
+        s.text = token_.text;
+        advance();
+        s.target = parsePostfix(parsePrimary());
+        if (!isAssignable(*s.target))
+            fail(s.target->begin,
+                 "only a variable, a field or an element can be counted up or down with " + quoted(s.text));
+        return finish(s);
+    }
+    const Token first = token_;
+    if (!beginsExpression(first))
+        failHere("expected a statement here, found " + quoted(first));
+    const Expression* e = parseExpression();
+    if (isAssignment(token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
+        const bool assignment = isAssignment(token_);
+        Statement& s = newStatement(assignment             ? StatementKind::Assignment
+                                    : at(Symbol::PlusPlus) ? StatementKind::Increment
+                                                           : StatementKind::Decrement,
+                                    begin);
+        s.text = token_.text;
+        s.target = e;
+        if (!isAssignable(*e))
+            fail(e->begin, "the left side of " + quoted(s.text)
+                               + " cannot hold a value: it must be a variable, a field such as level.x, or an "
+                                 "element such as game[\"allies\"]");
+        advance();
+        if (assignment)
+            s.expression = parseExpression();
+        return finish(s);
+    }
+    if (e->kind != ExpressionKind::Call) {
+        const std::string_view written = source_.substr(begin.offset, e->end - begin.offset);
+        if (isAssignable(*e) && beginsExpression(token_))
+            failMissing("=", "expected \"=\" after " + shown(written) + ", found " + quoted(token_));
+        fail(begin,
+             "this statement does nothing: a statement calls a function, sets a value with \"=\", or counts with "
+             "\"++\" or \"--\"",
+             {}, first);
+    }
+    Statement& s = newStatement(StatementKind::Call, begin);
+    s.expression = e;
+    return finish(s);
+}
+
+// condition := "(" expression ")"
+const Expression* Parser::parseCondition(Symbol keyword)
+{
+    expect(Symbol::LeftParen, "after " + quoted(spelling(keyword)));
+    const Expression* condition = parseExpression();
+    expect(Symbol::RightParen, "after the condition of " + quoted(spelling(keyword)));
+    return condition;
+}
+
+// if := "if" condition statement [ "else" statement ]
+// An `else if` chain is read in a loop and counts as one level of nesting, however many branches it
+// has: to the mapper the branches stand side by side.
+Statement* Parser::parseIf()
+{
+    Statement& first = newStatement(StatementKind::If, token_.position);
+    std::vector<Statement*> chain = {&first};
+    while (true) {
+        Statement& s = *chain.back();
+        advance();
+        s.expression = parseCondition(Symbol::If);
+        s.body = parseStatement();
+        if (!at(Symbol::Else))
+            break;
+        advance();
+        if (!at(Symbol::If)) {
+            s.otherwise = parseStatement();
+            break;
+        }
+        Statement& next = newStatement(StatementKind::If, token_.position);
+        s.otherwise = &next;
+        chain.push_back(&next);
+    }
+    for (Statement* s : chain)
+        finish(*s);
+    return &first;
+}
+
+// while := "while" condition statement
+Statement* Parser::parseWhile()
+{
+    Statement& s = newStatement(StatementKind::While, token_.position);
+    advance();
+    s.expression = parseCondition(Symbol::While);
+    s.body = parseStatement();
+    return finish(s);
+}
+
+// do-while := "do" statement "while" condition ";"
+Statement* Parser::parseDoWhile()
+{
+    Statement& s = newStatement(StatementKind::DoWhile, token_.position);
+    advance();
+    s.body = parseStatement();
+    expect(Symbol::While, "after the body of the \"do\" loop");
+    s.expression = parseCondition(Symbol::While);
+    expect(Symbol::Semicolon, "after the \"while\" of the \"do\" loop");
+    return finish(s);
+}
+
+// for := "for" "(" [ simple ] ";" [ expression ] ";" [ simple ] ")" statement
+Statement* Parser::parseFor()
+{
+    Statement& s = newStatement(StatementKind::For, token_.position);
+    advance();
+    expect(Symbol::LeftParen, "after \"for\"");
+    if (!at(Symbol::Semicolon))
+        s.init = parseSimple();
+    expect(Symbol::Semicolon, "after the first part of the \"for\" line");
+    if (!at(Symbol::Semicolon))
+        s.expression = parseExpression();
+    expect(Symbol::Semicolon, "after the condition of the \"for\" line");
+    if (!at(Symbol::RightParen))
+        s.step = parseSimple();
+    expect(Symbol::RightParen, "at the end of the \"for\" line");
+    s.body = parseStatement();
+    return finish(s);
+}
+
+// switch := "switch" condition "{" { label | statement } "}"
+Statement* Parser::parseSwitch()
+{
+    Statement& s = newStatement(StatementKind::Switch, token_.position);
+    advance();
+    s.expression = parseCondition(Symbol::Switch);
+    if (!at(Symbol::LeftBrace))
+        failMissing("{", "missing \"{\" to begin the cases of the \"switch\"");
+    Statement& body = newStatement(StatementKind::Block, token_.position);
+    advance();
+    while (!at(Symbol::RightBrace)) {
+        if (unclosedFunction_) {
+            s.body = finish(body);
+            return finish(s);
+        }
+        if (token_.kind == TokenKind::End) {
+            if (!result_.errors.empty())
+                throw SyntaxError{};
+            failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
+        }
+        const std::size_t start = token_.position.offset;
+        const Script::Mark mark = result_.script.mark();
+        try {
+            if (beginsFunctionHead()) {
+                reportUnclosedFunction();
+                continue;
+            }
+            place(body, at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(), mark);
+        } catch (const SyntaxError&) {
+            if (sink_)
+                result_.script.release(mark);
+            recover();
+            if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
+                advance();
+        }
+    }
+    advance();
+    s.body = finish(body);
+    return finish(s);
+}
+
+// label := "case" unary ":" | "default" ":"
+Statement* Parser::parseLabel()
+{
+    const bool isCase = at(Symbol::Case);
+    Statement& s = newStatement(isCase ? StatementKind::Case : StatementKind::Default, token_.position);
+    advance();
+    if (isCase)
+        s.expression = parseUnary();
+    expect(Symbol::Colon, isCase ? "after the case" : "after \"default\"");
+    return finish(s);
+}
+
+} // namespace gsc
