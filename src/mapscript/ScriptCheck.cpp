@@ -204,7 +204,10 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view te
                                      const std::vector<NamedField>& fields)
 {
     const std::vector<Span> spans = spansOf(record, fields);
-    const gsc::ParseResult read = gsc::Parser::parse(text);
+    // Read without keeping the tree, as --check reads: a field pasted full of statements would cost
+    // many times its size.
+    gsc::ScriptWarnings warnings;
+    const gsc::ParseResult read = gsc::Parser::parse(text, warnings);
     std::vector<Problem> problems;
     for (const gsc::Diagnostic& d : read.errors)
         if (const Span* span = spanOfError(spans, text, d.position.offset)) {
@@ -216,8 +219,7 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view te
         }
     // A script the game refuses says nothing certain about what its statements would do: the warnings
     // read from them wait for a clean read; those of the fields alone do not.
-    for (const gsc::Diagnostic& d :
-         problems.empty() ? gsc::ScriptWarnings::of(read.script) : std::vector<gsc::Diagnostic>{}) {
+    for (const gsc::Diagnostic& d : problems.empty() ? warnings.take() : std::vector<gsc::Diagnostic>{}) {
         const NamedField* field = fieldAt(spans, d.position.offset + 1);
         if (!field)
             continue;
