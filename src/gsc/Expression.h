@@ -11,7 +11,7 @@
 
 namespace gsc {
 
-enum class ExpressionKind {
+enum class ExpressionKind : unsigned char {
     Integer,           // text: `16`
     Float,             // text: `0.6`, `.5`, `5.`
     String,            // text: `"fx\"x"` as written; value: `fx"x`
@@ -40,6 +40,8 @@ enum class ExpressionKind {
 // store when escapes changed it.
 struct Expression {
     ExpressionKind kind = ExpressionKind::Identifier;
+    // Beside the kind, in the room before the position's alignment.
+    bool thread = false;
     Position begin;
     // The offset just past the expression's last byte.
     std::size_t end = 0;
@@ -47,7 +49,6 @@ struct Expression {
     std::string_view value;
     // A call's or reference's script path as written (`maps\mp\_fx`); empty for one in the same script.
     std::string_view path;
-    bool thread = false;
     const Expression* object = nullptr;
     const Expression* index = nullptr;
     const Expression* pointer = nullptr;

@@ -10,6 +10,9 @@ namespace gsc {
 namespace {
 
 constexpr int kMaxDepth = 200;
+// Each error is read past by unwinding, some microseconds each: a file of nothing but broken
+// statements would take many seconds, so the reading ends after this many, and says where.
+constexpr int kMaxFailures = 10000;
 
 } // namespace
 
@@ -226,6 +229,21 @@ void Parser::fail(Position at, std::string message, std::string expected, const 
         }
     }
     record(at, std::move(message), std::move(expected), token_.kind == TokenKind::Invalid ? token_ : found);
+    if (++failures_ == kMaxFailures) {
+        const std::string note = "this is the " + std::to_string(kMaxFailures)
+                                 + "th place where the script breaks, more than this check reads past: the rest of "
+                                   "the file is not read";
+        // One error a line: on the line of the last one, the note goes with it.
+        if (!result_.errors.empty() && result_.errors.back().position.line == token_.position.line)
+            result_.errors.back().message += "; " + note;
+        else
+            result_.errors.push_back({Severity::Error,
+                                      token_.position,
+                                      note,
+                                      {},
+                                      token_.kind == TokenKind::End ? std::string() : shown(token_.text)});
+        throw StopReading{};
+    }
     throw SyntaxError{};
 }
 

@@ -117,6 +117,8 @@ private:
     ScriptSink* sink_ = nullptr;
     int depth_ = 0;
     int lastErrorLine_ = 0;
+    // The errors read past so far, reported or not.
+    int failures_ = 0;
     bool outsideBodies_ = true;
     // The function being read, for the message when its `}` is missing.
     std::string_view functionName_;

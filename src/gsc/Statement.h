@@ -12,7 +12,7 @@
 
 namespace gsc {
 
-enum class StatementKind {
+enum class StatementKind : unsigned char {
     Call,       // expression: the call
     Assignment, // target, text (the operator: `=`, `+=` and the others), expression (the value)
     Increment,  // target++ or ++target; text: `++`
