@@ -1,4 +1,5 @@
 // Fuzz target for the arena file reader: any bytes as a file, against what every read must keep.
+#include "arena/ArenaFileEdit.h"
 #include "arena/ArenaFileReader.h"
 #include "arena/ArenaReader.h"
 
@@ -17,6 +18,7 @@
 using arena::Arena;
 using arena::ArenaBlock;
 using arena::ArenaFile;
+using arena::ArenaFileEdit;
 using arena::ArenaFileReader;
 using arena::ArenaRefusal;
 using fuzz::check;
@@ -55,9 +57,10 @@ bool sameFields(const Arena& a, const Arena& b)
 void checkBlocks(const ArenaFile& file, const std::vector<std::string_view>& lines)
 {
     check(!file.blocks.empty(), "a file read holds a block");
-    int previous = 0;
+    // Several blocks may open on one line: `{ map "a" } { map "b" }` is a valid file.
+    int previous = 1;
     for (const ArenaBlock& block : file.blocks) {
-        check(block.line > previous, "blocks come in the order of their lines");
+        check(block.line >= previous, "blocks come in the order of their lines");
         check(block.line <= static_cast<int>(lines.size()), "a block's line is in the file");
         check(lines[block.line - 1].find('{') != std::string_view::npos, "a block's line holds its {");
         check(!block.arena.map.empty(), "every block read has a map");
@@ -117,6 +120,32 @@ void checkCrLfForm(const std::variant<ArenaFile, ArenaRefusal>& read, std::strin
     }
 }
 
+// Saving a block over the file it came from: with nothing changed the file's own bytes; with its values
+// changed (a blank in each, so bare ones gain quotes) a file the game reads with that block changed alone.
+void checkEditInPlace(const ArenaFile& file, std::string_view input)
+{
+    for (std::size_t i = 0; i < file.blocks.size(); ++i) {
+        const ArenaFileEdit edit(std::string(input), i, file.blocks[i].arena);
+        const auto same = edit.with(file.blocks[i].arena);
+        check(std::holds_alternative<std::string>(same) && std::get<std::string>(same) == input,
+              "a block saved over its file unchanged gives the file's own bytes");
+        const Arena changed{file.blocks[i].arena.map + "_2", "a " + file.blocks[i].arena.longname, "dm tdm"};
+        const auto with = edit.with(changed);
+        if (!std::holds_alternative<std::string>(with)) {
+            const bool quoted = changed.map.find('"') != std::string::npos
+                                || changed.longname.find('"') != std::string::npos;
+            check(quoted, "only a quote in a value stops a block being saved over its file");
+            continue;
+        }
+        const auto again = ArenaFileReader::read(std::get<std::string>(with));
+        const auto* edited = std::get_if<ArenaFile>(&again);
+        check(edited && edited->blocks.size() == file.blocks.size(), "a block saved over its file keeps the others");
+        for (std::size_t k = 0; k < file.blocks.size(); ++k)
+            check(sameFields(edited->blocks[k].arena, k == i ? changed : file.blocks[k].arena),
+                  "a block saved over its file reads back changed, and the others as they were");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -134,6 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkBlocks(file, lines);
         for (const ArenaBlock& block : file.blocks)
             checkSavedLayout(block);
+        checkEditInPlace(file, input);
     }
 
     if (input.find('\r') == std::string_view::npos)

@@ -79,6 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(d.severity == gsc::Severity::Error, "the reader gives errors only");
         check(!d.message.empty(), "every error says what is wrong");
     }
+    for (const gsc::Diagnostic& d : result.warnings) {
+        checkPosition(d.position, starts, size);
+        check(d.severity == gsc::Severity::Warning, "the reader's own notes are warnings");
+        check(!d.message.empty(), "every warning says what is wrong");
+    }
     for (std::size_t i = 1; i < result.errors.size(); ++i)
         check(result.errors[i - 1].position.line < result.errors[i].position.line,
               "errors come in the order of the text, one a line at most");

@@ -1,6 +1,8 @@
 // Fuzz target for the map script import: any bytes as a file, against what an import must keep.
 #include "gsc/Parser.h"
+#include "mapscript/MapGscForm.h"
 #include "mapscript/MapScriptFields.h"
+#include "mapscript/ScriptDocument.h"
 #include "mapscript/ScriptImport.h"
 
 #include <algorithm>
@@ -25,36 +27,6 @@ using Field = std::string mymapgsc::*;
 
 const mymapgsc kFixed = examples::windowFixedTexts();
 
-struct Punctuation {
-    Field field;
-    std::string_view before;
-    std::string_view after;
-};
-
-// The punctuation the form's boxes hold around a value taken from the file.
-// clang-format off
-constexpr Punctuation kPunctuation[] = {
-    // field             before  after
-    {&mymapgsc::alias,   "[",    "]"},
-    {&mymapgsc::pathfx,  "(",    ");"},
-    {&mymapgsc::alias2,  "[",    "]"},
-    {&mymapgsc::pathfx1, "(",    ");"},
-    {&mymapgsc::alias1,  "",     ","},
-    {&mymapgsc::x,       "",     ","},
-    {&mymapgsc::y,       "",     ","},
-    {&mymapgsc::waitT,   ",",    ""},
-    {&mymapgsc::alias3,  "",     ","},
-    {&mymapgsc::x1,      "",     ","},
-    {&mymapgsc::y2,      "",     ","},
-    {&mymapgsc::waitV,   ",",    ""},
-    {&mymapgsc::a,       "",     ","},
-    {&mymapgsc::b,       "",     ","},
-    {&mymapgsc::c,       "",     ","},
-    {&mymapgsc::d,       "",     ","},
-    {&mymapgsc::e,       "",     ","},
-};
-// clang-format on
-
 // One box of each line whose statement the form writes only from its boxes: both effects, both loops, the fog.
 constexpr Field kStatementBoxes[] = {&mymapgsc::alias, &mymapgsc::alias2, &mymapgsc::alias1, &mymapgsc::alias3,
                                      &mymapgsc::a};
@@ -64,13 +36,12 @@ void checkTakenFromTheFile(const mymapgsc& record, std::string_view input)
 {
     for (Field field : mapscript::kEditableFields) {
         std::string_view value = record.*field;
-        for (const Punctuation& p : kPunctuation) {
-            if (p.field != field || value.empty())
-                continue;
-            check(value.starts_with(p.before) && value.ends_with(p.after)
-                      && value.size() >= p.before.size() + p.after.size(),
+        const std::string_view before = mapscript::form::rowOf(field)->before;
+        const std::string_view after = mapscript::form::rowOf(field)->after;
+        if (!value.empty()) {
+            check(value.starts_with(before) && value.ends_with(after) && value.size() >= before.size() + after.size(),
                   "a value taken from the file has its box's punctuation around it");
-            value = value.substr(p.before.size(), value.size() - p.before.size() - p.after.size());
+            value = value.substr(before.size(), value.size() - before.size() - after.size());
         }
         check(input.find(value) != std::string_view::npos, "every value the form keeps stands in the file");
     }
@@ -105,11 +76,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fixedKept.*field = imported.record.*field;
     check(examples::differences(imported.record, fixedKept).empty(),
           "the fields a mapper cannot edit keep the form's texts");
-    check(imported.note.empty() == imported.leftOut.empty(), "there is a note exactly when something was left out");
+    check(imported.note.starts_with("mp_fuzz.gsc: "), "the line about the opened file names it");
     check(
         std::none_of(imported.leftOut.begin(), imported.leftOut.end(), [](const std::string& l) { return l.empty(); }),
         "every statement left out is named");
     checkTakenFromTheFile(imported.record, input);
+
+    // The file as the document: with nothing changed it is the file byte for byte, and each field it
+    // holds stands where its value is written.
+    const mapscript::ScriptDocument document(std::string(input), imported.record, imported.places);
+    const mapscript::ComposedScript unchanged = document.compose(imported.record);
+    check(unchanged.text == input, "open and Check Work with nothing changed give the file as it was");
+    for (const mapscript::ComposedScript::FieldSpan& span : unchanged.spans) {
+        const mapscript::form::Row& row = *mapscript::form::rowOf(span.field);
+        std::string_view value = imported.record.*span.field;
+        if (value.size() >= std::string_view(row.before).size() + std::string_view(row.after).size()) {
+            value.remove_prefix(std::string_view(row.before).size());
+            value.remove_suffix(std::string_view(row.after).size());
+        }
+        check(input.substr(span.begin, span.end - span.begin) == value, "a field's place in the file holds its value");
+    }
 
     // When the file gave every line the form writes a statement from, what check Work writes imports back
     // into the same fields with nothing left out. With a box of those still empty the form writes a

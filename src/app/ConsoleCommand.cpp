@@ -17,9 +17,10 @@ void usage(std::ostream& out)
         << "With no option, opens the windows; a FILE (a map script or an arena file) opens as File > Open\n"
         << "opens it once the main window shows.\n"
         << "\n"
-        << "  --check PATH...  reads each .gsc file (a folder: every .gsc below it) as the game does and prints\n"
-        << "                   each problem as path:line:column: error: message (or warning:), then a summary;\n"
-        << "                   exits 0 with no error, 1 with an error, 2 when a file cannot be read\n"
+        << "  --check PATH...  reads each .gsc file (a folder: every .gsc below it) as the game does, and each\n"
+        << "                   .arena file as an arena file, and prints each problem as\n"
+        << "                   path:line:column: error: message (or warning:), then a summary; exits 0 with\n"
+        << "                   no error, 1 with an error, 2 when a file or folder cannot be read\n"
         << "  --help           prints this help\n"
         << "  --version        prints the program's version\n";
 }

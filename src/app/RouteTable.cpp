@@ -144,7 +144,7 @@ void RouteTable::connectAnnouncements(Window& window)
 {
     if (auto* main = qobject_cast<mapscript::frmMapGsc*>(&window)) {
         QObject::connect(main, &mapscript::frmMapGsc::arenaFileRead, main,
-                         [this](const arena::Arena& record) { showArenaFile(record); });
+                         [this](const QString& path, const arena::ArenaFileEdit& file) { showArenaFile(path, file); });
         // Once the window is on screen, so that a message about the file stands in front of it.
         if (!fileToOpen_.isEmpty())
             QTimer::singleShot(0, main, [main, path = std::exchange(fileToOpen_, QString())] { main->openFile(path); });
@@ -154,11 +154,11 @@ void RouteTable::connectAnnouncements(Window& window)
                          [this](bool enabled) { switchMainWindowFields(enabled); });
 }
 
-void RouteTable::showArenaFile(const arena::Arena& record)
+void RouteTable::showArenaFile(const QString& path, const arena::ArenaFileEdit& file)
 {
     // Shown as the menu shows it, created if need be; then filled as a Show Arena would leave it.
     if (auto* arena = qobject_cast<arena::frmArena*>(show(WindowId::Arena)))
-        arena->showFile(record);
+        arena->showFile(path, file);
 }
 
 void RouteTable::switchMainWindowFields(bool enabled)

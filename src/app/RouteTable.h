@@ -5,6 +5,7 @@
 
 #include "app/Records.h"
 #include "app/WindowFactory.h"
+#include "arena/ArenaFileEdit.h"
 #include "shell/Routes.h"
 #include "shell/Window.h"
 
@@ -46,7 +47,7 @@ private:
     void ownByMain(shell::Window& window);
     // Connects what a new window announces to the window that acts on it.
     void connectAnnouncements(shell::Window& window);
-    void showArenaFile(const arena::Arena& record);
+    void showArenaFile(const QString& path, const arena::ArenaFileEdit& file);
     void switchMainWindowFields(bool enabled);
 
     std::array<QPointer<shell::Window>, shell::kWindowCount> windows_{};

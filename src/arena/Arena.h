@@ -11,6 +11,8 @@ public:
     std::string longname;
     std::string gametype;
 
+    bool operator==(const Arena&) const = default;
+
     // Five lines between braces, CR LF between them and none after the closing "}".
     std::string sCompleteString() const;
 

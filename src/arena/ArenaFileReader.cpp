@@ -76,6 +76,8 @@ std::optional<ArenaRefusal> ArenaFileReader::readBlock(ArenaBlock& block)
         if (text_[at_] == '{')
             return blockRefusal(line_, "a new block opens here, but " + unclosed);
         std::string key;
+        ArenaBlock::Place place;
+        place.key = at_;
         if (std::optional<ArenaRefusal> refused = readWord(key))
             return refused;
         const int keyLine = line_;
@@ -84,10 +86,13 @@ std::optional<ArenaRefusal> ArenaFileReader::readBlock(ArenaBlock& block)
             return blockRefusal(
                 keyLine, named(key) + " has no value; write its value after it on the same line, in double quotes");
         std::string value;
+        place.value = at_;
         if (std::optional<ArenaRefusal> refused = readWord(value))
             return refused;
-        take(block, ignoredSeen, key, std::move(value));
+        place.end = at_;
+        take(block, ignoredSeen, key, std::move(value), place);
     }
+    block.closeAt = at_;
     ++at_;
     // A map is what the game loads, so a block with an empty one lists nothing either.
     if (block.arena.map.empty())
@@ -140,18 +145,22 @@ void ArenaFileReader::skipBlanks()
 }
 
 void ArenaFileReader::take(ArenaBlock& block, std::unordered_set<std::string>& ignoredSeen, const std::string& key,
-                           std::string&& value)
+                           std::string&& value, const ArenaBlock::Place& place)
 {
     // A key given twice keeps its last value, as the game does: each key it reads sets that key afresh.
     const std::string name = folded(key);
-    if (name == "map")
+    if (name == "map") {
         block.arena.map = std::move(value);
-    else if (name == "longname")
+        block.mapAt = place;
+    } else if (name == "longname") {
         block.arena.longname = std::move(value);
-    else if (name == "gametype")
+        block.longnameAt = place;
+    } else if (name == "gametype") {
         block.arena.gametype = std::move(value);
-    else if (ignoredSeen.insert(name).second)
+        block.gametypeAt = place;
+    } else if (ignoredSeen.insert(name).second) {
         block.ignoredKeys.push_back(key);
+    }
 }
 
 bool ArenaFileReader::atEnd() const

@@ -21,7 +21,7 @@ public:
     // are, since the game reads it so; a value starts on its key's line all the same, so a key left
     // without one is found on its own line. Keys compare without regard to letter case, and a block
     // without a map, or with an empty one, is refused. Any other byte is an ordinary byte. Gives every
-    // block, or the first thing that stops the file from being read.
+    // block, with where its values stand, or the first thing that stops the file from being read.
     static std::variant<ArenaFile, ArenaRefusal> read(std::string_view text);
 
 private:
@@ -31,7 +31,7 @@ private:
     std::optional<ArenaRefusal> readWord(std::string& word);
     void skipBlanks();
     static void take(ArenaBlock& block, std::unordered_set<std::string>& ignoredSeen, const std::string& key,
-                     std::string&& value);
+                     std::string&& value, const ArenaBlock::Place& place);
 
     bool atEnd() const;
     int lastLine() const;

@@ -10,6 +10,8 @@
 #include "shell/UserFile.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,15 +107,18 @@ void frmArena::showArenaState()
     lblStale->setText(shown_ && entryTexts() != *shown_ ? kEntriesChanged : QString());
 }
 
-void frmArena::showFile(const Arena& record)
+void frmArena::showFile(const QString& path, const ArenaFileEdit& file)
 {
     if (!maybeSave())
         return;
+    const Arena& record = file.opened();
     txtMap->setFieldText(record.map);
     txtGame->setFieldText(record.longname);
     cboGt->setText(record.gametype);
     Command2_Click();
     saved_ = entryTexts();
+    filePath_ = QFileInfo(path).absoluteFilePath();
+    file_ = file;
 }
 
 void frmArena::Command2_Click()
@@ -145,16 +150,42 @@ bool frmArena::save()
                                  QStringLiteral("You must fill in all the fields or it will not compile correctly"));
         return false;
     }
-    // The name offered is the map of the text the save writes.
+    // The file open, if any, in its folder; otherwise the map of the text the save writes.
+    const QString suggested = file_ ? filePath_ : QString::fromStdString(record.sFileName());
     const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"),
-                                                 {QStringLiteral("Arena Files (*.arena)")},
-                                                 QString::fromStdString(record.sFileName()));
-    if (path.isEmpty() || !shell::UserFile::save(this, path, record.sCompleteString()))
+                                                 {QStringLiteral("Arena Files (*.arena)")}, suggested,
+                                                 shell::FileDialog::Kind::Arena);
+    if (path.isEmpty())
         return false;
+    const std::optional<std::string> text = fileText(path, record);
+    if (!text || !shell::UserFile::save(this, path, *text, files::TextFile::Ending::AsGiven))
+        return false;
+    const std::size_t block = file_ && QFileInfo(path) == QFileInfo(filePath_) ? file_->block() : 0;
+    file_.emplace(*text, block, record);
+    filePath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the entries as the record took them, which may differ from those changed since.
     saved_ = {QString::fromStdString(record.map), QString::fromStdString(record.longname),
               QString::fromStdString(record.gametype)};
     return true;
+}
+
+std::optional<std::string> frmArena::fileText(const QString& path, const Arena& record)
+{
+    if (!file_ || QFileInfo(path) != QFileInfo(filePath_))
+        return record.sCompleteString() + "\r\n";
+    auto text = file_->with(record);
+    if (auto* edited = std::get_if<std::string>(&text))
+        return std::move(*edited);
+    const std::string& key = std::get<ArenaFileEdit::Unwritable>(text).key;
+    const QString entry = key == "map"        ? QStringLiteral("Map")
+                          : key == "longname" ? QStringLiteral("Longname")
+                                              : QStringLiteral("Gametypes");
+    shell::MessageBox::error(this, QStringLiteral("\"%1\" was not saved: the %2 entry holds a double quote where "
+                                                  "the file needs quotes around the value, and a value in quotes "
+                                                  "ends at its next quote. Take the double quote out of the %2 "
+                                                  "entry, then Save again.")
+                                       .arg(QDir::toNativeSeparators(path), entry));
+    return std::nullopt;
 }
 
 } // namespace arena

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arena/Arena.h"
+#include "arena/ArenaFileEdit.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
@@ -28,9 +29,10 @@ public:
     void Load() override;
     bool maybeSave() override;
 
-    // Fills the three entries from a record read from a file, then shows it as Show Arena does; entries
-    // no file holds are offered a save first, and Cancel keeps them.
-    void showFile(const Arena& record);
+    // Fills the three entries from the block of a file that File > Open read, then shows it as Show Arena
+    // does; entries no file holds are offered a save first, and Cancel keeps them. Saving over that file
+    // then changes only the block's values.
+    void showFile(const QString& path, const ArenaFileEdit& file);
 
 private:
     // The note above the entries that tells when Save would not write what they hold.
@@ -44,6 +46,9 @@ private:
     QStringList entryTexts() const;
     // Saves the text of the last Show Arena to a file the user picks; false if nothing was written.
     bool save();
+    // The text that saving `record` to `path` writes: over the open file, that file with the block changed
+    // in place; anywhere else, the one block. Nothing, after telling why, when the file cannot hold it.
+    std::optional<std::string> fileText(const QString& path, const Arena& record);
     void showArenaState();
 
     shell::RecordSlot<Arena>& record_;
@@ -51,6 +56,9 @@ private:
     // the last Open left in a file or found there.
     std::optional<QStringList> shown_;
     QStringList saved_;
+    // The file last opened or saved, which a save over it edits in place.
+    QString filePath_;
+    std::optional<ArenaFileEdit> file_;
 
     QLabel* M;
     shell::FieldBox* txtMap;

@@ -1,10 +1,10 @@
 #include "files/TextFile.h"
 
+#include "files/FileReplacement.h"
 #include "files/SystemCharset.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -98,93 +98,26 @@ bool openRegular(QFile& file, const QString& path, QString* error)
 #endif
 }
 
-#ifndef _WIN32
-// The kernel's rule for protected symlinks, applied by the tool itself since the path it is given may
-// come from a dialog: in a folder anyone may write to with the sticky bit (/tmp), a link owned by
-// neither the saving user nor the folder's owner may have been planted to replace a file elsewhere.
-bool plantedLink(const QString& path)
-{
-    struct stat link {};
-    if (::lstat(QFile::encodeName(path).constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-        return false;
-    struct stat folder {};
-    const QByteArray parent = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::stat(parent.constData(), &folder) != 0)
-        return false;
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
-}
-
-// What the replaced file had: its permission bits and owner go to the new file.
-struct Replaced {
-    bool existed = false;
-    struct stat status {};
-};
-
-Replaced replaced(const QString& path)
-{
-    Replaced old;
-    old.existed = ::stat(QFile::encodeName(path).constData(), &old.status) == 0 && S_ISREG(old.status.st_mode);
-    return old;
-}
-
-// The new file keeps the old one's mode, and its owner and group as far as the saving user may set them.
-void keep(const Replaced& old, const QString& path)
-{
-    if (!old.existed)
-        return;
-    const QByteArray target = QFile::encodeName(QFileInfo(path).canonicalFilePath());
-    if (::chown(target.constData(), old.status.st_uid, old.status.st_gid) != 0) {
-        // Only root may give a file away; anyone may keep a group they belong to. Failing both, the new
-        // file stays the saving user's.
-        const int groupKept = ::chown(target.constData(), uid_t(-1), old.status.st_gid);
-        static_cast<void>(groupKept);
-    }
-    ::chmod(target.constData(), old.status.st_mode & 07777);
-}
-#endif
-
 } // namespace
 
-bool TextFile::write(const QString& path, const std::string& text, QString* error)
+bool TextFile::write(const QString& path, const std::string& text, QString* error, Ending ending)
 {
     std::optional<QByteArray> bytes = SystemCharset::encode(text, error);
     if (!bytes)
         return false;
-    bytes->append("\r\n");
-
-#ifndef _WIN32
-    if (plantedLink(path)) {
-        *error = QStringLiteral("it is a link that another user made in a shared folder, so it is not followed; "
-                                "save under another name");
+    if (ending == Ending::LineBreak)
+        bytes->append("\r\n");
+    // A file Open would refuse is not written: every file the tool writes, it reads back.
+    if (bytes->size() > maxReadSize) {
+        *error = QStringLiteral("the text would make a file of %1 bytes, more than the %2 MiB (%3 bytes) that Open "
+                                "reads, so nothing was written; shorten the longest field, make the text again and "
+                                "save it")
+                     .arg(bytes->size())
+                     .arg(maxReadSize / (1024 * 1024))
+                     .arg(maxReadSize);
         return false;
     }
-    const Replaced old = replaced(path);
-#endif
-    // The text goes to a temporary file beside the target, which replaces the target only when whole.
-    // Unbuffered, so a full disk fails the write itself: a failure while flushing at commit would go
-    // unnoticed and replace the target with a short file.
-    QSaveFile file(path);
-    clearSystemError();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = reason(file);
-        return false;
-    }
-    clearSystemError();
-    if (file.write(*bytes) != bytes->size()) {
-        *error = reason(file);
-        file.cancelWriting();
-        return false;
-    }
-    clearSystemError();
-    if (!file.commit()) {
-        *error = reason(file);
-        return false;
-    }
-#ifndef _WIN32
-    keep(old, path);
-#endif
-    return true;
+    return FileReplacement::write(path, *bytes, error);
 }
 
 std::optional<std::string> TextFile::read(const QString& path, QString* error)

@@ -1,5 +1,5 @@
-// Text files in the system's 8-bit character set: written as the text and one CR LF, replacing an old file
-// whole or not at all; read back whole, up to 16 MiB.
+// Text files in the system's 8-bit character set: written as the text and one CR LF (or the text alone),
+// replacing an old file whole or not at all; read back whole, up to 16 MiB.
 #pragma once
 
 #include <QString>
@@ -14,9 +14,13 @@ public:
     // The largest file read() takes: far more than any map script or arena file.
     static constexpr qint64 maxReadSize = 16 * 1024 * 1024;
 
+    // What follows the text in the file: one CR LF, as the tool's own files end, or nothing, for a
+    // file's own text that must come back as it was read.
+    enum class Ending { LineBreak, AsGiven };
+
     // Writes the file; on failure returns false with the reason in *error. A text the system's character
     // set cannot hold is refused before anything is written.
-    static bool write(const QString& path, const std::string& text, QString* error);
+    static bool write(const QString& path, const std::string& text, QString* error, Ending ending = Ending::LineBreak);
 
     // The file's whole text, line breaks as they stand; on failure nothing, with the reason in *error.
     static std::optional<std::string> read(const QString& path, QString* error);

@@ -1,5 +1,8 @@
 #include "gsc/CheckCommand.h"
 
+#include "arena/ArenaFileReader.h"
+#include "gsc/KnownScripts.h"
+#include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
 #include "gsc/ScriptWarnings.h"
 
@@ -10,7 +13,10 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <system_error>
+#include <utility>
+#include <variant>
 
 namespace gsc {
 
@@ -18,11 +24,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Totals {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Where the problems go, and what they came to.
+struct Report {
+    std::ostream& out;
+    std::ostream& err;
     int files = 0;
     int errors = 0;
     int warnings = 0;
     bool unreadable = false;
+    // The scripts the checked ones name, read once for the whole run.
+    KnownScripts known;
 };
 
 std::string counted(int n, const char* thing)
@@ -30,90 +43,224 @@ std::string counted(int n, const char* thing)
     return std::to_string(n) + " " + thing + (n == 1 ? "" : "s");
 }
 
-void cannotRead(const std::string& path, const std::string& reason, std::ostream& err, Totals& totals)
+// Windows names files in UTF-16: a path is given and printed in UTF-8 there, and never passes through
+// the narrow code page, which holds only some of the characters. Elsewhere a path is its bytes.
+fs::path pathOf(const std::string& text)
 {
-    err << path << ": error: cannot read: " << reason << "\n";
-    totals.unreadable = true;
+#ifdef _WIN32
+    return fs::path(std::u8string(text.begin(), text.end()));
+#else
+    return fs::path(text);
+#endif
 }
 
-bool isScriptName(const fs::path& path)
+// The path as printed: a line break or other control character in a name would split its line in two.
+std::string shown(const fs::path& path)
 {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return extension == ".gsc";
+#ifdef _WIN32
+    const std::u8string utf8 = path.u8string();
+    const std::string text(utf8.begin(), utf8.end());
+#else
+    const std::string& text = path.native();
+#endif
+    std::string printable;
+    printable.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            printable += "\\n";
+        else if (c == '\r')
+            printable += "\\r";
+        else if (c == '\t')
+            printable += "\\t";
+        else if (byte < 0x20 || byte == 0x7F) {
+            constexpr char kHex[] = "0123456789ABCDEF";
+            printable += "\\x";
+            printable += kHex[byte >> 4];
+            printable += kHex[byte & 0xF];
+        } else
+            printable += c;
+    }
+    return printable;
 }
 
-// The file's bytes, or nothing when it cannot be read; the reason then goes to `err`. Only called for
+void cannotRead(const fs::path& path, const std::string& reason, Report& report)
+{
+    report.err << shown(path) << ": error: cannot read: " << reason << "\n";
+    report.unreadable = true;
+}
+
+void problem(const fs::path& path, const Diagnostic& d, Report& report)
+{
+    report.out << shown(path) << ":" << d.position.line << ":" << d.position.column << ": "
+               << (d.severity == Severity::Error ? "error: " : "warning: ") << d.message << "\n";
+    ++(d.severity == Severity::Error ? report.errors : report.warnings);
+}
+
+bool hasExtension(const fs::path& path, std::string_view wanted)
+{
+    const std::u8string extension = path.extension().u8string();
+    return std::equal(extension.begin(), extension.end(), wanted.begin(), wanted.end(), [](char8_t c, char w) {
+        return (c >= u8'A' && c <= u8'Z' ? static_cast<char8_t>(c - u8'A' + u8'a') : c) == static_cast<char8_t>(w);
+    });
+}
+
+// Why something that is not a regular file is not read; it is never opened, since opening a pipe
+// waits for a writer and a device may never end.
+std::string notAFile(const fs::file_status& own, const fs::file_status& target)
+{
+    const char* const link = fs::is_symlink(own) ? "it is a link to " : "it is ";
+    switch (target.type()) {
+    case fs::file_type::not_found:
+        return fs::is_symlink(own) ? "it is a link to nothing that exists" : "there is no such file or folder";
+    case fs::file_type::fifo:
+        return link + std::string("a pipe (FIFO), not a file; skipped unopened");
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return link + std::string("a device, not a file; skipped unopened");
+    case fs::file_type::socket:
+        return link + std::string("a socket, not a file; skipped unopened");
+    default:
+        return "it is not a file or a folder";
+    }
+}
+
+std::FILE* openToRead(const fs::path& path)
+{
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+// The file's bytes, or nothing when it cannot be read; the reason is then reported. Only called for
 // regular files, so that opening never waits on a pipe or a device.
-std::optional<std::string> readBytes(const std::string& path, std::ostream& err, Totals& totals)
+std::optional<std::string> readBytes(const fs::path& path, Report& report)
 {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     if (ec) {
-        cannotRead(path, ec.message(), err, totals);
+        cannotRead(path, ec.message(), report);
         return std::nullopt;
     }
     if (size > CheckCommand::kMaxFileSize) {
-        cannotRead(path, "it is larger than 16 MiB, which no map script is", err, totals);
+        cannotRead(path, "it is larger than 16 MiB, which no map script is", report);
         return std::nullopt;
     }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openToRead(path), std::fclose);
     if (!file) {
-        cannotRead(path, std::strerror(errno), err, totals);
+        cannotRead(path, std::strerror(errno), report);
         return std::nullopt;
     }
     std::string bytes(static_cast<std::size_t>(size), '\0');
     const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
     if (std::ferror(file.get())) {
-        cannotRead(path, std::strerror(errno), err, totals);
+        cannotRead(path, std::strerror(errno), report);
         return std::nullopt;
     }
     bytes.resize(read);
     return bytes;
 }
 
-void print(const std::string& path, const Diagnostic& d, std::ostream& out)
+void checkScript(const fs::path& path, std::string_view text, Report& report)
 {
-    out << path << ":" << d.position.line << ":" << d.position.column << ": "
-        << (d.severity == Severity::Error ? "error: " : "warning: ") << d.message << "\n";
-}
-
-void checkFile(const std::string& path, std::ostream& out, std::ostream& err, Totals& totals)
-{
-    const std::optional<std::string> bytes = readBytes(path, err, totals);
-    if (!bytes)
-        return;
-    ++totals.files;
     // Read without keeping the tree: a file of many statements would cost many times its size.
-    ScriptWarnings found;
-    const ParseResult result = Parser::parse(*bytes, found);
+    ModCheck::Reading reading;
+    const ParseResult result = Parser::parse(text, reading);
     for (const Diagnostic& d : result.errors)
-        print(path, d, out);
-    totals.errors += static_cast<int>(result.errors.size());
+        problem(path, d, report);
     if (!result.errors.empty())
         return;
-    const std::vector<Diagnostic> warnings = found.take();
-    for (const Diagnostic& d : warnings)
-        print(path, d, out);
-    totals.warnings += static_cast<int>(warnings.size());
+    for (const Diagnostic& d :
+         ScriptWarnings::withReaderWarnings(result, ModCheck::of(reading, result.script, text, path, report.known)))
+        problem(path, d, report);
 }
 
-void checkFolder(const std::string& folder, std::ostream& out, std::ostream& err, Totals& totals)
+// An arena file is no script: it is read as the game reads arena files, its one refusal on its line.
+void checkArena(const fs::path& path, std::string_view text, Report& report)
+{
+    const std::variant<arena::ArenaFile, arena::ArenaRefusal> read = arena::ArenaFileReader::read(text);
+    const auto* refusal = std::get_if<arena::ArenaRefusal>(&read);
+    if (!refusal)
+        return;
+    const std::string onLine = "line " + std::to_string(refusal->line) + ": ";
+    std::string message = refusal->message.starts_with(onLine) ? refusal->message.substr(onLine.size())
+                                                               : refusal->message;
+    problem(path, {Severity::Error, {refusal->line, 1, 0}, "arena file: " + std::move(message), {}, {}}, report);
+}
+
+// One file, named or found below a folder: read once, then checked as what it is.
+void checkFile(const fs::path& path, Report& report)
+{
+    const std::optional<std::string> bytes = readBytes(path, report);
+    if (!bytes)
+        return;
+    ++report.files;
+    std::string_view text = *bytes;
+    if (text.starts_with(kByteOrderMark)) {
+        // Editors hide the mark, so the columns of line 1 are counted after it, as the mapper sees them.
+        problem(path,
+                {Severity::Error,
+                 {1, 1, 0},
+                 "the file starts with a UTF-8 byte-order mark (the bytes EF BB BF), which the game does not "
+                 "accept: save the file again without it (in the editor's encoding choice, \"UTF-8 without BOM\" "
+                 "or \"ANSI\")",
+                 {},
+                 {}},
+                report);
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    if (hasExtension(path, ".arena"))
+        checkArena(path, text, report);
+    else
+        checkScript(path, text, report);
+}
+
+// Every script below the folder, sorted, checked after the walk; a subfolder that cannot be opened is
+// reported and passed over. Links to folders are not followed, so that a link back up cannot loop.
+// The walk keeps its own list of folders to visit rather than recursing, whatever the depth.
+void checkFolder(const fs::path& folder, Report& report)
 {
     std::vector<fs::path> scripts;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(folder, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError) && isScriptName(it->path()))
-            scripts.push_back(it->path());
+    std::vector<std::pair<fs::path, std::string>> unread;
+    std::vector<fs::path> toVisit{folder};
+    while (!toVisit.empty()) {
+        const fs::path current = std::move(toVisit.back());
+        toVisit.pop_back();
+        std::error_code ec;
+        fs::directory_iterator it(current, ec);
+        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::error_code ownError;
+            std::error_code targetError;
+            const fs::file_status own = it->symlink_status(ownError);
+            const fs::file_status target = it->status(targetError);
+            if (fs::is_directory(own))
+                toVisit.push_back(it->path());
+            else if (!hasExtension(it->path(), ".gsc") || fs::is_directory(target))
+                continue;
+            else if (fs::is_regular_file(target))
+                scripts.push_back(it->path());
+            else if (ownError)
+                unread.emplace_back(it->path(), ownError.message());
+            else
+                unread.emplace_back(it->path(), notAFile(own, target));
+        }
+        if (ec)
+            unread.emplace_back(current, "this folder cannot be opened (" + ec.message()
+                                             + "), so the scripts in it are not checked");
     }
-    if (ec)
-        cannotRead(folder, ec.message(), err, totals);
+    std::sort(unread.begin(), unread.end());
+    for (const auto& [path, reason] : unread)
+        cannotRead(path, reason, report);
+    if (scripts.empty() && unread.empty()) {
+        report.err << shown(folder)
+                   << ": error: there is no .gsc file in this folder or below it, so nothing was checked\n";
+        report.unreadable = true;
+    }
     std::sort(scripts.begin(), scripts.end());
     for (const fs::path& script : scripts)
-        checkFile(script.string(), out, err, totals);
+        checkFile(script, report);
 }
 
 } // namespace
@@ -124,26 +271,25 @@ int CheckCommand::run(const std::vector<std::string>& paths, std::ostream& out, 
         err << "error: give the .gsc files or folders to check\n";
         return 2;
     }
-    Totals totals;
-    for (const std::string& path : paths) {
+    Report report{out, err};
+    for (const std::string& given : paths) {
+        const fs::path path = pathOf(given);
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
         if (fs::is_regular_file(status))
-            checkFile(path, out, err, totals);
+            checkFile(path, report);
         else if (fs::is_directory(status))
-            checkFolder(path, out, err, totals);
-        else if (status.type() == fs::file_type::not_found)
-            cannotRead(path, "there is no such file or folder", err, totals);
-        else if (ec)
-            cannotRead(path, ec.message(), err, totals);
+            checkFolder(path, report);
+        else if (ec && status.type() != fs::file_type::not_found)
+            cannotRead(path, ec.message(), report);
         else
-            cannotRead(path, "it is not a file or a folder", err, totals);
+            cannotRead(path, notAFile(fs::symlink_status(path, ec), status), report);
     }
-    out << counted(totals.files, "file") << ", " << counted(totals.errors, "error") << ", "
-        << counted(totals.warnings, "warning") << "\n";
-    if (totals.unreadable)
+    out << counted(report.files, "file") << ", " << counted(report.errors, "error") << ", "
+        << counted(report.warnings, "warning") << "\n";
+    if (report.unreadable)
         return 2;
-    return totals.errors > 0 ? 1 : 0;
+    return report.errors > 0 ? 1 : 0;
 }
 
 } // namespace gsc

@@ -9,11 +9,15 @@ namespace gsc {
 
 class CheckCommand {
 public:
-    // Checks each path: a regular file whatever its name, or every *.gsc file below a folder (any
-    // letter case, sorted). Prints "path:line:column: error: message" (or "warning:") for each problem
-    // to `out`, then "N files, E errors, W warnings"; a path that cannot be read goes to `err` as
-    // "path: error: cannot read: reason". Warnings are given for files that read without an error.
-    // Gives 2 when a path could not be read, else 1 when there was an error, else 0.
+    // Checks each path: a regular file whatever its name (one ending ".arena" as an arena file, any
+    // other as a script), or every *.gsc file below a folder (any letter case, sorted). Prints
+    // "path:line:column: error: message" (or "warning:") for each problem to `out`, then
+    // "N files, E errors, W warnings"; what cannot be read goes to `err` as "path: error: reason": a
+    // missing path, a folder that cannot be opened (the walk goes on through the rest), a pipe, device
+    // or socket (never opened), a folder with no script below it. Paths are UTF-8 on Windows and bytes
+    // elsewhere, as given; a control character in a printed path is escaped ("\n", "\x1B"), so that
+    // each problem stays on one line. Warnings are given for scripts that read without an error.
+    // Gives 2 when anything could not be read, else 1 when there was an error, else 0.
     static int run(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err);
 
     // Larger files are refused unread.

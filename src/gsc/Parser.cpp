@@ -10,9 +10,9 @@ namespace gsc {
 namespace {
 
 constexpr int kMaxDepth = 200;
-// Each error is read past by unwinding, some microseconds each: a file of nothing but broken
-// statements would take many seconds, so the reading ends after this many, and says where.
-constexpr int kMaxFailures = 10000;
+// Past this many errors a file is not a script gone wrong in places but something else; reading on
+// would only cost time (each error unwinds the statement being read).
+constexpr int kMaxRecoveries = 1000;
 
 } // namespace
 
@@ -77,6 +77,7 @@ void Parser::parseScript()
                 parseTopLevelItem();
             }
         } catch (const SyntaxError&) {
+            countRecovery();
             if (token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();
             recoverAtTopLevel();
@@ -112,6 +113,29 @@ void Parser::recoverAtTopLevel()
             return;
         advance();
     }
+}
+
+// After too many errors the reading ends, at the start of a line after the last error, saying which
+// lines are left unread; when none are left, the whole file was read after all.
+void Parser::countRecovery()
+{
+    if (++recoveries_ < kMaxRecoveries)
+        return;
+    while (token_.kind != TokenKind::End && token_.position.line <= lastErrorLine_)
+        advance();
+    if (token_.kind == TokenKind::End)
+        throw StopReading{};
+    int lastLine = token_.position.line;
+    for (std::size_t at = token_.position.offset; at < source_.size(); ++at)
+        lastLine += source_[at] == '\n' && at + 1 < source_.size() ? 1 : 0;
+    const Position at = token_.position;
+    result_.errors.push_back({Severity::Error,
+                              at,
+                              "after " + std::to_string(kMaxRecoveries) + " errors the check stops reading here: lines "
+                                  + std::to_string(at.line) + " to " + std::to_string(lastLine) + " are not read",
+                              {},
+                              shown(token_.text)});
+    throw StopReading{};
 }
 
 // include := "#include" path ";"
@@ -151,6 +175,8 @@ void Parser::parseFunction()
     advance();
     expect(Symbol::LeftParen, "after the function name " + quoted(f.name));
     while (!at(Symbol::RightParen)) {
+        if (at(Symbol::LeftBrace))
+            failMissing(")", "missing \")\" after the parameters of " + quoted(f.name));
         if (!token_.isName())
             failHere("expected the name of a parameter of " + quoted(f.name) + ", found " + quoted(token_));
         f.parameters.push_back({token_.text, token_.position});
@@ -229,21 +255,6 @@ void Parser::fail(Position at, std::string message, std::string expected, const 
         }
     }
     record(at, std::move(message), std::move(expected), token_.kind == TokenKind::Invalid ? token_ : found);
-    if (++failures_ == kMaxFailures) {
-        const std::string note = "this is the " + std::to_string(kMaxFailures)
-                                 + "th place where the script breaks, more than this check reads past: the rest of "
-                                   "the file is not read";
-        // One error a line: on the line of the last one, the note goes with it.
-        if (!result_.errors.empty() && result_.errors.back().position.line == token_.position.line)
-            result_.errors.back().message += "; " + note;
-        else
-            result_.errors.push_back({Severity::Error,
-                                      token_.position,
-                                      note,
-                                      {},
-                                      token_.kind == TokenKind::End ? std::string() : shown(token_.text)});
-        throw StopReading{};
-    }
     throw SyntaxError{};
 }
 
@@ -259,9 +270,9 @@ void Parser::record(Position at, std::string message, std::string expected, cons
     lastErrorLine_ = at.line;
 }
 
-void Parser::warn(Position at, std::string message, const Token& found)
+void Parser::warn(Position at, std::string message, const Token& found, std::string expected)
 {
-    result_.warnings.push_back({Severity::Warning, at, std::move(message), {}, shown(found.text)});
+    result_.warnings.push_back({Severity::Warning, at, std::move(message), std::move(expected), shown(found.text)});
 }
 
 void Parser::failHere(std::string message)

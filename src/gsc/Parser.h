@@ -21,11 +21,13 @@ public:
     // Any bytes at all. The tree views `source`, which must outlive the result. After a syntax error
     // the reader skips to the end of that statement (or, outside a function, to the next line that
     // begins a function or an #include) and reads on to the end of the file, reporting no more than
-    // one error a line; only nesting deeper than 200 ends the reading, and says so.
+    // one error a line; only nesting deeper than 200, or more than 1000 errors, ends the reading
+    // early, and then an error says so and which lines were not read.
     static ParseResult parse(std::string_view source);
     // The same reading, for a file too large to hold as a tree: each statement and function goes to
     // `sink` once read and is then freed, so the memory held stays about that of one statement. The
-    // result holds the errors, the #include and #using_animtree lines, and no functions.
+    // result holds the errors, the reader's warnings, the #include and #using_animtree lines, and no
+    // functions.
     static ParseResult parse(std::string_view source, ScriptSink& sink);
 
 private:
@@ -52,6 +54,7 @@ private:
     void parseUsingAnimtree();
     void parseFunction();
     void recoverAtTopLevel();
+    void countRecovery();
 
     // Statements: ParserStatements.cpp.
     Statement* parseStatement();
@@ -103,7 +106,7 @@ private:
     [[noreturn]] void failHere(std::string message);
     [[noreturn]] void failMissing(std::string_view wanted, std::string message);
     void record(Position at, std::string message, std::string expected, const Token& found);
-    void warn(Position at, std::string message, const Token& found);
+    void warn(Position at, std::string message, const Token& found, std::string expected = {});
     std::size_t previousEnd() const { return previous_.position.offset + previous_.text.size(); }
 
     std::string_view source_;
@@ -117,12 +120,14 @@ private:
     ScriptSink* sink_ = nullptr;
     int depth_ = 0;
     int lastErrorLine_ = 0;
-    // The errors read past so far, reported or not.
-    int failures_ = 0;
+    int recoveries_ = 0;
     bool outsideBodies_ = true;
     // The function being read, for the message when its `}` is missing.
     std::string_view functionName_;
     int functionLine_ = 0;
+    // Where the last call made on a value ended on the line before the call's name: where a ")" or ";"
+    // was most likely left out.
+    Position lineBreakBeforeCall_;
     // Set when the next function's head is met inside this one's body: each open block then ends there.
     bool unclosedFunction_ = false;
 };

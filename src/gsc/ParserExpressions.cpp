@@ -157,11 +157,13 @@ const Expression* Parser::parsePostfix(const Expression* e)
         } else if (beginsCall()) {
             // `maps\mp\_load::main()` at the end of a line and `ambientPlay("x");` on the next is one
             // statement to the game, but almost always a `;` left out.
+            if (previous_.position.line < token_.position.line)
+                lineBreakBeforeCall_ = endOf(previous_);
             if (e->kind == ExpressionKind::Call && previous_.position.line < token_.position.line)
                 warn(endOf(previous_),
                      "a \";\" is probably missing after this call: without it, the call on the next line is made "
                      "on what this one returns",
-                     token_);
+                     token_, ";");
             e = parseCall(e, e->begin);
         } else {
             return e;

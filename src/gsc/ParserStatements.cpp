@@ -154,6 +154,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
         } catch (const SyntaxError&) {
             if (sink_)
                 result_.script.release(mark);
+            countRecovery();
             recover();
             if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();
@@ -299,7 +300,15 @@ Statement* Parser::parseSimple()
 const Expression* Parser::parseCondition(Symbol keyword)
 {
     expect(Symbol::LeftParen, "after " + quoted(spelling(keyword)));
+    lineBreakBeforeCall_.offset = 0;
     const Expression* condition = parseExpression();
+    if (!at(Symbol::RightParen) && lineBreakBeforeCall_.offset > condition->begin.offset) {
+        // `if (x == ""` then `f();` on the next line reads as a call made on "": the ")" was left out at
+        // the end of the condition's line.
+        if (!result_.warnings.empty() && result_.warnings.back().position == lineBreakBeforeCall_)
+            result_.warnings.pop_back();
+        fail(lineBreakBeforeCall_, "missing \")\" after the condition of " + quoted(spelling(keyword)), ")");
+    }
     expect(Symbol::RightParen, "after the condition of " + quoted(spelling(keyword)));
     return condition;
 }
@@ -366,6 +375,8 @@ Statement* Parser::parseFor()
     if (!at(Symbol::Semicolon))
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the condition of the \"for\" line");
+    if (!at(Symbol::RightParen) && !beginsExpression(token_) && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
+        failMissing(")", "missing \")\" at the end of the \"for\" line");
     if (!at(Symbol::RightParen))
         s.step = parseSimple();
     expect(Symbol::RightParen, "at the end of the \"for\" line");
@@ -404,6 +415,7 @@ Statement* Parser::parseSwitch()
         } catch (const SyntaxError&) {
             if (sink_)
                 result_.script.release(mark);
+            countRecovery();
             recover();
             if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();

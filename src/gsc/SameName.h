@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace gsc {
@@ -24,5 +25,8 @@ inline bool sameName(std::string_view a, std::string_view b)
     }
     return true;
 }
+
+// The name with its ASCII letters in lower case: one key for all the ways of writing it.
+std::string lowerName(std::string_view name);
 
 } // namespace gsc

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace gsc {
@@ -28,15 +29,39 @@ bool isGame(const Expression& e)
     return e.isIdentifier("game");
 }
 
+void byOffset(std::vector<Diagnostic>& diagnostics)
+{
+    std::stable_sort(diagnostics.begin(), diagnostics.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
+}
+
 } // namespace
 
-std::vector<Diagnostic> ScriptWarnings::of(const Script& script)
+ScriptWarnings::EffectNames ScriptWarnings::loadedEffects(const Script& script)
 {
     ScriptWarnings warnings;
     for (const Function& f : script.functions)
         if (f.body)
             warnings.statement(*f.body);
-    return warnings.take();
+    return std::move(warnings.loaded_);
+}
+
+std::vector<Diagnostic> ScriptWarnings::of(const Script& script, const EffectNames& loadedElsewhere)
+{
+    ScriptWarnings warnings;
+    for (const Function& f : script.functions)
+        if (f.body)
+            warnings.statement(*f.body);
+    return warnings.take(loadedElsewhere);
+}
+
+std::vector<Diagnostic> ScriptWarnings::withReaderWarnings(const ParseResult& read, std::vector<Diagnostic> checks)
+{
+    std::vector<Diagnostic> all = read.warnings;
+    for (Diagnostic& d : checks)
+        all.push_back(std::move(d));
+    byOffset(all);
+    return all;
 }
 
 void ScriptWarnings::statement(const Statement& statement)
@@ -49,7 +74,9 @@ void ScriptWarnings::statement(const Statement& statement)
         for (const Statement* inner : {s.init, s.step, s.body, s.otherwise})
             if (inner)
                 statements_.push_back(inner);
-        statements_.insert(statements_.end(), s.statements.begin(), s.statements.end());
+        for (const Statement* inner : s.statements)
+            if (inner)
+                statements_.push_back(inner);
     }
 }
 
@@ -57,7 +84,8 @@ void ScriptWarnings::see(const Statement& s)
 {
     if (s.kind == StatementKind::Assignment) {
         if (const Expression* effect = stringKey(s.target, isLevelEffects))
-            loaded_.insert(effect->value);
+            if (!loaded_.contains(effect->value))
+                loaded_.emplace(effect->value);
         const Expression* key = stringKey(s.target, isGame);
         if (key && key->value.empty())
             warnings_.push_back({Severity::Warning,
@@ -77,27 +105,30 @@ void ScriptWarnings::see(const Expression& expression)
     while (!expressions_.empty()) {
         const Expression& e = *expressions_.back();
         expressions_.pop_back();
-        if (e.isCallOf("loopfx") && !e.arguments.empty() && e.arguments[0]->kind == ExpressionKind::String)
+        if (e.isCallOf("loopfx") && !e.arguments.empty() && e.arguments[0]
+            && e.arguments[0]->kind == ExpressionKind::String)
             played_.push_back({e.arguments[0]->value, e.arguments[0]->begin, e.arguments[0]->text});
         for (const Expression* inner : {e.object, e.index, e.pointer, e.left, e.right})
             if (inner)
                 expressions_.push_back(inner);
-        expressions_.insert(expressions_.end(), e.arguments.begin(), e.arguments.end());
+        // A left-out argument, as in f(, x), is null.
+        for (const Expression* argument : e.arguments)
+            if (argument)
+                expressions_.push_back(argument);
     }
 }
 
-std::vector<Diagnostic> ScriptWarnings::take()
+std::vector<Diagnostic> ScriptWarnings::take(const EffectNames& loadedElsewhere)
 {
     for (const Played& p : played_)
-        if (loaded_.count(p.name) == 0)
+        if (!loaded_.contains(p.name) && !loadedElsewhere.contains(p.name))
             warnings_.push_back({Severity::Warning,
                                  p.begin,
                                  "the effect \"" + std::string(p.name) + "\" is played here, but no level._effect[\""
                                      + std::string(p.name) + "\"] line loads it",
                                  {},
                                  std::string(p.text)});
-    std::stable_sort(warnings_.begin(), warnings_.end(),
-                     [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
+    byOffset(warnings_);
     loaded_.clear();
     played_.clear();
     return std::exchange(warnings_, {});

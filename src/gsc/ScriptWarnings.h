@@ -2,27 +2,41 @@
 #pragma once
 
 #include "gsc/Diagnostic.h"
+#include "gsc/ParseResult.h"
 #include "gsc/Script.h"
 #include "gsc/ScriptSink.h"
 
+#include <functional>
+#include <set>
+#include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 namespace gsc {
 
 class ScriptWarnings : public ScriptSink {
 public:
+    using EffectNames = std::set<std::string, std::less<>>;
+
     // In the order of the text: each loopfx call (any script path, any letter case) whose first
-    // argument names an effect that no level._effect["name"] = ... line of the file loads, and each
-    // game[""] = ... setting, whose empty key sets nothing.
-    static std::vector<Diagnostic> of(const Script& script);
+    // argument names an effect that no level._effect["name"] = ... line of the file loads, nor one of
+    // `loadedElsewhere` (those of the scripts it calls), and each game[""] = ... setting, whose empty
+    // key sets nothing.
+    static std::vector<Diagnostic> of(const Script& script, const EffectNames& loadedElsewhere = {});
+
+    // The names the file's level._effect["name"] = ... lines load, as written.
+    static EffectNames loadedEffects(const Script& script);
+
+    // The reader's own warnings of `read` (a ";" that looks missing, a cast CoD2 refuses) among `checks`,
+    // in the order of the text: what --check and Check Work show of a script that reads.
+    static std::vector<Diagnostic> withReaderWarnings(const ParseResult& read, std::vector<Diagnostic> checks);
 
     // The same piece by piece, from a reading that keeps no tree: each statement with all it holds,
-    // then the warnings of all of them once the whole file is read.
+    // then, once the whole file is read, the names loaded and the warnings.
     void statement(const Statement& statement) override;
     void function(const Function&) override {}
-    std::vector<Diagnostic> take();
+    const EffectNames& loaded() const { return loaded_; }
+    std::vector<Diagnostic> take(const EffectNames& loadedElsewhere = {});
 
 private:
     struct Played {
@@ -34,7 +48,7 @@ private:
     void see(const Statement& statement);
     void see(const Expression& expression);
 
-    std::unordered_set<std::string_view> loaded_;
+    EffectNames loaded_;
     std::vector<Played> played_;
     std::vector<Diagnostic> warnings_;
     // Walked without recursion, so that a chain of any length fits the stack.

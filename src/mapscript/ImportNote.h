@@ -1,24 +1,19 @@
-// The note Open gives when a map script opens as an import: how many statements the form drops, and which.
+// The line the main window shows while an opened map script is the document: what the form shows of it.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace mapscript {
 
 class ImportNote {
 public:
-    // "" when `leftOut` is empty. Otherwise "Imported from <fileName>: N statements have no field here
-    // and are not kept — " and the labels, alike ones (any letter case) counted together in the order
-    // first seen: "setExpFog" for one, "2 setExpFog" for two, "3 more loadfx" when `kept` holds the
-    // label too, since the form kept some of those. The note names at most three things: with more
-    // than three groups, the first two and then "K others" for the statements of the rest.
-    static std::string of(std::string_view fileName, const std::vector<std::string>& leftOut,
-                          const std::vector<std::string>& kept);
-
-    static constexpr std::size_t kPartsShown = 3;
+    // "mp_chelm.gsc: 9 of the form's fields are in this file; its other 24 statements and 13 functions
+    // are kept as they are". `statements` counts those of main() the form has no field for (an `if`
+    // with what it holds is one), `functions` the file's functions besides main(); a part that counts
+    // none is not named, and with neither the line says the file holds nothing else.
+    static std::string of(std::string_view fileName, std::size_t fields, std::size_t statements, std::size_t functions);
 };
 
 } // namespace mapscript

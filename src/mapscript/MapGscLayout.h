@@ -1,5 +1,5 @@
-// The main window's layout: every setting field, caption and pick list with its place in twips and
-// the record fields that Check Work fills from it.
+// The main window's layout: every setting field, caption and pick list with its place in twips; what
+// each holds and fills comes from the form's table by the control's name.
 #pragma once
 
 #include "mapscript/MapGscFields.h"
@@ -15,29 +15,17 @@ using F = MapGscFields;
 // Text colour of a label on the green form.
 enum class Ink { White, HighlightText, Default };
 
-// The record fields a control fills on Check Work: one, or two for a hidden key box that serves two lines.
-struct Fills {
-    std::string mymapgsc::*first;
-    std::string mymapgsc::*second = nullptr;
-};
-
 struct TextBox {
     shell::FieldBox* F::*control;
     const char* name;
     int left, top, width, height;
-    const char* text;
-    bool hidden;
-    const char* accessibleName;
-    Fills fills;
 };
 
 struct Label {
     QLabel* F::*control;
     const char* name;
     int left, top, width, height;
-    const char* caption;
     Ink ink;
-    Fills fills;
 };
 
 struct Caption {
@@ -49,9 +37,7 @@ struct Caption {
 struct PickList {
     shell::PickList* F::*control;
     const char* name;
-    const char* accessibleName;
     int left, top, width, height;
-    Fills fills;
 };
 
 struct PickListItems {
@@ -64,47 +50,47 @@ constexpr int kBoxHeight = 285;
 
 // clang-format off
 inline constexpr TextBox kTextBoxes[] = {
-    //  control          name              left   top   width height      text at start                    hidden  accessible name                fills
-    {&F::txtMain,        "txtMain",          240,  480,  kBox, kBoxHeight, "main()",                        false, "Main function head",          {&mymapgsc::sMain}},
-    {&F::txtAlias,       "txtAlias",        2040,  960,  1455, kBoxHeight, "[\"fire\"]",                    false, "First effect index",          {&mymapgsc::alias}},
-    {&F::txtPath,        "txtPath",         4920,  960,  2175, kBoxHeight, "(\"fx/fire/tinybon.efx\");",    false, "First effect file",           {&mymapgsc::pathfx}},
-    {&F::txtAliasOne,    "txtAliasOne",     2640, 1320,  855,  kBoxHeight, "\"fire\",",                     false, "First looping effect name",   {&mymapgsc::alias1}},
-    {&F::txtX,           "txtX",            3840, 1320,  kBox, kBoxHeight, "16,",                           false, "First effect origin x",       {&mymapgsc::x}},
-    {&F::txtY,           "txtY",            4800, 1320,  kBox, kBoxHeight, "24,",                           false, "First effect origin y",       {&mymapgsc::y}},
-    {&F::txtZ,           "txtZ",            5760, 1320,  kBox, kBoxHeight, "0",                             false, "First effect origin z",       {&mymapgsc::z}},
-    {&F::txtWait,        "txtWait",         6480, 1320,  kBox, kBoxHeight, ",0.6",                          false, "First effect wait time",      {&mymapgsc::waitT}},
-    {&F::txtAliasTwo,    "txtAliasTwo",     2040, 1680,  1455, kBoxHeight, "[\"smoke\"]",                   false, "Second effect index",         {&mymapgsc::alias2}},
-    {&F::txtPathFx,      "txtPathFx",       4920, 1680,  2175, kBoxHeight, "(\"fx/smoke/ash_smoke.efx\");", false, "Second effect file",          {&mymapgsc::pathfx1}},
-    {&F::txtAliasThree,  "txtAliasThree",   2640, 2040,  855,  kBoxHeight, "\"smoke\",",                    false, "Second looping effect name",  {&mymapgsc::alias3}},
-    {&F::txtXone,        "txtXone",         3840, 2040,  kBox, kBoxHeight, "16,",                           false, "Second effect origin x",      {&mymapgsc::x1}},
-    {&F::txtYtwo,        "txtYtwo",         4800, 2040,  kBox, kBoxHeight, "24,",                           false, "Second effect origin y",      {&mymapgsc::y2}},
-    {&F::txtZthree,      "txtZthree",       5760, 2040,  kBox, kBoxHeight, "32",                            false, "Second effect origin z",      {&mymapgsc::z3}},
-    {&F::txtWaitFx,      "txtWaitFx",       6480, 2040,  kBox, kBoxHeight, ",0.7",                          false, "Second effect wait time",     {&mymapgsc::waitV}},
-    {&F::Text5,          "Text5",           1920, 2640,  kBox, kBoxHeight, "0,",                            false, "Cull fog argument 1",         {&mymapgsc::a}},
-    {&F::Text7,          "Text7",           2640, 2640,  kBox, kBoxHeight, "6000,",                         false, "Cull fog argument 2",         {&mymapgsc::b}},
-    {&F::Text8,          "Text8",           3360, 2640,  kBox, kBoxHeight, ".32,",                          false, "Cull fog argument 3",         {&mymapgsc::c}},
-    {&F::Text9,          "Text9",           4080, 2640,  kBox, kBoxHeight, ".33,",                          false, "Cull fog argument 4",         {&mymapgsc::d}},
-    {&F::Text10,         "Text10",          4800, 2640,  kBox, kBoxHeight, ".40,",                          false, "Cull fog argument 5",         {&mymapgsc::e}},
-    {&F::Text11,         "Text11",          5520, 2640,  kBox, kBoxHeight, "0",                             false, "Cull fog argument 6",         {&mymapgsc::f}},
-    {&F::Text2,          "Text2",           7320,  240,  375,  kBoxHeight, "allies",                        true,  "Allies key",                  {&mymapgsc::attackers, &mymapgsc::allies1}},
-    {&F::Text3,          "Text3",           7800,  240,  255,  kBoxHeight, "defenders",                     true,  "Defenders key",               {&mymapgsc::defender1}},
-    {&F::Text1,          "Text1",           7440,  600,  255,  kBoxHeight, "attackers",                     true,  "Attackers key",               {&mymapgsc::attackers1}},
-    {&F::Text4,          "Text4",           7800,  600,  270,  kBoxHeight, "axis",                          true,  "Axis key",                    {&mymapgsc::defenders, &mymapgsc::axis1}},
-    {&F::Text6,          "Text6",           7800,  960,  255,  kBoxHeight, "german",                        true,  "Axis team",                   {&mymapgsc::axis}},
-    {&F::txtLayoutImage, "txtLayoutImage",  6000, 7320,  1815, kBoxHeight, "",                              false, "Layout image",                {&mymapgsc::layout1}},
+    //  control          name              left   top   width height
+    {&F::txtMain,        "txtMain",          240,  480,  kBox, kBoxHeight},
+    {&F::txtAlias,       "txtAlias",        2040,  960,  1455, kBoxHeight},
+    {&F::txtPath,        "txtPath",         4920,  960,  2175, kBoxHeight},
+    {&F::txtAliasOne,    "txtAliasOne",     2640, 1320,  855,  kBoxHeight},
+    {&F::txtX,           "txtX",            3840, 1320,  kBox, kBoxHeight},
+    {&F::txtY,           "txtY",            4800, 1320,  kBox, kBoxHeight},
+    {&F::txtZ,           "txtZ",            5760, 1320,  kBox, kBoxHeight},
+    {&F::txtWait,        "txtWait",         6480, 1320,  kBox, kBoxHeight},
+    {&F::txtAliasTwo,    "txtAliasTwo",     2040, 1680,  1455, kBoxHeight},
+    {&F::txtPathFx,      "txtPathFx",       4920, 1680,  2175, kBoxHeight},
+    {&F::txtAliasThree,  "txtAliasThree",   2640, 2040,  855,  kBoxHeight},
+    {&F::txtXone,        "txtXone",         3840, 2040,  kBox, kBoxHeight},
+    {&F::txtYtwo,        "txtYtwo",         4800, 2040,  kBox, kBoxHeight},
+    {&F::txtZthree,      "txtZthree",       5760, 2040,  kBox, kBoxHeight},
+    {&F::txtWaitFx,      "txtWaitFx",       6480, 2040,  kBox, kBoxHeight},
+    {&F::Text5,          "Text5",           1920, 2640,  kBox, kBoxHeight},
+    {&F::Text7,          "Text7",           2640, 2640,  kBox, kBoxHeight},
+    {&F::Text8,          "Text8",           3360, 2640,  kBox, kBoxHeight},
+    {&F::Text9,          "Text9",           4080, 2640,  kBox, kBoxHeight},
+    {&F::Text10,         "Text10",          4800, 2640,  kBox, kBoxHeight},
+    {&F::Text11,         "Text11",          5520, 2640,  kBox, kBoxHeight},
+    {&F::Text2,          "Text2",           7320,  240,  375,  kBoxHeight},
+    {&F::Text3,          "Text3",           7800,  240,  255,  kBoxHeight},
+    {&F::Text1,          "Text1",           7440,  600,  255,  kBoxHeight},
+    {&F::Text4,          "Text4",           7800,  600,  270,  kBoxHeight},
+    {&F::Text6,          "Text6",           7800,  960,  255,  kBoxHeight},
+    {&F::txtLayoutImage, "txtLayoutImage",  6000, 7320,  1815, kBoxHeight},
 };
 
 inline constexpr Label kLabels[] = {
-    //  control      name           left   top width height caption                      ink                  fills
-    {&F::lblEffect,  "lblEffect",    960,  960,  975, 255,  "level._effect",              Ink::White,          {&mymapgsc::effect}},
-    {&F::lblLoadfx,  "lblLoadfx",   3600,  960, 1215, 255,  "= loadfx",                   Ink::White,          {&mymapgsc::loadfx}},
-    {&F::lblMaps,    "lblMaps",      960, 1320, 1575, 255,  "maps\\mp\\_fx::loopfx",      Ink::HighlightText,  {&mymapgsc::maps}},
-    {&F::lblEffect1, "lblEffect1",   960, 1680,  975, 255,  "level._effect",              Ink::HighlightText,  {&mymapgsc::effect1}},
-    {&F::lblLoadfx1, "lblLoadfx1",  3600, 1680, 1215, 255,  "= loadfx",                   Ink::HighlightText,  {&mymapgsc::loadfx1}},
-    {&F::lblMaps1,   "lblMaps1",     960, 2040, 1575, 255,  "maps\\mp\\_fx::loopfx",      Ink::HighlightText,  {&mymapgsc::maps1}},
-    {&F::lblScf,     "lblScf",       960, 2640,  855, 255,  "setCullFog",                 Ink::HighlightText,  {&mymapgsc::sCF}},
-    {&F::Label3,     "Label3",       960, 3120,  975, 255,  "ambientPlay",                Ink::HighlightText,  {&mymapgsc::mp}},
-    {&F::Label15,    "Label15",      960, 3600, 1815, 255,  "maps\\mp\\_load::main();",   Ink::HighlightText,  {&mymapgsc::mMP}},
+    //  control      name           left   top width height  ink
+    {&F::lblEffect,  "lblEffect",    960,  960,  975, 255,  Ink::White},
+    {&F::lblLoadfx,  "lblLoadfx",   3600,  960, 1215, 255,  Ink::White},
+    {&F::lblMaps,    "lblMaps",      960, 1320, 1575, 255,  Ink::HighlightText},
+    {&F::lblEffect1, "lblEffect1",   960, 1680,  975, 255,  Ink::HighlightText},
+    {&F::lblLoadfx1, "lblLoadfx1",  3600, 1680, 1215, 255,  Ink::HighlightText},
+    {&F::lblMaps1,   "lblMaps1",     960, 2040, 1575, 255,  Ink::HighlightText},
+    {&F::lblScf,     "lblScf",       960, 2640,  855, 255,  Ink::HighlightText},
+    {&F::Label3,     "Label3",       960, 3120,  975, 255,  Ink::HighlightText},
+    {&F::Label15,    "Label15",      960, 3600, 1815, 255,  Ink::HighlightText},
 };
 
 // Captions that feed no field.
@@ -131,17 +117,17 @@ inline constexpr Caption kCaptions[] = {
 };
 
 inline constexpr PickList kPickLists[] = {
-    //  control         name             accessible name       left   top  width height  fills
-    {&F::cboAmbient,    "cboAmbient",    "Ambient sound",      2040, 3120, 1695, 315,   {&mymapgsc::Ambient}},
-    {&F::CboAllies,     "CboAllies",     "Allies",             1800, 5400, 1695, 315,   {&mymapgsc::allies}},
-    {&F::cboSoldier,    "cboSoldier",    "Soldier types",      1800, 5880, 1695, 315,   {&mymapgsc::soldierT}},
-    {&F::cboSoldierV,   "cboSoldierV",   "Soldier variation",  1800, 6360, 1695, 315,   {&mymapgsc::soldierV}},
-    {&F::cboDivision,   "cboDivision",   "Soldier division",   1800, 6840, 1695, 315,   {&mymapgsc::division}},
-    {&F::cboWeather,    "cboWeather",    "Weather",            1800, 7320, 1695, 315,   {&mymapgsc::weather}},
-    {&F::cboGerman,     "cboGerman",     "German soldier",     6000, 5400, 1815, 315,   {&mymapgsc::germanT}},
-    {&F::cboG_Sold_Var, "cboG_Sold_Var", "German variation",   6000, 5880, 1815, 315,   {&mymapgsc::germanV}},
-    {&F::cboG_Division, "cboG_Division", "German division",    6000, 6360, 1815, 315,   {&mymapgsc::germanD}},
-    {&F::cboG_Weather,  "cboG_Weather",  "German weather",     6000, 6840, 1815, 315,   {&mymapgsc::germanW}},
+    //  control         name             left   top  width height
+    {&F::cboAmbient,    "cboAmbient",    2040, 3120, 1695, 315},
+    {&F::CboAllies,     "CboAllies",     1800, 5400, 1695, 315},
+    {&F::cboSoldier,    "cboSoldier",    1800, 5880, 1695, 315},
+    {&F::cboSoldierV,   "cboSoldierV",   1800, 6360, 1695, 315},
+    {&F::cboDivision,   "cboDivision",   1800, 6840, 1695, 315},
+    {&F::cboWeather,    "cboWeather",    1800, 7320, 1695, 315},
+    {&F::cboGerman,     "cboGerman",     6000, 5400, 1815, 315},
+    {&F::cboG_Sold_Var, "cboG_Sold_Var", 6000, 5880, 1815, 315},
+    {&F::cboG_Division, "cboG_Division", 6000, 6360, 1815, 315},
+    {&F::cboG_Weather,  "cboG_Weather",  6000, 6840, 1815, 315},
 };
 
 // The items Load gives each pick list, in order.

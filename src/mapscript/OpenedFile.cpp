@@ -2,11 +2,13 @@
 
 #include "arena/ArenaFileReader.h"
 #include "arena/ArenaReader.h"
+#include "mapscript/MapScriptFields.h"
 #include "mapscript/MapScriptReader.h"
 #include "mapscript/ScriptImport.h"
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <utility>
 
 namespace mapscript {
@@ -28,9 +30,17 @@ OpenedFile::Read OpenedFile::readArena(std::string_view text)
 {
     // The tool's own layout first: its fields may hold what the game's own layout cannot (a quote).
     const std::variant<arena::Arena, readback::Mismatch> own = arena::ArenaReader().read(text);
-    if (const auto* record = std::get_if<arena::Arena>(&own))
-        return Arenas{{arena::ArenaBlock{*record, 1, {}}}};
     const std::variant<arena::ArenaFile, arena::ArenaRefusal> any = arena::ArenaFileReader::read(text);
+    if (const auto* record = std::get_if<arena::Arena>(&own)) {
+        // The game's reader gives where the values stand, for a save in place, when it reads the same.
+        const auto* file = std::get_if<arena::ArenaFile>(&any);
+        if (file && file->blocks.size() == 1 && file->blocks[0].arena == *record)
+            return Arenas{file->blocks};
+        arena::ArenaBlock block;
+        block.arena = *record;
+        block.line = 1;
+        return Arenas{{block}};
+    }
     if (const auto* file = std::get_if<arena::ArenaFile>(&any))
         return Arenas{file->blocks};
     return Refusal{"it is not an arena file the game can read: " + std::get<arena::ArenaRefusal>(any).message};
@@ -42,11 +52,20 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
         return readArena(text);
     // The tool's own layout first: it gives back every field exactly, whatever it holds.
     std::variant<mymapgsc, readback::Mismatch> own = MapScriptReader(form).read(text);
-    if (auto* record = std::get_if<mymapgsc>(&own))
-        return Script{std::move(*record), {}};
-    const auto any = ScriptImport::read(text, fileName, form);
-    if (const auto* imported = std::get_if<ScriptImport::Imported>(&any))
-        return Script{imported->record, imported->note};
+    auto any = ScriptImport::read(text, fileName, form);
+    auto* imported = std::get_if<ScriptImport::Imported>(&any);
+    if (auto* record = std::get_if<mymapgsc>(&own)) {
+        // Its statements are where the import finds them when it reads every field the same.
+        if (!imported || std::any_of(std::begin(kEditableFields), std::end(kEditableFields), [&](Field f) {
+                return imported->record.*f != record->*f;
+            }))
+            return Script{std::move(*record), {}, std::nullopt};
+        imported->record = std::move(*record);
+    }
+    if (imported) {
+        ScriptDocument document(std::string(text), imported->record, std::move(imported->places));
+        return Script{std::move(imported->record), std::move(imported->note), std::move(document)};
+    }
     // A file that is no map script may still be an arena file, whatever its name.
     Read arenas = readArena(text);
     if (std::holds_alternative<Arenas>(arenas))

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "arena/ArenaBlock.h"
+#include "mapscript/ScriptDocument.h"
 #include "mapscript/mymapgsc.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -13,11 +16,13 @@ namespace mapscript {
 
 class OpenedFile {
 public:
-    // A map script, its fields as the form holds them; `note` says what the form could not keep, and
-    // is empty for a script the form holds whole.
+    // A map script, its fields as the form holds them, and the file as the document the window edits
+    // in place, with the line that says what the form shows of it. A file of the tool's own layout
+    // whose fields the script reader reads otherwise has no document: the form composes it whole.
     struct Script {
         mymapgsc record;
         std::string note;
+        std::optional<ScriptDocument> document;
     };
     // One or more blocks of an arena file, in file order.
     struct Arenas {

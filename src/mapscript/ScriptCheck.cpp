@@ -1,8 +1,10 @@
 #include "mapscript/ScriptCheck.h"
 
+#include "gsc/KnownScripts.h"
+#include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
 #include "gsc/ScriptWarnings.h"
-#include "mapscript/MapScriptFields.h"
+#include "mapscript/MapGscForm.h"
 
 #include <algorithm>
 #include <string_view>
@@ -20,32 +22,14 @@ struct Span {
     std::size_t end;
 };
 
-// Where each named field stands in the composed text: the record composed once with a marker in each
-// named field, then each marker's place moved by the lengths of the real texts before it.
-std::vector<Span> spansOf(const mymapgsc& record, const std::vector<NamedField>& fields)
+// Where each named field stands in the composed text, in the text's order.
+std::vector<Span> spansOf(const ComposedScript& script, const std::vector<NamedField>& fields)
 {
-    // Only the fields without a marker are copied: a named field may hold megabytes.
-    mymapgsc marked;
-    for (const mapscript::NamedField& f : kAllFields)
-        if (std::none_of(fields.begin(), fields.end(), [&](const NamedField& n) { return n.field == f.field; }))
-            marked.*f.field = record.*f.field;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        marked.*fields[i].field = std::string("\x01").append(std::to_string(i)).append("\x02");
-    const std::string text = marked.sHead();
     std::vector<Span> spans;
-    std::size_t real = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\x01') {
-            ++real;
-            continue;
-        }
-        const std::size_t close = text.find('\x02', at);
-        const std::size_t index = std::stoul(text.substr(at + 1, close - at - 1));
-        const std::size_t length = (record.*fields[index].field).size();
-        spans.push_back({&fields[index], real, real + length});
-        real += length;
-        at = close;
-    }
+    for (const NamedField& field : fields)
+        if (const ComposedScript::FieldSpan* span = script.spanOf(field.field))
+            spans.push_back({&field, span->begin, span->end});
+    std::stable_sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.begin < b.begin; });
     return spans;
 }
 
@@ -148,48 +132,48 @@ std::string_view bare(std::string_view text, std::string_view before, std::strin
     return text;
 }
 
-struct Needed {
-    ScriptCheck::Field field;
+// What a field of each kind needs, in the order the problems are told.
+// clang-format off
+struct Need {
+    form::Kind kind;
     const char* what;
 };
-
-// Empty values the game needs.
-// clang-format off
-constexpr Needed kNeeded[] = {
-    {&mymapgsc::allies,  "the game needs the allied team here (american, british or russian)"},
-    {&mymapgsc::Ambient, "the game needs an ambient sound here, like \"ambient_mp_harbor\""},
+constexpr Need kNeeds[] = {
+    {form::Kind::Team,  " is empty: the game needs the allied team here (american, british or russian)."},
+    {form::Kind::Sound, " is empty: the game needs an ambient sound here, like \"ambient_mp_harbor\"."},
+    {form::Kind::Index, ": level._effect needs the effect's name in brackets and quotes, like "},
+    {form::Kind::Name,  ": loopfx needs the effect's name in quotes with a comma after it, like "},
+    {form::Kind::Path,  ": the statement needs a semicolon at its end; write it like "},
 };
 // clang-format on
 
-// Origins and wait times, with the punctuation around their number.
-struct NumberField {
-    ScriptCheck::Field field;
-    const char* before;
-    const char* after;
-};
+// Whether a field of the kind holds what it needs. An effect file without its ";" makes the game read
+// the next line as part of the same statement (a call on the loaded effect), which loads but does
+// nothing the mapper meant; an index without brackets names another table; a looping name without
+// quotes calls a function of that name.
+bool holdsWhatItNeeds(form::Kind kind, const std::string& text)
+{
+    switch (kind) {
+    case form::Kind::Team:
+    case form::Kind::Sound:
+        return !text.empty();
+    case form::Kind::Index:
+        return text.starts_with('[') && text.ends_with(']');
+    case form::Kind::Name:
+        return text.size() >= 3 && text.front() == '"' && text.ends_with("\",");
+    case form::Kind::Path:
+        return text.ends_with(';');
+    default:
+        return true;
+    }
+}
 
-// clang-format off
-constexpr NumberField kNumbers[] = {
-    {&mymapgsc::x,     "",  ","},
-    {&mymapgsc::y,     "",  ","},
-    {&mymapgsc::z,     "",  ""},
-    {&mymapgsc::waitT, ",", ""},
-    {&mymapgsc::x1,    "",  ","},
-    {&mymapgsc::y2,    "",  ","},
-    {&mymapgsc::z3,    "",  ""},
-    {&mymapgsc::waitV, ",", ""},
-};
-// clang-format on
-
-// Fields that end a statement: without their ";" the game reads the next line as part of the same
-// statement (a call on the loaded effect), which loads but does nothing the mapper meant.
-constexpr ScriptCheck::Field kStatementEnds[] = {&mymapgsc::pathfx, &mymapgsc::pathfx1};
-
-// The effect table's index, which without its brackets would name another table.
-constexpr ScriptCheck::Field kEffectIndexes[] = {&mymapgsc::alias, &mymapgsc::alias2};
-
-// The looping call's first argument, which without its quotes would call a function of that name.
-constexpr ScriptCheck::Field kLoopingNames[] = {&mymapgsc::alias1, &mymapgsc::alias3};
+// The origins and wait times of the looping effects, which the game reads as numbers.
+bool isLoopNumber(const form::Row& row)
+{
+    const bool loop = row.statement == form::Statement::Loop1 || row.statement == form::Statement::Loop2;
+    return loop && (row.kind == form::Kind::Number || row.kind == form::Kind::Wait);
+}
 
 const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Field field)
 {
@@ -200,14 +184,15 @@ const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Fiel
 
 } // namespace
 
-std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view text,
-                                     const std::vector<NamedField>& fields)
+std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScript& script,
+                                     const std::vector<NamedField>& fields, const std::filesystem::path& file)
 {
-    const std::vector<Span> spans = spansOf(record, fields);
+    const std::string_view text = script.text;
+    const std::vector<Span> spans = spansOf(script, fields);
     // Read without keeping the tree, as --check reads: a field pasted full of statements would cost
     // many times its size.
-    gsc::ScriptWarnings warnings;
-    const gsc::ParseResult read = gsc::Parser::parse(text, warnings);
+    gsc::ModCheck::Reading reading;
+    const gsc::ParseResult read = gsc::Parser::parse(text, reading);
     std::vector<Problem> problems;
     for (const gsc::Diagnostic& d : read.errors)
         if (const Span* span = spanOfError(spans, text, d.position.offset)) {
@@ -217,60 +202,46 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, std::string_view te
                                                                     : Place::Inside;
             problems.push_back({true, span->field->field, errorMessage(*span->field, place, d)});
         }
-    // A script the game refuses says nothing certain about what its statements would do: the warnings
-    // read from them wait for a clean read; those of the fields alone do not.
-    for (const gsc::Diagnostic& d : problems.empty() ? warnings.take() : std::vector<gsc::Diagnostic>{}) {
+    // A script the game refuses says nothing certain about what its statements would do or call: the
+    // checks read from them wait for a clean read; those of the fields alone do not.
+    gsc::KnownScripts known;
+    for (const gsc::Diagnostic& d : problems.empty() ? gsc::ScriptWarnings::withReaderWarnings(
+                                        read, gsc::ModCheck::of(reading, read.script, text, file, known))
+                                                     : std::vector<gsc::Diagnostic>{}) {
         const NamedField* field = fieldAt(spans, d.position.offset + 1);
         if (!field)
             continue;
+        const form::Kind kind = form::rowOf(field->field)->kind;
+        // A field that ends a statement says its missing ";" in the form's words, below.
+        if (d.expected == ";" && kind == form::Kind::Path)
+            continue;
         std::string message = std::string(field->name) + ": " + d.message;
-        if (field->field == &mymapgsc::alias1 || field->field == &mymapgsc::alias3)
+        if (kind == form::Kind::Name)
             message += "; give its effect line the same name, like " + quoted(field->example);
-        else if (field->field == &mymapgsc::soldierT || field->field == &mymapgsc::soldierV
-                 || field->field == &mymapgsc::germanT || field->field == &mymapgsc::germanV)
+        else if (kind == form::Kind::Key)
             message += "; pick a key from the list";
-        problems.push_back({false, field->field, message + "."});
+        problems.push_back({d.severity == gsc::Severity::Error, field->field, message + "."});
     }
-    for (const Needed& n : kNeeded)
-        if (const NamedField* field = named(fields, n.field); field && (record.*n.field).empty())
-            problems.push_back({false, n.field, std::string(field->name) + " is empty: " + n.what + "."});
-    for (const ScriptCheck::Field index : kEffectIndexes) {
-        const NamedField* field = named(fields, index);
-        const std::string& text = record.*index;
-        if (field && !(text.starts_with('[') && text.ends_with(']')))
-            problems.push_back({false, index,
-                                std::string(field->name)
-                                    + ": level._effect needs the effect's name in "
-                                      "brackets and quotes, like "
-                                    + quoted(field->example) + "."});
-    }
-    for (const ScriptCheck::Field name : kLoopingNames) {
-        const NamedField* field = named(fields, name);
-        const std::string& text = record.*name;
-        if (field && !(text.size() >= 3 && text.front() == '"' && text.ends_with("\",")))
-            problems.push_back({false, name,
-                                std::string(field->name)
-                                    + ": loopfx needs the effect's name in quotes "
-                                      "with a comma after it, like "
-                                    + quoted(field->example) + "."});
-    }
-    for (const ScriptCheck::Field end : kStatementEnds) {
-        const NamedField* field = named(fields, end);
-        if (field && !(record.*end).ends_with(';'))
-            problems.push_back({false, end,
-                                std::string(field->name)
-                                    + ": the statement needs a semicolon at its end; "
-                                      "write it like "
-                                    + quoted(field->example) + "."});
-    }
-    for (const NumberField& n : kNumbers) {
-        const NamedField* field = named(fields, n.field);
-        const std::string_view number = bare(record.*n.field, n.before, n.after);
-        if (field && !isNumber(number))
-            problems.push_back({false, n.field,
-                                std::string(field->name) + ": " + quoted(number) + " is not a number; write it like "
-                                    + quoted(field->example) + "."});
-    }
+    for (const Need& need : kNeeds)
+        for (const form::Row& row : form::kRows) {
+            const NamedField* field = named(fields, row.field);
+            if (!field || row.kind != need.kind || holdsWhatItNeeds(row.kind, record.*row.field))
+                continue;
+            const bool empty = row.kind == form::Kind::Team || row.kind == form::Kind::Sound;
+            problems.push_back(
+                {false, row.field, std::string(field->name) + need.what + (empty ? "" : quoted(field->example) + ".")});
+        }
+    for (form::Statement loop : {form::Statement::Loop1, form::Statement::Loop2})
+        for (const form::Row& row : form::kRows) {
+            const NamedField* field = named(fields, row.field);
+            if (!field || row.statement != loop || !isLoopNumber(row))
+                continue;
+            const std::string_view number = bare(record.*row.field, row.before, row.after);
+            if (!isNumber(number))
+                problems.push_back({false, row.field,
+                                    std::string(field->name) + ": " + quoted(number)
+                                        + " is not a number; write it like " + quoted(field->example) + "."});
+        }
     // One problem a field is enough: a field the game refuses is not also warned about.
     std::vector<Problem> shown;
     for (Problem& p : problems) {

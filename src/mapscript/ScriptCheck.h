@@ -1,8 +1,10 @@
 // What Check Work finds in the composed script: each problem with the form's field that holds it.
 #pragma once
 
+#include "mapscript/ComposedScript.h"
 #include "mapscript/mymapgsc.h"
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,16 +24,19 @@ public:
 
     // Reads the record's script as the game does and finds, for each problem, the field whose text
     // holds it (or the field beside the fixed text where it stands). Errors come first, then warnings,
-    // each in script order. `script` is the record's sHead(), which the caller has composed already;
-    // `fields` names the fields a mapper edits, with their names on the form.
+    // each in script order. `script` is what Check Work composed of the record, a new script or an
+    // opened file with the fields in their places; `fields` names the fields a mapper edits that the
+    // script holds, with their names on the form. `file` is where the script
+    // was opened from, whose mod's scripts its calls are checked against; with none, only the stock
+    // scripts and the script itself are known.
     struct NamedField {
         Field field;
         const char* name;
         // A text the field typically holds, shown as the way to write it.
         const char* example;
     };
-    static std::vector<Problem> of(const mymapgsc& record, std::string_view script,
-                                   const std::vector<NamedField>& fields);
+    static std::vector<Problem> of(const mymapgsc& record, const ComposedScript& script,
+                                   const std::vector<NamedField>& fields, const std::filesystem::path& file = {});
 };
 
 } // namespace mapscript

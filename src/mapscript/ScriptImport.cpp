@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,74 +23,26 @@ using gsc::Statement;
 using gsc::StatementKind;
 using Field = std::string mymapgsc::*;
 
-struct EffectSlot {
-    Field index;
-    Field path;
+// The form's statements of each shape, in its order.
+constexpr form::Statement kEffects[] = {form::Statement::Effect1, form::Statement::Effect2};
+constexpr form::Statement kLoops[] = {form::Statement::Loop1, form::Statement::Loop2};
+constexpr form::Statement kSettings[] = {
+    form::Statement::Allies,      form::Statement::Axis,
+    form::Statement::Attackers,   form::Statement::Defenders,
+    form::Statement::SoldierType, form::Statement::SoldierVariation,
+    form::Statement::GermanType,  form::Statement::GermanVariation,
+    form::Statement::Layout,
 };
+// The soldier settings, whose key a mapper picks too: type and variation, then the German ones.
+constexpr form::Statement kSoldiers[] = {form::Statement::SoldierType, form::Statement::SoldierVariation,
+                                         form::Statement::GermanType, form::Statement::GermanVariation};
 
-// The form's two effect lines, in its order.
-// clang-format off
-constexpr EffectSlot kEffectSlots[] = {
-    // index            path
-    {&mymapgsc::alias,  &mymapgsc::pathfx},
-    {&mymapgsc::alias2, &mymapgsc::pathfx1},
-};
-// clang-format on
-
-struct LoopSlot {
-    Field name;
-    Field x;
-    Field y;
-    Field z;
-    Field wait;
-};
-
-// The form's two looping effect lines, in its order.
-// clang-format off
-constexpr LoopSlot kLoopSlots[] = {
-    // name             x              y              z              wait
-    {&mymapgsc::alias1, &mymapgsc::x,  &mymapgsc::y,  &mymapgsc::z,  &mymapgsc::waitT},
-    {&mymapgsc::alias3, &mymapgsc::x1, &mymapgsc::y2, &mymapgsc::z3, &mymapgsc::waitV},
-};
-// clang-format on
-
-// setCullFog's six values, in its order.
-constexpr Field kFogFields[] = {&mymapgsc::a, &mymapgsc::b, &mymapgsc::c, &mymapgsc::d, &mymapgsc::e, &mymapgsc::f};
-
-struct Setting {
-    Field key;
-    Field value;
-};
-
-// The game settings whose key is a fixed text of the form and whose value a mapper picks.
-// clang-format off
-constexpr Setting kPickedSettings[] = {
-    // key                    value
-    {&mymapgsc::attackers,    &mymapgsc::allies},
-    {&mymapgsc::layoutimage,  &mymapgsc::layout1},
-};
-// clang-format on
-
-// The game settings whose key and value are both fixed texts of the form.
-// clang-format off
-constexpr Setting kFixedSettings[] = {
-    // key                    value
-    {&mymapgsc::defenders,    &mymapgsc::axis},
-    {&mymapgsc::attackers1,   &mymapgsc::allies1},
-    {&mymapgsc::defender1,    &mymapgsc::axis1},
-};
-// clang-format on
-
-// The soldier settings, both key and value picked, in the form's order.
-// clang-format off
-constexpr Setting kSoldierSettings[] = {
-    // key                    value
-    {&mymapgsc::soldierT,     &mymapgsc::division},
-    {&mymapgsc::soldierV,     &mymapgsc::weather},
-    {&mymapgsc::germanT,      &mymapgsc::germanD},
-    {&mymapgsc::germanV,      &mymapgsc::germanW},
-};
-// clang-format on
+// A game setting's value: the allied team, or any other value.
+Field settingValue(form::Statement statement)
+{
+    const Field value = form::anyFieldOf(statement, form::Kind::Value);
+    return value ? value : form::anyFieldOf(statement, form::Kind::Team);
+}
 
 constexpr std::string_view kSoldierType = "_soldiertype";
 constexpr std::string_view kSoldierVariation = "_soldiervariation";
@@ -161,15 +114,6 @@ std::string extraArguments(const Expression& call, std::size_t kept)
            + std::to_string(call.arguments[kept]->begin.line);
 }
 
-template <typename Slot, std::size_t N, typename Filled>
-const Slot* firstFree(const Slot (&slots)[N], Field Slot::*first, Filled filled)
-{
-    for (const Slot& slot : slots)
-        if (!filled(slot.*first))
-            return &slot;
-    return nullptr;
-}
-
 } // namespace
 
 ScriptImport::ScriptImport(std::string_view source, const mymapgsc& fixed)
@@ -194,11 +138,18 @@ ScriptImport::read(std::string_view text, std::string_view fileName, const mymap
 
     ScriptImport import(text, fixed);
     import.record_.sMain = std::string(main->head);
-    for (const Statement* statement : main->body->statements)
-        import.take(*statement);
+    import.places_.fields.push_back({&mymapgsc::sMain, { main->begin.offset, main->begin.offset + main->head.size() }});
+    import.places_.body = {main->body->begin.offset, main->body->end};
+    import.places_.bodyHasStatements = !main->body->statements.empty();
+    if (import.places_.bodyHasStatements)
+        import.places_.firstStatement = main->body->statements.front()->begin.offset;
+    import.takeAll(*main->body);
+    std::size_t otherFunctions = 0;
     for (const gsc::Function& function : parsed.script.functions)
-        if (&function != main)
+        if (&function != main) {
             import.leaveOut(function.begin.offset, StatementLabel::of(function));
+            ++otherFunctions;
+        }
     for (const gsc::Include& include : parsed.script.includes)
         import.leaveOut(include.begin.offset, "#include");
     for (const gsc::UsingAnimtree& animtree : parsed.script.animtrees)
@@ -206,23 +157,65 @@ ScriptImport::read(std::string_view text, std::string_view fileName, const mymap
 
     std::stable_sort(import.leftOut_.begin(), import.leftOut_.end(),
                      [](const LeftOut& a, const LeftOut& b) { return a.offset < b.offset; });
-    Imported imported{std::move(import.record_), {}, {}};
+    Imported imported{std::move(import.record_), {}, {}, std::move(import.places_)};
     for (LeftOut& left : import.leftOut_)
         imported.leftOut.push_back(std::move(left.label));
-    imported.note = ImportNote::of(fileName, imported.leftOut, import.kept_);
+    std::size_t fields = 0;
+    for (Field field : kEditableFields)
+        fields += std::any_of(imported.places.fields.begin(), imported.places.fields.end(),
+                              [field](const ScriptPlaces::FieldPlace& p) { return p.field == field; })
+                      ? 1
+                      : 0;
+    imported.note = ImportNote::of(fileName, fields, import.otherStatements_, otherFunctions);
     return imported;
 }
 
-void ScriptImport::take(const Statement& statement)
+void ScriptImport::takeAll(const Statement& body)
+{
+    // Blocks nest as deep as the file likes: a list of what is left to read, not a call per level.
+    struct Pending {
+        const Statement* statement;
+        bool topLevel;
+    };
+    std::vector<Pending> pending;
+    const auto push = [&pending](const std::vector<const Statement*>& statements, bool topLevel) {
+        for (auto s = statements.rbegin(); s != statements.rend(); ++s)
+            pending.push_back({*s, topLevel});
+    };
+    push(body.statements, true);
+    while (!pending.empty()) {
+        const auto [statement, topLevel] = pending.back();
+        pending.pop_back();
+        if (take(*statement, topLevel))
+            continue;
+        // The form's statements count wherever they stand in main(), in an `if`, its `else` or a block.
+        if (statement->kind == StatementKind::Block) {
+            push(statement->statements, false);
+        } else if (statement->kind == StatementKind::If) {
+            std::vector<const Statement*> branches;
+            for (const Statement* branch : {statement->body, statement->otherwise})
+                if (branch && (branch->kind == StatementKind::Block || branch->kind == StatementKind::If))
+                    branches.push_back(branch);
+            push(branches, false);
+        }
+    }
+}
+
+bool ScriptImport::take(const Statement& statement, bool topLevel)
 {
     if (statement.kind == StatementKind::Empty)
-        return;
-    std::string label = StatementLabel::of(statement, source_);
+        return true;
     if (takeEffect(statement) || takeLoop(statement) || takeFog(statement) || takeAmbient(statement)
-        || takeSetting(statement) || takeLoadLine(statement))
-        kept_.push_back(std::move(label));
-    else
-        leaveOut(statement.begin.offset, std::move(label));
+        || takeSetting(statement) || takeLoadLine(statement)) {
+        // Each take names its statement last.
+        places_.statements.back().topLevel = topLevel;
+        return true;
+    }
+    if (topLevel) {
+        leaveOut(statement.begin.offset, StatementLabel::of(statement, source_));
+        ++otherStatements_;
+    }
+    return false;
 }
 
 bool ScriptImport::takeEffect(const Statement& s)
@@ -231,12 +224,16 @@ bool ScriptImport::takeEffect(const Statement& s)
         || !isLevelEffects(*s.target->object) || !isBuiltInCall(s.expression, "loadfx")
         || s.expression->arguments.size() != 1)
         return false;
-    const EffectSlot* slot = firstFree(kEffectSlots, &EffectSlot::index, [this](Field f) { return filled(f); });
-    if (!slot)
-        return false;
-    fill(slot->index, std::string("[").append(written(*s.target->index)).append("]"));
-    fill(slot->path, std::string("(").append(written(*s.expression->arguments[0])).append(");"));
-    return true;
+    for (form::Statement effect : kEffects) {
+        const Field index = form::fieldOf(effect, form::Kind::Index);
+        if (filled(index))
+            continue;
+        fill(index, *s.target->index);
+        fill(form::fieldOf(effect, form::Kind::Path), *s.expression->arguments[0]);
+        placeStatement(effect, s);
+        return true;
+    }
+    return false;
 }
 
 bool ScriptImport::takeLoop(const Statement& s)
@@ -247,38 +244,43 @@ bool ScriptImport::takeLoop(const Statement& s)
     constexpr std::size_t kKept = 3;
     if (arguments.size() < kKept || arguments[1]->kind != ExpressionKind::Vector)
         return false;
-    const LoopSlot* slot = firstFree(kLoopSlots, &LoopSlot::name, [this](Field f) { return filled(f); });
-    if (!slot)
-        return false;
-    const std::vector<const Expression*>& origin = arguments[1]->arguments;
-    fill(slot->name, std::string(written(*arguments[0])) + ",");
-    fill(slot->x, std::string(written(*origin[0])) + ",");
-    fill(slot->y, std::string(written(*origin[1])) + ",");
-    fill(slot->z, std::string(written(*origin[2])));
-    fill(slot->wait, std::string(",").append(written(*arguments[2])));
-    if (arguments.size() > kKept)
-        leaveOut(arguments[kKept]->begin.offset, extraArguments(*s.expression, kKept));
-    return true;
+    for (form::Statement loop : kLoops) {
+        const Field name = form::fieldOf(loop, form::Kind::Name);
+        if (filled(name))
+            continue;
+        fill(name, *arguments[0]);
+        for (std::size_t i = 0; i < 3; ++i)
+            fill(form::fieldOf(loop, form::Kind::Number, i), *arguments[1]->arguments[i]);
+        fill(form::fieldOf(loop, form::Kind::Wait), *arguments[2]);
+        if (arguments.size() > kKept)
+            leaveOut(arguments[kKept]->begin.offset, extraArguments(*s.expression, kKept));
+        placeStatement(loop, s);
+        return true;
+    }
+    return false;
 }
 
 bool ScriptImport::takeFog(const Statement& s)
 {
-    constexpr std::size_t kValues = std::size(kFogFields);
+    constexpr std::size_t kValues = 6;
     if (s.kind != StatementKind::Call || !isBuiltInCall(s.expression, "setCullFog")
-        || s.expression->arguments.size() != kValues || filled(kFogFields[0]))
+        || s.expression->arguments.size() != kValues || filled(form::fieldOf(form::Statement::Fog, form::Kind::Number)))
         return false;
     for (std::size_t i = 0; i < kValues; ++i)
-        fill(kFogFields[i], std::string(written(*s.expression->arguments[i])) + (i + 1 < kValues ? "," : ""));
+        fill(form::fieldOf(form::Statement::Fog, form::Kind::Number, i), *s.expression->arguments[i]);
+    placeStatement(form::Statement::Fog, s);
     return true;
 }
 
 bool ScriptImport::takeAmbient(const Statement& s)
 {
+    const Field sound = form::fieldOf(form::Statement::Ambient, form::Kind::Sound);
     if (s.kind != StatementKind::Call || !isBuiltInCall(s.expression, "ambientPlay")
         || s.expression->arguments.size() != 1 || s.expression->arguments[0]->kind != ExpressionKind::String
-        || filled(&mymapgsc::Ambient))
+        || filled(sound))
         return false;
-    fill(&mymapgsc::Ambient, std::string(betweenQuotes(*s.expression->arguments[0])));
+    fillBetweenQuotes(sound, *s.expression->arguments[0], 0);
+    placeStatement(form::Statement::Ambient, s);
     return true;
 }
 
@@ -295,36 +297,38 @@ bool ScriptImport::takeSetting(const Statement& s)
         return false;
     const std::string_view name = key.substr(fixed_.game.size());
 
-    for (const Setting& setting : kPickedSettings) {
-        if (name != fixed_.*setting.key)
+    // The settings whose key is a fixed text of the form: their value is picked, or fixed too.
+    for (form::Statement setting : kSettings) {
+        const form::Row& keyRow = *form::rowOf(form::anyFieldOf(setting, form::Kind::Key));
+        if (form::editable(keyRow) || name != fixed_.*keyRow.field)
             continue;
-        if (filled(setting.value))
+        const form::Row& valueRow = *form::rowOf(settingValue(setting));
+        if (filled(valueRow.field) || (!form::editable(valueRow) && value != fixed_.*valueRow.field))
             return false;
-        fill(setting.value, std::string(value));
-        return true;
-    }
-    for (const Setting& setting : kFixedSettings) {
-        if (name != fixed_.*setting.key)
-            continue;
-        if (value != fixed_.*setting.value || filled(setting.value))
-            return false;
-        filled_.push_back(setting.value);
+        if (form::editable(valueRow))
+            fillBetweenQuotes(valueRow.field, *s.expression, 0);
+        else
+            filled_.push_back(valueRow.field);
+        placeStatement(setting, s);
         return true;
     }
 
-    const Setting* soldier = nullptr;
+    std::optional<form::Statement> soldier;
     if (name.empty()) {
-        soldier = firstFree(kSoldierSettings, &Setting::key, [this](Field f) { return filled(f); });
+        for (form::Statement each : kSoldiers)
+            if (!soldier && !filled(form::fieldOf(each, form::Kind::Key)))
+                soldier = each;
     } else {
         const bool type = name.ends_with(kSoldierType);
         if (!type && !name.ends_with(kSoldierVariation))
             return false;
-        soldier = &kSoldierSettings[(type ? 0 : 1) + (name.starts_with(kAxisSide) ? 2 : 0)];
+        soldier = kSoldiers[(type ? 0 : 1) + (name.starts_with(kAxisSide) ? 2 : 0)];
     }
-    if (!soldier || filled(soldier->key))
+    if (!soldier || filled(form::fieldOf(*soldier, form::Kind::Key)))
         return false;
-    fill(soldier->key, std::string(name));
-    fill(soldier->value, std::string(value));
+    fillBetweenQuotes(form::fieldOf(*soldier, form::Kind::Key), *s.target->index, fixed_.game.size());
+    fillBetweenQuotes(form::fieldOf(*soldier, form::Kind::Value), *s.expression, 0);
+    placeStatement(*soldier, s);
     return true;
 }
 
@@ -334,6 +338,7 @@ bool ScriptImport::takeLoadLine(const Statement& s)
         || !sameTokens(source_.substr(s.begin.offset, s.end - s.begin.offset), fixed_.mMP))
         return false;
     filled_.push_back(&mymapgsc::mMP);
+    placeStatement(form::Statement::Load, s);
     return true;
 }
 
@@ -347,10 +352,26 @@ bool ScriptImport::filled(Field field) const
     return std::find(filled_.begin(), filled_.end(), field) != filled_.end();
 }
 
-void ScriptImport::fill(Field field, std::string text)
+void ScriptImport::fill(Field field, const Expression& value)
 {
-    record_.*field = std::move(text);
+    const form::Row& row = *form::rowOf(field);
+    record_.*field = std::string(row.before).append(written(value)).append(row.after);
     filled_.push_back(field);
+    places_.fields.push_back({field, {value.begin.offset, value.end}});
+}
+
+void ScriptImport::fillBetweenQuotes(Field field, const Expression& string, std::size_t skipped)
+{
+    const std::string_view text = betweenQuotes(string).substr(skipped);
+    record_.*field = std::string(text);
+    filled_.push_back(field);
+    const std::size_t begin = string.begin.offset + 1 + skipped;
+    places_.fields.push_back({field, {begin, begin + text.size()}});
+}
+
+void ScriptImport::placeStatement(form::Statement statement, const Statement& s)
+{
+    places_.statements.push_back({statement, {s.begin.offset, s.end}, true});
 }
 
 void ScriptImport::leaveOut(std::size_t offset, std::string label)

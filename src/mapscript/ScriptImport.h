@@ -1,6 +1,8 @@
 // Reads any map's main script into the main window's record, and says what the form cannot keep.
 #pragma once
 
+#include "mapscript/MapGscForm.h"
+#include "mapscript/ScriptPlaces.h"
 #include "mapscript/mymapgsc.h"
 
 #include <cstddef>
@@ -23,8 +25,11 @@ public:
         // One short label for each thing the form does not keep, in the order of the file: `setExpFog`,
         // `loadfx`, `#include`, `function rotate()`, `if`, `the 4th argument of loopfx on line 9`.
         std::vector<std::string> leftOut;
-        // What Open tells the mapper about `leftOut`; "" when nothing was left out.
+        // The line the window shows while the file is open: how many of the form's fields the file
+        // has, and that the rest stays as it is.
         std::string note;
+        // Where the form's statements and fields stand in the file, for editing it in place.
+        ScriptPlaces places;
     };
     struct Refusal {
         // "line 12, column 5: <the script reader's message>" or "it holds no main() function".
@@ -33,10 +38,11 @@ public:
 
     // `fixed` holds the form's fixed texts (labels, hidden keys); `fileName` is for the note. A text
     // the script reader refuses is refused with its first error, and so is one without a main()
-    // function (any letter case). Otherwise the record is `fixed` with its 32 editable fields taken
-    // from the top-level statements of main(), in the order written, and empty where the file has no
-    // statement for them. Values are kept as written (`-1200`, `.32`, `"fx\\fire.efx"`) and the form's
-    // punctuation is added around them, so that Check Work writes the same statements:
+    // function (any letter case). Otherwise the record is `fixed` with its editable fields taken
+    // from the statements of main(), in the order written, those in the blocks of an `if`, its `else`
+    // or a plain block included, and empty where the file has no statement for them. Values are kept as written
+    // (`-1200`, `.32`, `"fx\\fire.efx"`) and the form's punctuation is added around them, so that Check Work writes the
+    // same statements:
     //  - sMain: main's head as written;
     //  - the first two `level._effect[index] = loadfx(path);` fill alias `[index]` and pathfx
     //    `(path);`, then alias2 and pathfx1; a loadfx with a script path or other than one argument is
@@ -44,7 +50,7 @@ public:
     //  - the first two `loopfx(name, (x, y, z), wait);` (any script path) fill alias1 `name,`, x `x,`,
     //    y `y,`, z `z` and waitT `,wait`, then alias3, x1, y2, z3 and waitV; one with fewer arguments
     //    or without the vector is not kept, and of one with more the rest is left out on its own,
-    //    counted in the note as one statement;
+    //    named on its own;
     //  - the first `setCullFog` of six values fills a to e `value,` and f `value`;
     //  - the first `ambientPlay("sound")` fills Ambient with the sound as written between its quotes;
     //  - `game["key"] = "value";` with both strings: the allies key fills allies; a key ending in
@@ -54,12 +60,13 @@ public:
     //    the layoutimage key fills layout1. Keys and values stay as written between their quotes, and
     //    keys compare exactly, `fixed.game` before each;
     //  - the form's fixed lines (`game["axis"] = "german";` and the attackers and defenders lines,
-    //    `maps\mp\_load::main();`) are kept without a note when they are as the form writes them,
+    //    `maps\mp\_load::main();`) are the form's when they are as the form writes them,
     //    blanks and letter case of names aside; with other values they are left out.
     // Function names compare without regard to letter case, `level._effect` too. Everything else is
-    // left out: each other statement of main(), those inside its blocks with them, a statement of a
-    // kind the form has already filled, each other function and each #include and #using_animtree
-    // line. An empty statement `;` changes nothing and is passed over.
+    // left out of the form, and stays in the file as written: each other statement of main(), those
+    // inside its blocks with them, a statement of a kind the form has already filled, each other
+    // function and each #include and #using_animtree line. An empty statement `;` changes nothing
+    // and is passed over.
     static std::variant<Imported, Refusal> read(std::string_view text, std::string_view fileName,
                                                 const mymapgsc& fixed);
 
@@ -73,7 +80,9 @@ private:
 
     ScriptImport(std::string_view source, const mymapgsc& fixed);
 
-    void take(const gsc::Statement& statement);
+    void takeAll(const gsc::Statement& body);
+    // Whether the statement is one of the form's; one at the top level that is not counts as left out.
+    bool take(const gsc::Statement& statement, bool topLevel);
     bool takeEffect(const gsc::Statement& statement);
     bool takeLoop(const gsc::Statement& statement);
     bool takeFog(const gsc::Statement& statement);
@@ -83,7 +92,11 @@ private:
 
     std::string_view written(const gsc::Expression& expression) const;
     bool filled(Field field) const;
-    void fill(Field field, std::string text);
+    // The field takes the value as written, with the form's punctuation around it.
+    void fill(Field field, const gsc::Expression& value);
+    // The field takes a string's text between its quotes, without its first `skipped` bytes.
+    void fillBetweenQuotes(Field field, const gsc::Expression& string, std::size_t skipped);
+    void placeStatement(form::Statement statement, const gsc::Statement& s);
     void leaveOut(std::size_t offset, std::string label);
 
     std::string_view source_;
@@ -92,8 +105,8 @@ private:
     // The fields a statement has set, and the fixed fields whose line the file has, so a repeat is left out.
     std::vector<Field> filled_;
     std::vector<LeftOut> leftOut_;
-    // The labels of the statements kept, so the note can say "3 more loadfx".
-    std::vector<std::string> kept_;
+    std::size_t otherStatements_ = 0;
+    ScriptPlaces places_;
 };
 
 } // namespace mapscript

@@ -1,5 +1,6 @@
 #include "mapscript/frmMapGsc.h"
 
+#include "mapscript/MapGscForm.h"
 #include "mapscript/MapGscLayout.h"
 #include "mapscript/ScriptCheck.h"
 #include "shell/ChoiceDialog.h"
@@ -54,12 +55,15 @@ QColor inkColour(layout::Ink ink, const QPalette& palette)
     return palette.color(QPalette::WindowText);
 }
 
-// Copies a control's text, unchanged, into the record fields it fills.
-void fill(mymapgsc& record, const layout::Fills& fills, const std::string& text)
+bool hidden(const layout::TextBox& t)
 {
-    record.*fills.first = text;
-    if (fills.second)
-        record.*fills.second = record.*fills.first;
+    return form::rowOfControl(t.name)->role == form::Role::Fixed;
+}
+
+// The member a control of the mapper's fills.
+form::Field filledBy(const char* control)
+{
+    return form::rowOfControl(control)->field;
 }
 
 } // namespace
@@ -85,7 +89,8 @@ void frmMapGsc::makeFields()
 
     for (const layout::Label& l : layout::kLabels) {
         QLabel*& label = fields_.*l.control;
-        label = shell::makeLabel(Frame1, l.name, QString::fromUtf8(l.caption), l.left, l.top, l.width, l.height);
+        label = shell::makeLabel(Frame1, l.name, QString::fromUtf8(form::rowOfControl(l.name)->start), l.left, l.top,
+                                 l.width, l.height);
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         shell::setColours(label, kGreen, inkColour(l.ink, standard));
@@ -97,16 +102,17 @@ void frmMapGsc::makeFields()
     }
     for (const layout::TextBox& t : layout::kTextBoxes) {
         shell::FieldBox*& box = fields_.*t.control;
-        box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(t.text), t.left, t.top, t.width, t.height);
-        box->setHidden(t.hidden);
-        box->setAccessibleName(QString::fromLatin1(t.accessibleName));
+        const form::Row& row = *form::rowOfControl(t.name);
+        box = shell::makeTextBox(Frame1, t.name, QString::fromUtf8(row.start), t.left, t.top, t.width, t.height);
+        box->setHidden(hidden(t));
+        box->setAccessibleName(QString::fromLatin1(row.accessibleName));
     }
     // The pick lists follow the fog arguments in the tab order, and the layout image box follows them.
     QWidget* previous = fields_.Text11;
     for (const layout::PickList& p : layout::kPickLists) {
         shell::PickList*& list = fields_.*p.control;
-        list = shell::makePickList(Frame1, p.name, QString::fromLatin1(p.accessibleName), p.left, p.top, p.width,
-                                   p.height);
+        list = shell::makePickList(Frame1, p.name, QString::fromLatin1(form::rowOfControl(p.name)->accessibleName),
+                                   p.left, p.top, p.width, p.height);
         setTabOrder(previous, list);
         previous = list;
     }
@@ -166,6 +172,7 @@ void frmMapGsc::makeMenus()
     connect(mnuCod2, &QAction::triggered, this, &frmMapGsc::mnuCod2_Click);
     connect(mnuCod_Options, &QAction::triggered, this, &frmMapGsc::mnuCod_Options_Click);
     addScriptState();
+    addOpenedLine();
 }
 
 void frmMapGsc::addScriptState()
@@ -175,12 +182,20 @@ void frmMapGsc::addScriptState()
     lblStale->setAccessibleName(QStringLiteral("Script state"));
     shell::setColours(lblStale, kGreen, palette().color(QPalette::WindowText));
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden)
+        if (!hidden(t))
             connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
     }
     for (const layout::PickList& p : layout::kPickLists)
         connect(fields_.*p.control, &QComboBox::editTextChanged, this, &frmMapGsc::fields_Change);
     connect(Text12, &QPlainTextEdit::modificationChanged, this, &frmMapGsc::Text12_Change);
+}
+
+void frmMapGsc::addOpenedLine()
+{
+    // Under the form, in the strip the design leaves between its frame and the window's edge.
+    lblOpened = shell::makeLabel(client(), "lblOpened", QString(), 240, 8070, 8175, 300);
+    lblOpened->setAccessibleName(QStringLiteral("Opened file"));
+    shell::setColours(lblOpened, kGreen, Qt::white);
 }
 
 void frmMapGsc::Load()
@@ -240,10 +255,10 @@ mymapgsc frmMapGsc::fieldsRecord() const
 {
     mymapgsc record = fixedTexts();
     for (const layout::TextBox& t : layout::kTextBoxes)
-        if (!t.hidden)
-            fill(record, t.fills, (fields_.*t.control)->fieldUtf8());
+        if (!hidden(t))
+            form::fill(record, t.name, (fields_.*t.control)->fieldUtf8());
     for (const layout::PickList& p : layout::kPickLists)
-        fill(record, p.fills, (fields_.*p.control)->fieldUtf8());
+        form::fill(record, p.name, (fields_.*p.control)->fieldUtf8());
     return record;
 }
 
@@ -251,12 +266,14 @@ mymapgsc frmMapGsc::fixedTexts() const
 {
     mymapgsc record;
     for (const layout::TextBox& t : layout::kTextBoxes)
-        if (t.hidden)
-            fill(record, t.fills, (fields_.*t.control)->fieldUtf8());
+        if (hidden(t))
+            form::fill(record, t.name, (fields_.*t.control)->fieldUtf8());
     for (const layout::Label& l : layout::kLabels)
-        fill(record, l.fills, (fields_.*l.control)->text().toStdString());
-    record.game.clear();
-    record.layoutimage = "layoutimage";
+        form::fill(record, l.name, (fields_.*l.control)->text().toStdString());
+    // The members no control shows keep their start texts.
+    for (const form::Row& row : form::kRows)
+        if (row.role == form::Role::Fixed && *row.control == '\0')
+            record.*row.field = row.start;
     return record;
 }
 
@@ -264,7 +281,7 @@ QStringList frmMapGsc::fieldTexts() const
 {
     QStringList texts;
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden)
+        if (!hidden(t))
             texts << (fields_.*t.control)->fieldText();
     }
     for (const layout::PickList& p : layout::kPickLists)
@@ -277,12 +294,15 @@ void frmMapGsc::Command1_Click()
     mymapgsc& record = record_.take();
     record = fieldsRecord();
     checked_ = fieldTexts();
-    const std::string script = record.sHead();
+    // An opened file stays itself, with the fields in their places; a new script is the form's lines.
+    ComposedScript script = document_ ? document_->compose(record) : ComposedScript::of(record);
     // The hidden label holds what the box shows: a huge script's start, not megabytes no one sees.
-    const QString shown = shell::ShownText::of(script);
+    const QString shown = shell::ShownText::of(script.text);
     Label2->setText(shown);
     Text12->setPlainText(shown);
     checkScript(record, script);
+    if (document_)
+        documentText_ = std::move(script.text);
     showScriptState();
 }
 
@@ -293,24 +313,31 @@ void frmMapGsc::makeCheckLine()
     shell::setColours(lblCheck, kGreen, Qt::white);
 }
 
-void frmMapGsc::checkScript(const mymapgsc& record, std::string_view script)
+void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script)
 {
     std::vector<ScriptCheck::NamedField> named;
     std::vector<std::pair<ScriptCheck::Field, QWidget*>> controls;
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (t.hidden)
+        if (hidden(t))
             continue;
-        named.push_back({t.fills.first, t.accessibleName, t.text});
-        controls.emplace_back(t.fills.first, fields_.*t.control);
+        const form::Row& row = *form::rowOfControl(t.name);
+        if (!script.spanOf(row.field))
+            continue;
+        named.push_back({row.field, row.accessibleName, row.start});
+        controls.emplace_back(row.field, fields_.*t.control);
     }
     for (const layout::PickList& p : layout::kPickLists) {
         const auto items = std::find_if(std::begin(layout::kPickListItems), std::end(layout::kPickListItems),
                                         [&](const layout::PickListItems& i) { return i.control == p.control; });
-        named.push_back({p.fills.first, p.accessibleName, items->items.size() ? *items->items.begin() : ""});
-        controls.emplace_back(p.fills.first, fields_.*p.control);
+        const form::Row& row = *form::rowOfControl(p.name);
+        if (!script.spanOf(row.field))
+            continue;
+        named.push_back({row.field, row.accessibleName, items->items.size() ? *items->items.begin() : ""});
+        controls.emplace_back(row.field, fields_.*p.control);
     }
     std::vector<CheckLine::Mark> marks;
-    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named)) {
+    const std::filesystem::path opened(lastScriptPath_.toStdU16String());
+    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named, opened)) {
         const auto control = std::find_if(controls.begin(), controls.end(),
                                           [&](const auto& c) { return c.first == problem.field; });
         if (control != controls.end())
@@ -356,21 +383,16 @@ bool frmMapGsc::save()
     // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
     const QString path = shell::FileDialog::save(
         this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
-        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptName_);
+        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptPath_);
     if (path.isEmpty())
         return false;
-    // The form keeps only part of an imported script: saving over it loses the rest, so ask first.
-    if (!importNote_.isEmpty() && QFileInfo(path) == QFileInfo(importedPath_)
-        && !shell::MessageBox::confirm(this, QStringLiteral("Save over \"%1\"? It holds statements the form has no "
-                                                            "field for, and they would be lost: %2\n\nSave under "
-                                                            "another name to keep them.")
-                                                 .arg(QDir::toNativeSeparators(path), importNote_)))
+    // An opened file is written as Check Work showed it, its own last line break or none; a new
+    // script is the form's lines and one CR LF.
+    const bool saved = document_ ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven)
+                                 : shell::UserFile::save(this, path, record_.find()->sHead());
+    if (!saved)
         return false;
-    if (!shell::UserFile::save(this, path, record_.find()->sHead()))
-        return false;
-    lastScriptName_ = QFileInfo(path).fileName();
-    if (QFileInfo(path) == QFileInfo(importedPath_))
-        importNote_.clear();
+    lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the fields the last Check Work took, not those changed since.
     saved_ = checked_;
     return true;
@@ -393,17 +415,16 @@ void frmMapGsc::openFile(const QString& path)
     const std::optional<std::string> text = shell::UserFile::load(this, path);
     if (!text)
         return;
-    const OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), fixedTexts());
-    if (const auto* script = std::get_if<OpenedFile::Script>(&read)) {
+    OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), fixedTexts());
+    if (auto* script = std::get_if<OpenedFile::Script>(&read)) {
+        // The file is the document from here on: Save keeps all of it, so it suggests the file itself.
+        document_ = std::move(script->document);
+        documentText_.clear();
+        lblOpened->setText(QString::fromStdString(script->note));
         showScript(script->record);
-        importedPath_ = path;
-        importNote_ = QString::fromStdString(script->note);
-        // An import is not the file it came from: the save dialog suggests no file it would replace.
-        lastScriptName_ = importNote_.isEmpty() ? QFileInfo(path).fileName() : QString();
-        if (!importNote_.isEmpty())
-            shell::MessageBox::note(this, importNote_);
+        lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
-        openArena(*arenas, path);
+        openArena(*arenas, path, *text);
     } else {
         shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: %2.")
                                            .arg(QDir::toNativeSeparators(path),
@@ -414,16 +435,16 @@ void frmMapGsc::openFile(const QString& path)
 void frmMapGsc::showScript(const mymapgsc& record)
 {
     for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden)
-            (fields_.*t.control)->setFieldText(record.*t.fills.first);
+        if (!hidden(t))
+            (fields_.*t.control)->setFieldText(record.*filledBy(t.name));
     }
     for (const layout::PickList& p : layout::kPickLists)
-        (fields_.*p.control)->setText(record.*p.fills.first);
+        (fields_.*p.control)->setText(record.*filledBy(p.name));
     Command1_Click();
     saved_ = checked_;
 }
 
-void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
+void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text)
 {
     std::size_t chosen = 0;
     if (arenas.blocks.size() > 1) {
@@ -441,7 +462,7 @@ void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path)
         chosen = std::size_t(*answer);
     }
     const arena::ArenaBlock& block = arenas.blocks[chosen];
-    emit arenaFileRead(block.arena);
+    emit arenaFileRead(path, arena::ArenaFileEdit(text, chosen, block.arena));
     if (const std::string note = block.ignoredKeysNote(); !note.empty())
         shell::MessageBox::note(this, QString::fromStdString(note));
 }

@@ -1,17 +1,19 @@
 // The main window: a form of map script settings, its script box, and the menus to the other windows.
 #pragma once
 
-#include "arena/Arena.h"
+#include "arena/ArenaFileEdit.h"
 #include "mapscript/CheckLine.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/OpenedFile.h"
+#include "mapscript/ScriptDocument.h"
 #include "mapscript/mymapgsc.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
 #include <QStringList>
 
-#include <string_view>
+#include <optional>
+#include <string>
 
 class QAction;
 class QGroupBox;
@@ -38,8 +40,8 @@ public:
     void openFile(const QString& path);
 
 signals:
-    // File > Open read an arena file; the arena window shows it.
-    void arenaFileRead(const arena::Arena& record);
+    // File > Open read an arena file at the block the mapper picked; the arena window shows it.
+    void arenaFileRead(const QString& path, const arena::ArenaFileEdit& file);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -51,6 +53,8 @@ private:
     void makeMenus();
     // The note beside the script box that tells when Save would not write what the window shows.
     void addScriptState();
+    // The line under the form that says what the form shows of an opened file.
+    void addOpenedLine();
 
     void Command1_Click();
     void fields_Change();
@@ -75,16 +79,18 @@ private:
     void showScript(const mymapgsc& record);
     void makeCheckLine();
     // Reads the script as the game does and marks the fields that hold its problems.
-    void checkScript(const mymapgsc& record, std::string_view script);
+    void checkScript(const mymapgsc& record, const ComposedScript& script);
     // Announces the arena block the mapper picks (the only one, if so) as an arena file read.
-    void openArena(const OpenedFile::Arenas& arenas, const QString& path);
+    void openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text);
 
     shell::RecordSlot<mymapgsc>& record_;
-    // The file name of the map script last opened or saved in this run, which Save suggests.
-    QString lastScriptName_;
-    // The script last opened, and what its import left out; empty when the form held it whole.
-    QString importedPath_;
-    QString importNote_;
+    // The map script last opened or saved in this run: Save suggests it, in its folder, and its mod's
+    // scripts are what its calls are checked against.
+    QString lastScriptPath_;
+    // The map script last opened, which Check Work edits in place; none for a new script.
+    std::optional<ScriptDocument> document_;
+    // What the last Check Work composed of an opened file, which Save writes as it stands.
+    std::string documentText_;
     // The fields the last Check Work took, and those that the start, the last Save or the last Open left
     // in a file or found there.
     QStringList checked_;
@@ -96,6 +102,7 @@ private:
     QPushButton* Command1;
     QLabel* Label2;
     QLabel* lblStale;
+    QLabel* lblOpened;
     QAction* mnuSave;
     CheckLine* lblCheck;
 };

@@ -134,6 +134,18 @@ void TextTemplate::learnLineStarts()
     }
 }
 
+std::vector<TextTemplate::Span> TextTemplate::spans(const std::vector<std::size_t>& lengths) const
+{
+    std::vector<Span> spans(order_.size());
+    std::size_t at = pieces_.front().size();
+    for (std::size_t k = 0; k < order_.size(); ++k) {
+        const std::size_t length = lengths.at(order_[k]);
+        spans[order_[k]] = {at, at + length};
+        at += length + pieces_[k + 1].size();
+    }
+    return spans;
+}
+
 std::variant<std::vector<std::string>, Mismatch> TextTemplate::read(std::string_view text) const
 {
     auto fields = readLines(text);

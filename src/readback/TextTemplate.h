@@ -34,6 +34,14 @@ public:
     // Linear in the text's length, times the length of the longest fixed piece.
     std::variant<std::vector<std::string>, Mismatch> read(std::string_view text) const;
 
+    // Where each field stands in the text composed of fields of these lengths, in the caller's order:
+    // the offset of its first byte and the one just past its last.
+    struct Span {
+        std::size_t begin;
+        std::size_t end;
+    };
+    std::vector<Span> spans(const std::vector<std::size_t>& lengths) const;
+
 private:
     void cutAtMarkers(std::string_view marked, char mark, std::size_t fieldCount);
     void checkPieces(std::string_view fixedText) const;

@@ -12,8 +12,14 @@ namespace shell {
 
 namespace {
 
-// The folder of the last file chosen: the one setting the tool keeps, in the application's settings.
-const QString kFolderKey = QStringLiteral("lastFolder");
+// The folder of the last file of each kind chosen: the settings the tool keeps, in the application's
+// settings. Before either was kept, both kinds shared one, which still serves until a file is chosen.
+const QString kSharedFolderKey = QStringLiteral("lastFolder");
+
+QString folderKey(FileDialog::Kind kind)
+{
+    return kind == FileDialog::Kind::Arena ? QStringLiteral("arenaFolder") : QStringLiteral("scriptFolder");
+}
 const QString kQtSettings = QStringLiteral("QtProject");
 const QString kQtDialogGroup = QStringLiteral("FileDialog");
 
@@ -58,10 +64,10 @@ QString extensionOf(const QString& filter)
     return oneType.match(filter).captured(1);
 }
 
-void remember(const QString& chosenPath)
+void remember(const QString& chosenPath, FileDialog::Kind kind)
 {
     if (!chosenPath.isEmpty())
-        QSettings().setValue(kFolderKey, QFileInfo(chosenPath).absolutePath());
+        QSettings().setValue(folderKey(kind), QFileInfo(chosenPath).absolutePath());
 }
 
 } // namespace
@@ -82,23 +88,23 @@ void FileDialog::setNextFileNames(const QStringList& paths)
     nextFileNames() = paths;
 }
 
-QString FileDialog::open(QWidget* parent, const QString& title, const QStringList& filters)
+QString FileDialog::open(QWidget* parent, const QString& title, const QStringList& filters, Kind kind)
 {
-    if (std::optional<QString> answer = takeNextFileName())
+    if (std::optional<QString> answer = takeNextFileName(kind))
         return *answer;
     const QtDialogHistoryKept history;
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
-    startInLastFolder(dialog);
-    return run(dialog);
+    startInLastFolder(dialog, kind);
+    return run(dialog, kind);
 }
 
-QString FileDialog::save(QWidget* parent, const QString& title, const QStringList& filters,
-                         const QString& suggestedName)
+QString FileDialog::save(QWidget* parent, const QString& title, const QStringList& filters, const QString& suggested,
+                         Kind kind)
 {
-    if (std::optional<QString> answer = takeNextFileName())
+    if (std::optional<QString> answer = takeNextFileName(kind))
         return *answer;
     const QtDialogHistoryKept history;
     QFileDialog dialog(parent, title);
@@ -112,34 +118,41 @@ QString FileDialog::save(QWidget* parent, const QString& title, const QStringLis
     dialog.setDefaultSuffix(extensionOf(filters.value(0)));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&dialog](const QString& filter) { dialog.setDefaultSuffix(extensionOf(filter)); });
-    startInLastFolder(dialog);
-    dialog.selectFile(suggestedName);
-    return run(dialog);
+    const QFileInfo suggestedFile(suggested);
+    if (suggestedFile.isAbsolute() && suggestedFile.dir().exists()) {
+        dialog.setDirectory(suggestedFile.absolutePath());
+        dialog.selectFile(suggestedFile.fileName());
+    } else {
+        startInLastFolder(dialog, kind);
+        dialog.selectFile(suggested);
+    }
+    return run(dialog, kind);
 }
 
-std::optional<QString> FileDialog::takeNextFileName()
+std::optional<QString> FileDialog::takeNextFileName(Kind kind)
 {
     if (nextFileNames().isEmpty())
         return std::nullopt;
     const QString answer = nextFileNames().takeFirst();
-    remember(answer);
+    remember(answer, kind);
     return answer;
 }
 
-void FileDialog::startInLastFolder(QFileDialog& dialog)
+void FileDialog::startInLastFolder(QFileDialog& dialog, Kind kind)
 {
     // Before the first choice, or when the folder is gone, the dialog keeps its own start.
-    const QString folder = QSettings().value(kFolderKey).toString();
+    const QSettings settings;
+    const QString folder = settings.value(folderKey(kind), settings.value(kSharedFolderKey)).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         dialog.setDirectory(folder);
 }
 
-QString FileDialog::run(QFileDialog& dialog)
+QString FileDialog::run(QFileDialog& dialog, Kind kind)
 {
     QString path;
     if (dialog.exec() == QDialog::Accepted)
         path = dialog.selectedFiles().value(0);
-    remember(path);
+    remember(path, kind);
     return path;
 }
 

@@ -4,11 +4,13 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
+#include <utility>
 
 namespace shell {
 
@@ -20,6 +22,7 @@ PickList::PickList(QWidget* parent) : QComboBox(parent), box_(new FieldBox(QStri
     // Typed text is taken as typed: no completion from the items.
     setCompleter(nullptr);
     lineEdit()->installEventFilter(this);
+    view()->installEventFilter(this);
     // A picked item shows from its start, where the items differ.
     connect(this, &QComboBox::textActivated, this, &PickList::showStart);
 }
@@ -69,9 +72,22 @@ void PickList::showPopup()
 
 bool PickList::eventFilter(QObject* watched, QEvent* event)
 {
+    // The open list closes on Escape before the key is pressed, and the key press then comes to the
+    // box, which would pass it on to its window: the Escape that closed the list must end there.
+    if (watched == view() && event->type() == QEvent::ShortcutOverride && view()->isVisible()
+        && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
+        listClosingKey_ = static_cast<QKeyEvent*>(event)->timestamp();
     if (watched == lineEdit() && event->type() == QEvent::FocusOut)
         showStart();
     return QComboBox::eventFilter(watched, event);
+}
+
+void PickList::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<quint64> listClosingKey = std::exchange(listClosingKey_, std::nullopt);
+    if (listClosingKey && event->matches(QKeySequence::Cancel) && event->timestamp() == *listClosingKey)
+        return;
+    QComboBox::keyPressEvent(event);
 }
 
 void PickList::showStart()

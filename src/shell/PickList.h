@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,11 +31,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void showStart();
 
     FieldBox* box_;
+    // The time of the Escape that closed the open list, whose key press comes to the box afterwards.
+    std::optional<quint64> listClosingKey_;
 };
 
 } // namespace shell

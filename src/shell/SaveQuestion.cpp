@@ -36,9 +36,10 @@ SaveQuestion::Answer SaveQuestion::ask(QWidget* parent, const QString& text)
     box.setObjectName(QStringLiteral("SaveQuestion"));
     // A field's text, quoted in the question, never reads as markup.
     box.setTextFormat(Qt::PlainText);
-    // The same words on every desktop: some themes name Discard "Close without Saving".
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Save"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Discard"));
+    // The same words on every desktop (some themes name Discard "Close without Saving"), with access
+    // keys: Alt+S saves, Alt+D discards, Escape cancels.
+    box.button(QMessageBox::Save)->setText(QStringLiteral("&Save"));
+    box.button(QMessageBox::Discard)->setText(QStringLiteral("&Discard"));
     box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);

@@ -16,7 +16,7 @@ class SaveQuestion {
 public:
     enum class Answer { Save, Discard, Cancel };
 
-    // The button pressed; the close box and Escape give Cancel.
+    // The button pressed (Alt+S is Save, Alt+D Discard); the close box and Escape give Cancel.
     static Answer ask(QWidget* parent, const QString& text);
     // Asks, and runs `save` on Save: whether the step that asked may go on (saved, or Discard).
     static bool saveOrDiscard(QWidget* parent, const QString& text, const std::function<bool()>& save);

@@ -17,10 +17,10 @@ QString message(const char* failed, const QString& path, const QString& why)
 
 } // namespace
 
-bool UserFile::save(QWidget* parent, const QString& path, const std::string& text)
+bool UserFile::save(QWidget* parent, const QString& path, const std::string& text, files::TextFile::Ending ending)
 {
     QString why;
-    if (files::TextFile::write(path, text, &why))
+    if (files::TextFile::write(path, text, &why, ending))
         return true;
     MessageBox::error(parent, message("saved", path, why));
     return false;

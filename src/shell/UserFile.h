@@ -2,6 +2,8 @@
 // the file and the reason.
 #pragma once
 
+#include "files/TextFile.h"
+
 #include <QString>
 
 #include <optional>
@@ -14,7 +16,8 @@ namespace shell {
 class UserFile {
 public:
     // Writes the file; on failure tells the user which path failed and why, and leaves any old file as it was.
-    static bool save(QWidget* parent, const QString& path, const std::string& text);
+    static bool save(QWidget* parent, const QString& path, const std::string& text,
+                     files::TextFile::Ending ending = files::TextFile::Ending::LineBreak);
 
     // The file's whole text, line breaks as they stand; on failure tells the user which path failed and why.
     static std::optional<std::string> load(QWidget* parent, const QString& path);

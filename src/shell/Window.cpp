@@ -4,8 +4,8 @@
 #include "shell/Twips.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace shell {
 
@@ -43,7 +43,6 @@ Window::Window(Routes& routes, WindowId id, const char* name, const QString& cap
     client_->setFixedSize(twipsSize(clientWidth, clientHeight));
     central_->setFixedSize(client_->size());
     setCentralWidget(central_);
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &Window::Escape_Press);
 }
 
 QWidget* Window::addTopStrip(int heightTwips)
@@ -74,6 +73,17 @@ void Window::switchTo(WindowId other)
 {
     routes_.show(other);
     routes_.hide(id_);
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    // Escape comes here only when no control took it: a pick list keeps the Escape that closed its
+    // open list, so the next one does what the close box does.
+    if (event->matches(QKeySequence::Cancel)) {
+        Escape_Press();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void Window::Escape_Press()

@@ -43,6 +43,7 @@ protected:
     QWidget* addTopStrip(int heightTwips);
 
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
     // Escape pressed where no control takes it: does what the close box does.
     virtual void Escape_Press();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's --check from a console with no display at all: the lines editors turn into links, and
-# the exit codes 0 (clean), 1 (an error) and 2 (a file that cannot be read).
+# the exit codes 0 (clean), 1 (an error) and 2 (a file that cannot be read), and a walk that goes on past
+# a folder it may not open.
 set -euo pipefail
 program=$1
 work=$(mktemp -d)
@@ -29,4 +30,22 @@ set +e
 check "$work/missing.gsc" >/dev/null 2>&1; code=$?
 set -e
 [ "$code" -eq 2 ] || fail "a missing file exits $code"
+# A folder the checking user may not open; root opens any, so root checks as the unprivileged nobody.
+mkdir -p "$work/mod/a" "$work/mod/b/locked" "$work/mod/c"
+for folder in a b/locked c; do cp "$work/maps/mp/mp_clean.gsc" "$work/mod/$folder/mp_clean.gsc"; done
+chmod 000 "$work/mod/b/locked"
+chmod 755 "$work"
+as_checker() {
+  if [ "$(id -u)" -eq 0 ]; then setpriv --reuid=65534 --regid=65534 --clear-groups -- "$@"; else "$@"; fi
+}
+! as_checker ls "$work/mod/b/locked" >/dev/null 2>&1 || fail "the locked folder can be opened, so this shows nothing"
+set +e
+err=$(as_checker env -u DISPLAY -u WAYLAND_DISPLAY "$program" --check "$work/mod" 2>&1 >"$work/out"); code=$?
+set -e
+out=$(cat "$work/out")
+[ "$code" -eq 2 ] || fail "a folder with a locked subfolder exits $code"
+[ "$err" = "$work/mod/b/locked: error: cannot read: this folder cannot be opened (Permission denied), so the scripts in it are not checked" ] \
+  || fail "the locked folder is not named: $err"
+[ "$out" = "2 files, 0 errors, 0 warnings" ] || fail "the folders beside the locked one are not all checked: $out"
+chmod 755 "$work/mod/b/locked"
 echo "ok"

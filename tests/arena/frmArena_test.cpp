@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "shell/ChoiceDialog.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 
@@ -61,7 +62,28 @@ protected:
     }
 
     QString path(const char* name) const { return scratch.filePath(QString::fromLatin1(name)); }
+
+    // File > Open of an arena file in the main window, at the block the choice picks if it has several.
+    static void openFile(const QString& path, int block = 0)
+    {
+        shell::FileDialog::setNextFileName(path);
+        shell::ChoiceDialog::setNextAnswer(block);
+        shell::MessageBox::setNextAnswer();
+        trigger(WindowId::MapGsc, "mnuOpen");
+    }
 };
+
+// A pack's file as editors leave it: a comment first, tabs, blank lines, a commented-out block, a block
+// of other keys, LF in most of it and CR LF in the block a Windows editor last touched.
+const QByteArray kPackHead = "// Arenas of the Desert pack\n"
+                             "\n"
+                             "{\n\tmap\t\t\"mp_dunes\"\n\tlongname\t\"Dunes\"\n\tgametype\t\"dm tdm\"\n}\n"
+                             "\n"
+                             "/*\n{\n\tmap\t\"mp_unfinished\"\n}\n*/\n";
+const QByteArray kPackBay = "{\r\n\tmap\t\t\"mp_bay\"\r\n\tlongname\t\"Bay\"\r\n\tgametype\t\"sd\"\r\n"
+                            "\tbots\t\t\"4\"\r\n}";
+const QByteArray kPackTail = "\r\n\r\n{\n\tmap\t\t\"mp_oasis\"\t// new\n\tlongname\t\"Oasis\"\n"
+                             "\tgametype\t\"tdm\"\n}\n\n\n";
 
 TEST_F(ArenaWindow, OpensEmptyWithTheTenGameTypesAndTheFocusInTheMap)
 {
@@ -223,6 +245,72 @@ TEST_F(ArenaWindow, SaveOffersTheArenaFilterAndTheShownMapsName)
     EXPECT_EQ(suggested, QStringLiteral("mp_toujane.arena")) << "the map of the text the save writes";
     EXPECT_TRUE(entries(scratch.path()).isEmpty());
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+}
+
+TEST_F(ArenaWindow, SavingOverTheOpenedFileChangesOnlyItsBlocksValues)
+{
+    const QByteArray pack = kPackHead + kPackBay + kPackTail;
+    writeFile(path("desert.arena"), pack);
+    openFile(path("desert.arena"), 1);
+    ASSERT_EQ(txtMap()->text(), QStringLiteral("mp_bay"));
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("bots"))) << "the note about its key";
+    save(path("desert.arena"));
+    EXPECT_EQ(readFile(path("desert.arena")), pack) << "nothing changed: the same bytes";
+
+    fill("mp_bay", "Bay at Dusk", "sd hq");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    const QByteArray bay = QByteArray(kPackBay).replace("\"Bay\"", "\"Bay at Dusk\"").replace("\"sd\"", "\"sd hq\"");
+    EXPECT_EQ(readFile(path("desert.arena")), kPackHead + bay + kPackTail);
+
+    fill("mp_bay2", "Bay", "sd");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_EQ(readFile(path("desert.arena")), kPackHead + QByteArray(kPackBay).replace("mp_bay", "mp_bay2") + kPackTail)
+        << "a second save edits the file as the first left it";
+
+    save(path("bay2.arena"));
+    EXPECT_EQ(readFile(path("bay2.arena")),
+              QByteArray("{\r\nmap \"mp_bay2\"\r\nlongname \"Bay\"\r\ngametype \"sd\"\r\n}\r\n"))
+        << "a new file holds the one block";
+
+    writeFile(path("desert.arena"), pack);
+    openFile(path("desert.arena"), 2);
+    fill("mp_oasis", "Oasis \"Old\"", "tdm");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("Longname entry holds a double quote")));
+    EXPECT_EQ(readFile(path("desert.arena")), pack) << "a value the file cannot hold leaves it as it was";
+}
+
+// Open, Show Arena and Save over the file, for each layout a mapper's file may have: the same bytes.
+TEST_F(ArenaWindow, OpenShowArenaAndSaveGiveTheFilesOwnBytes)
+{
+    struct Layout {
+        const char* what;
+        QByteArray text;
+        int block;
+    };
+    const Layout layouts[] = {
+        {"a pack, its middle block", kPackHead + kPackBay + kPackTail, 1},
+        {"a pack, its last block", kPackHead + kPackBay + kPackTail, 2},
+        {"the tool's own layout, LF and no break at the end", "{\nmap \"mp_x\"\nlongname \"X\"\ngametype \"dm\"\n}", 0},
+        {"the tool's own layout with a quote in a field",
+         "{\r\nmap \"mp_\"x\"\"\r\nlongname \"X\"\r\ngametype \"dm\"\r\n}\r\n", 0},
+        {"bare values on one line, no break at the end", "{ map mp_x longname X gametype dm }", 0},
+        {"letters beyond ASCII, mixed-case keys",
+         "{\n\tMAP\t\"mp_düne\"\n\tLongName\t\"Düne\"\n\tgametype\t\"dm\"\n}\n", 0},
+    };
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        writeFile(path("layout.arena"), layout.text);
+        openFile(path("layout.arena"), layout.block);
+        ASSERT_FALSE(txtMap()->text().isEmpty());
+        showArena();
+        save(path("layout.arena"));
+        EXPECT_EQ(readFile(path("layout.arena")), layout.text);
+    }
 }
 
 TEST_F(ArenaWindow, TheRecordOutlivesACloseWhileTheWindowStartsAfresh)

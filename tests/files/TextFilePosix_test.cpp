@@ -9,11 +9,16 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -282,21 +287,69 @@ TEST_F(TextFilePosix, FollowsOnlyTheLinksTheKernelWouldInASharedFolder)
     EXPECT_TRUE(QFileInfo(own).isSymLink()) << "the link is kept, its target replaced";
 }
 
-// A replaced file keeps its permission bits, and its owner where the saving user may set it.
+// A link is followed to the file at its end, however it names it, and stays a link; a loop is named.
+TEST_F(TextFilePosix, SavesThroughLinksOfEveryShape)
+{
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("maps/mp"))));
+    struct Case {
+        const char* link;    // made in maps/, pointing to...
+        const char* points;  // ...this, relative to maps/ unless absolute
+        const char* written; // the file that gets the text, relative to the scratch folder; empty: refused
+        bool existed;
+    };
+    const QString absolute = path(QStringLiteral("maps/mp/absolute.gsc"));
+    const QByteArray absoluteName = QFile::encodeName(absolute);
+    // clang-format off
+    const Case cases[] = {
+        {"same.gsc",     "beside.gsc",             "maps/beside.gsc",         true},
+        {"down.gsc",     "mp/down_target.gsc",     "maps/mp/down_target.gsc", true},
+        {"up.gsc",       "../up_target.gsc",       "up_target.gsc",           true},
+        {"chain.gsc",    "same.gsc",               "maps/beside.gsc",         true},
+        {"absolute.gsc", absoluteName.constData(), "maps/mp/absolute.gsc",    true},
+        {"dangling.gsc", "mp/new.gsc",             "maps/mp/new.gsc",         false},
+        {"loop.gsc",     "loop.gsc",               "",                        false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        const QString link = path(QStringLiteral("maps/")) + QLatin1String(c.link);
+        const QString written = path(QLatin1String(c.written));
+        if (c.existed)
+            writeFile(written, "old\r\n");
+        ASSERT_EQ(::symlink(c.points, QFile::encodeName(link).constData()), 0);
+        const std::string text = std::string("through ") + c.link;
+        if (!*c.written) {
+            EXPECT_EQ(saveReason(link, text), systemReason(ELOOP));
+            continue;
+        }
+        EXPECT_EQ(saveReason(link, text), QString());
+        EXPECT_EQ(readFile(written), QByteArray::fromStdString(text + "\r\n"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+}
+
+// A replaced file keeps its permission bits, and its owner where the saving user may set it. A file the
+// user may not write to is kept, though the folder would let it be replaced; root may write to any.
 TEST_F(TextFilePosix, ReplacingKeepsTheModeAndOwner)
 {
     const QString target = path(QStringLiteral("mp_x.gsc"));
     const QByteArray name = QFile::encodeName(target);
-    for (const mode_t mode : {mode_t(0444), mode_t(0640), mode_t(0755)}) {
+    const bool root = ::geteuid() == 0;
+    for (const mode_t mode : {mode_t(0444), mode_t(0640), mode_t(0755), mode_t(04710)}) {
         SCOPED_TRACE(mode);
         writeFile(target, "old\r\n");
         chmod(target, mode);
-        EXPECT_EQ(saveReason(target, "new"), QString());
+        const bool writable = root || (mode & 0200);
+        EXPECT_EQ(saveReason(target, "new"),
+                  writable ? QString()
+                           : QStringLiteral("it is read-only for you; make it writable, or save under another name"));
+        EXPECT_EQ(readFile(target), writable ? QByteArray("new\r\n") : QByteArray("old\r\n"));
         struct stat status {};
         ASSERT_EQ(::stat(name.constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, mode);
+        chmod(target, 0644);
     }
-    if (::geteuid() != 0)
+    if (!root)
         return;
     ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
     EXPECT_EQ(saveReason(target, "newer"), QString());
@@ -306,7 +359,74 @@ TEST_F(TextFilePosix, ReplacingKeepsTheModeAndOwner)
     EXPECT_EQ(status.st_gid, 65534u);
 }
 
+// A save killed between writing its temporary file and putting it in place leaves that file behind. The
+// next save in the folder removes such a file when it is the saving user's, named as the tool names its
+// own, and untouched for over an hour; anything else is kept, near-misses of the naming included.
+TEST_F(TextFilePosix, ASaveClearsItsOwnLeftoversAndNothingElse)
+{
+    struct Case {
+        const char* name;
+        int hoursOld;
+        bool removed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {".mp_x.gsc.Ab3dE9.tavrik-save",      2, true},
+        {".mp_y.arena.zzzzzz.tavrik-save",    25, true},
+        {".mp_x.gsc.Ab3dE9.tavrik-save",      0, false},  // a save in progress, as far as anyone can tell
+        {".mp_x.gsc.Ab3dE.tavrik-save",       2, false},
+        {".mp_x.gsc.Ab3dE_.tavrik-save",      2, false},
+        {"mp_x.gsc.Ab3dE9.tavrik-save",       2, false},
+        {".mp_x.gsc.Ab3dE9.tavrik-save.bak",  2, false},
+        {".mp_x.gsc.Ab3dE9tavrik-save",       2, false},
+        {"..Ab3dE9.tavrik-save",              2, false},
+        {"mp_x.gsc.Ab3dE9",                   2, false},
+    };
+    // clang-format on
+    const QString target = path(QStringLiteral("mp_x.gsc"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString leftover = path(QLatin1String(c.name));
+        writeFile(leftover, "a complete text\r\n");
+        const std::time_t when = std::time(nullptr) - c.hoursOld * 3600 - 60;
+        const struct timespec times[2] = {{when, 0}, {when, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
+        EXPECT_EQ(saveReason(target, "new"), QString());
+        EXPECT_EQ(QFileInfo::exists(leftover), !c.removed);
+        QFile::remove(leftover);
+    }
+
+    // Named and aged alike, but a link to a file, a file with a second name, and another user's file are kept.
+    const QString name = path(QStringLiteral(".mp_x.gsc.Ab3dE9.tavrik-save"));
+    const QByteArray leftover = QFile::encodeName(name);
+    const QString precious = path(QStringLiteral("precious.gsc"));
+    const QByteArray old = writeFile(precious, "kept\r\n");
+    const std::time_t when = std::time(nullptr) - 7200;
+    const struct timespec times[2] = {{when, 0}, {when, 0}};
+    ASSERT_EQ(::symlink(QFile::encodeName(precious).constData(), leftover.constData()), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, leftover.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    EXPECT_EQ(saveReason(target, "new"), QString());
+    EXPECT_TRUE(QFileInfo(name).isSymLink());
+    ASSERT_EQ(::unlink(leftover.constData()), 0);
+
+    ASSERT_EQ(::link(QFile::encodeName(precious).constData(), leftover.constData()), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, leftover.constData(), times, 0), 0);
+    EXPECT_EQ(saveReason(target, "new"), QString());
+    EXPECT_EQ(readFile(name), old);
+    ASSERT_EQ(::unlink(leftover.constData()), 0);
+    EXPECT_EQ(readFile(precious), old);
+
+    if (::geteuid() != 0)
+        return;
+    writeFile(name, "another user's\r\n");
+    ASSERT_EQ(::chown(leftover.constData(), 65534, 65534), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, leftover.constData(), times, 0), 0);
+    EXPECT_EQ(saveReason(target, "new"), QString());
+    EXPECT_TRUE(QFileInfo::exists(name));
+}
+
 // Open reads regular files only: a pipe with no writer would block the read for good, a device never ends.
+// Save replaces regular files only.
 TEST_F(TextFilePosix, RefusesWhatIsNotARegularFileAtOnce)
 {
     const QString pipe = path(QStringLiteral("pipe.gsc"));
@@ -330,6 +450,18 @@ TEST_F(TextFilePosix, RefusesWhatIsNotARegularFileAtOnce)
         EXPECT_EQ(TextFile::read(c.path, &error), std::nullopt);
         EXPECT_EQ(error, QLatin1String(c.reason));
     }
+    // Nor does Save put a file in the place of one: the pipe stays a pipe, the folder a folder.
+    for (const QString& target : {pipe, folder}) {
+        SCOPED_TRACE(target.toStdString());
+        EXPECT_EQ(saveReason(target, "new"), QLatin1String(target == pipe ? "it is a pipe, not a regular file"
+                                                                          : "it is a folder, not a regular file"));
+    }
+    struct stat status {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+    EXPECT_EQ(QDir(scratch.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("folder.gsc"), QStringLiteral("pipe.gsc")}));
 }
 
 // A real disk that fills part-way through the text: a small memory file system with one page left.
@@ -354,3 +486,153 @@ TEST_F(TextFilePosix, DiskFullPartWayGivesItsReasonAndKeepsTheOldFile)
 }
 
 } // namespace
+
+// Another user, in a child process, swaps a file back and forth between one of their own (mode 0666) and
+// a link to the given file elsewhere, as fast as they can, until the object goes.
+class Swapper {
+public:
+    Swapper(const QString& folder, const QString& name, const QString& elsewhere)
+        : swaps(static_cast<long*>(
+            ::mmap(nullptr, sizeof(long), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)))
+    {
+        const QByteArray where = QFile::encodeName(folder);
+        const QByteArray target = QFile::encodeName(name);
+        const QByteArray link = QFile::encodeName(elsewhere);
+        *swaps = 0;
+        child = ::fork();
+        EXPECT_NE(child, -1) << std::strerror(errno);
+        if (child != 0)
+            return;
+        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0
+            || ::chdir(where.constData()) != 0)
+            ::_exit(3);
+        for (;;) {
+            const int own = ::open("own.tmp", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            if (own >= 0) {
+                ::fchmod(own, 0666);
+                static_cast<void>(::write(own, "the user's own text\n", 20));
+                ::close(own);
+            }
+            ::rename("own.tmp", target.constData());
+            ::symlink(link.constData(), "link.tmp");
+            ::rename("link.tmp", target.constData());
+            __atomic_add_fetch(swaps, 1, __ATOMIC_RELAXED);
+        }
+    }
+    ~Swapper()
+    {
+        stop();
+        ::munmap(swaps, sizeof(long));
+    }
+    Swapper(const Swapper&) = delete;
+    Swapper& operator=(const Swapper&) = delete;
+
+    // Waits until the swapping has begun; false when the child could not become the other user.
+    bool started() const
+    {
+        while (__atomic_load_n(swaps, __ATOMIC_RELAXED) == 0) {
+            int status = 0;
+            if (::waitpid(child, &status, WNOHANG) != 0)
+                return false;
+            ::usleep(1000);
+        }
+        return true;
+    }
+
+    // The number of back-and-forth swaps made, once stopped.
+    long stop()
+    {
+        if (child > 0) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+            child = -1;
+        }
+        return __atomic_load_n(swaps, __ATOMIC_RELAXED);
+    }
+
+private:
+    long* swaps;
+    pid_t child = -1;
+};
+
+// Root saves over and over a file in a folder another user may write, while that user swaps it between
+// a file of their own and a link to a file of root's elsewhere. Root's file never becomes theirs nor
+// writable by all; in a shared sticky folder, where their link is not followed, it is never touched at
+// all. Each kind of folder must see both states of the race, or the test has shown nothing.
+TEST_F(TextFilePosix, AUserSwappingTheFileNeverGetsRootsFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a race with another user's files needs root to make files of two owners";
+    chmod(scratch.path(), 0755);
+    const QString rootsFolder = path(QStringLiteral("roots"));
+    ASSERT_TRUE(QDir().mkpath(rootsFolder));
+    const QString precious = rootsFolder + QStringLiteral("/precious.gsc");
+    const QByteArray preciousName = QFile::encodeName(precious);
+
+    struct Case {
+        const char* folder;
+        uid_t owner;
+        mode_t mode;
+        bool linkFollowed; // README: a link is followed except another user's in a shared sticky folder
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"users",  65534, 0755,  true},
+        {"shared", 0,     01777, false},
+    };
+    // clang-format on
+    constexpr int kSaves = 1000;
+    const QString refusal = QStringLiteral("it is a link that another user made in a shared folder, so it is not "
+                                           "followed; save under another name");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = path(QLatin1String(c.folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.owner, c.owner), 0);
+        chmod(folder, c.mode);
+        const QString target = folder + QStringLiteral("/x.gsc");
+        const QByteArray original = writeFile(precious, "root's own file\r\n");
+        chmod(precious, 0600);
+        struct stat before {};
+        ASSERT_EQ(::stat(preciousName.constData(), &before), 0);
+
+        Swapper swapper(folder, QStringLiteral("x.gsc"), precious);
+        if (!swapper.started())
+            GTEST_SKIP() << "this system does not let the test become user 65534";
+        int throughTheLink = 0;
+        int overTheirFile = 0;
+        int refused = 0;
+        for (int save = 0; save < kSaves; ++save) {
+            const std::string text = "root's save " + std::to_string(save);
+            QString error;
+            const bool saved = TextFile::write(target, text, &error);
+            struct stat now {};
+            ASSERT_EQ(::lstat(preciousName.constData(), &now), 0);
+            ASSERT_EQ(now.st_uid, 0u) << "after save " << save;
+            ASSERT_EQ(now.st_gid, 0u) << "after save " << save;
+            ASSERT_EQ(now.st_mode & 07777, 0600u) << "after save " << save;
+            const QByteArray held = readFile(precious);
+            if (!saved) {
+                ASSERT_EQ(error, refusal);
+                ++refused;
+            } else if (held == QByteArray::fromStdString(text + "\r\n")) {
+                ++throughTheLink;
+            } else {
+                ++overTheirFile;
+            }
+            if (!c.linkFollowed) {
+                ASSERT_EQ(held.toStdString(), original.toStdString()) << "after save " << save;
+                ASSERT_EQ(now.st_ino, before.st_ino) << "after save " << save;
+            } else {
+                ASSERT_TRUE(held == original || held.startsWith("root's save ")) << held.toStdString();
+            }
+        }
+        const long swaps = swapper.stop();
+        std::printf("%s folder: %d saves against %ld swaps: %d through the link, %d over the user's file, "
+                    "%d refused\n",
+                    c.folder, kSaves, swaps, throughTheLink, overTheirFile, refused);
+        EXPECT_GT(overTheirFile, 0) << "the save never met the user's own file";
+        EXPECT_GT(c.linkFollowed ? throughTheLink : refused, 0) << "the save never met the link";
+        EXPECT_EQ(c.linkFollowed ? refused : throughTheLink, 0);
+    }
+}

@@ -66,6 +66,26 @@ TEST_F(TextFileTest, ReadRefusesAFileLargerThan16MiB)
     EXPECT_EQ(failedLoad(over), QStringLiteral("it is larger than 16 MiB"));
 }
 
+// Every file the tool writes, Open reads back: a text that would make a file past Open's limit is refused
+// and nothing is written, while one that makes a file of exactly the limit, its line break included, is saved.
+TEST_F(TextFileTest, RefusesASaveThatOpenCouldNotReadBack)
+{
+    const QString target = path(QStringLiteral("mp_x.gsc"));
+    const QByteArray old = writeFile(target, "old contents\r\n");
+    const std::string over(TextFile::maxReadSize - 1, 'x');
+    EXPECT_EQ(failedSave(target, over),
+              QStringLiteral("the text would make a file of 16777217 bytes, more than the 16 MiB (16777216 bytes) "
+                             "that Open reads, so nothing was written; shorten the longest field, make the text "
+                             "again and save it"));
+    EXPECT_EQ(readFile(target), old);
+    EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_x.gsc")});
+
+    const std::string atLimit(TextFile::maxReadSize - 2, 'x');
+    QString error;
+    ASSERT_TRUE(TextFile::write(target, atLimit, &error)) << error.toStdString();
+    EXPECT_EQ(TextFile::read(target, &error), atLimit + "\r\n") << error.toStdString();
+}
+
 // A save that cannot be done gives the system's reason, and leaves the folder as it was.
 TEST_F(TextFileTest, FailedSavesGiveTheReasonAndLoseNothing)
 {

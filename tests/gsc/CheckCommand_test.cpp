@@ -1,7 +1,9 @@
+#include "ModFolder.h"
 #include "gsc/CheckCommand.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -89,6 +91,25 @@ TEST_F(GscCheckCommand, PrintsEachProblemAsCompilersDoAndExitsByTheWorst)
     EXPECT_EQ(missing.code, 2) << "a file that cannot be read outweighs an error";
 }
 
+TEST_F(GscCheckCommand, NamesAcrossTheModsFilesCountInTheSummaryAndTheExitCode)
+{
+    const examples::ModFolder mod("command");
+    const std::string typo = "main()\n{\n\tmaps\\mp\\mp_test_fx::main();\n\tmaps\\mp\\_laod::main();\n}\n";
+    const std::string map = mod.write("maps/mp/mp_test.gsc", typo).string();
+    const std::string missing = map + ":4:2: warning: no script maps\\mp\\_laod under " + mod.rootText()
+                                + " and no stock script of that name: check the path\n";
+    const Run warned = check({map});
+    EXPECT_EQ(warned.out, missing + "1 file, 0 errors, 1 warning\n");
+    EXPECT_EQ(warned.code, 0) << "the mod may be checked without all of its files";
+
+    mod.write("maps/mp/mp_test.gsc", typo + "main()\n{\n}\n");
+    const Run refused = check({map});
+    EXPECT_EQ(refused.out, missing + map
+                               + ":6:1: error: a second function \"main\" in this file (the first is on line 1): the "
+                                 "game refuses the script; rename or remove one\n1 file, 1 error, 1 warning\n");
+    EXPECT_EQ(refused.code, 1);
+}
+
 TEST_F(GscCheckCommand, AFolderMeansEveryScriptBelowItInOrder)
 {
     write("maps/mp/mp_b.gsc", kEmptyKey);
@@ -112,7 +133,7 @@ TEST_F(GscCheckCommand, AFolderMeansEveryScriptBelowItInOrder)
     EXPECT_EQ(named.out.substr(named.out.find('\n') + 1), "1 file, 1 error, 0 warnings\n");
 }
 
-TEST_F(GscCheckCommand, RefusesFilesLargerThanAnyScriptAndThingsThatAreNotFiles)
+TEST_F(GscCheckCommand, RefusesFilesLargerThanAnyScript)
 {
     const std::string big = write("big.gsc", "");
     fs::resize_file(big, gsc::CheckCommand::kMaxFileSize + 1);
@@ -124,18 +145,118 @@ TEST_F(GscCheckCommand, RefusesFilesLargerThanAnyScriptAndThingsThatAreNotFiles)
     const Run none = check({});
     EXPECT_EQ(none.code, 2);
     EXPECT_FALSE(none.err.empty());
+}
+
+TEST_F(GscCheckCommand, AFolderWithNoScriptChecksNothingAndSaysSo)
+{
+    write("mp/mp_harbor.arena", "{\n\tmap\t\"mp_harbor\"\n}\n");
+    write("maps/readme.txt", "main() {}\n");
+    fs::create_directories(at("maps/mp/empty"));
+    const Run run = check({at("")});
+    EXPECT_EQ(run.err, at("") + ": error: there is no .gsc file in this folder or below it, so nothing was checked\n");
+    EXPECT_EQ(run.out, "0 files, 0 errors, 0 warnings\n");
+    EXPECT_EQ(run.code, 2);
+}
+
+// Arena files are read as the game reads them, not as scripts; a byte-order mark is named as what it is,
+// and the rest of the file is still checked, its columns counted as an editor shows them.
+TEST_F(GscCheckCommand, ChecksEachFileAsWhatItIs)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string bomLine = ":1:1: error: the file starts with a UTF-8 byte-order mark (the bytes EF BB BF), "
+                                "which the game does not accept: save the file again without it (in the editor's "
+                                "encoding choice, \"UTF-8 without BOM\" or \"ANSI\")\n";
+    const std::string arena = "{\n\tmap\t\t\"mp_harbor\"\n\tlongname\t\"Harbor\"\n\tgametype\t\"dm tdm\"\n}\n\n"
+                              "{\n\tmap\t\t\"mp_docks\"\n\tgametype\t\"sd\"\n}\n";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string lines; // each problem's line, after the path
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"mp_harbor.arena", arena, "", 0},
+        {"MP_DOCKS.ARENA", "{\n\tmap\t\"mp_docks\"\n",
+         ":2:1: error: arena file: the block opened on line 1 is not closed with }\n", 1},
+        {"mp_bom.arena", bom + arena, bomLine, 1},
+        {"mp_bom.gsc", bom + kClean, bomLine, 1},
+        {"mp_bom_broken.gsc", bom + "main() { a = 1 }\n", bomLine + ":1:15: error: missing \";\" after the statement\n",
+         1},
+    };
+    for (const Case& c : cases) {
+        const std::string path = write(c.name, c.bytes);
+        const Run run = check({path});
+        std::string expected;
+        for (std::size_t from = 0; from < c.lines.size(); from = c.lines.find('\n', from) + 1)
+            expected += path + c.lines.substr(from, c.lines.find('\n', from) + 1 - from);
+        const auto errors = std::count(c.lines.begin(), c.lines.end(), '\n');
+        EXPECT_EQ(run.out, expected + "1 file, " + std::to_string(errors) + (errors == 1 ? " error" : " errors")
+                               + ", 0 warnings\n")
+            << c.name;
+        EXPECT_EQ(run.err, "") << c.name;
+        EXPECT_EQ(run.code, c.code) << c.name;
+    }
+}
+
+// Windows names files in UTF-16: a name outside the narrow code page must still be found and read below
+// a folder, as it is when named.
+TEST_F(GscCheckCommand, ReadsNamesOfAnyAlphabet)
+{
+    const fs::path name = fs::path(u8"maps") / u8"mp" / u8"mp_église_港口.gsc";
+    fs::create_directories((root_ / name).parent_path());
+    std::ofstream(root_ / name, std::ios::binary) << kMissingSemicolon;
+    const std::u8string utf8 = (root_ / name).u8string();
+    const std::string path(utf8.begin(), utf8.end());
+    const std::string line = path + ":3:23: error: missing \";\" after the statement\n1 file, 1 error, 0 warnings\n";
+
+    const Run folder = check({at("maps")});
+    EXPECT_EQ(folder.err, "");
+    EXPECT_EQ(folder.out, line);
+    EXPECT_EQ(folder.code, 1);
+    const Run named = check({path});
+    EXPECT_EQ(named.err, "");
+    EXPECT_EQ(named.out, line);
+}
 
 #ifndef _WIN32
-    // Opening a pipe with no writer would wait for ever.
-    const std::string pipe = at("pipe.gsc");
+// Opening a pipe with no writer would wait for ever, and a device may never end: neither is opened,
+// named or found in a folder, and each is said, with the files beside it checked all the same.
+TEST_F(GscCheckCommand, ThingsThatAreNotFilesAreReportedUnopened)
+{
+    const std::string pipe = at("maps/pipe.gsc");
+    fs::create_directories(at("maps"));
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    // Named, it is refused; in a folder, it is passed over.
-    const Run fifo = check({pipe, at("")});
-    EXPECT_EQ(fifo.err, pipe + ": error: cannot read: it is not a file or a folder\n" + big
-                            + ": error: cannot read: it is larger than 16 MiB, which no map script is\n");
-    EXPECT_EQ(fifo.code, 2);
-    EXPECT_EQ(check({"/dev/null"}).code, 2);
-#endif
+    fs::create_symlink("/dev/null", at("maps/null.gsc"));
+    fs::create_symlink(at("maps/gone"), at("maps/gone.gsc"));
+    fs::create_directory_symlink(at("maps"), at("maps/loop.gsc"));
+    const std::string clean = write("maps/mp_clean.gsc", kClean);
+
+    const Run folder = check({at("maps")});
+    EXPECT_EQ(folder.err, at("maps/gone.gsc") + ": error: cannot read: it is a link to nothing that exists\n"
+                              + at("maps/null.gsc")
+                              + ": error: cannot read: it is a link to a device, not a file; skipped unopened\n" + pipe
+                              + ": error: cannot read: it is a pipe (FIFO), not a file; skipped unopened\n");
+    EXPECT_EQ(folder.out, "1 file, 0 errors, 0 warnings\n") << "the script beside them is checked";
+    EXPECT_EQ(folder.code, 2);
+
+    const Run named = check({pipe, "/dev/null"});
+    EXPECT_EQ(named.err, pipe
+                             + ": error: cannot read: it is a pipe (FIFO), not a file; skipped unopened\n"
+                               "/dev/null: error: cannot read: it is a device, not a file; skipped unopened\n");
+    EXPECT_EQ(named.code, 2);
 }
+
+// A line break in a name would split its problem's line in two, and an editor would link neither half.
+TEST_F(GscCheckCommand, ControlCharactersInAPathAreEscaped)
+{
+    write("maps/mp_\nharbor\t\x1b.gsc", kMissingSemicolon);
+    const Run run = check({at("maps")});
+    EXPECT_EQ(run.out, at("maps")
+                           + "/mp_\\nharbor\\t\\x1B.gsc:3:23: error: missing \";\" after the statement\n"
+                             "1 file, 1 error, 0 warnings\n");
+    const Run missing = check({at("gone\r\n.gsc")});
+    EXPECT_EQ(missing.err, at("gone\\r\\n.gsc") + ": error: cannot read: there is no such file or folder\n");
+}
+#endif
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LineBreaks.h"
 #include "MapScriptExample.h"
+#include "gsc/Lexer.h"
 #include "gsc/Parser.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,43 @@ on_spawn()
 }
 )gsc";
 
+// Every construct of the games' language beyond the map scripts': animations, casts, developer
+// functions, do-while, left-out arguments, ?:, the other number forms and operators.
+const char* const kWholeLanguage = R"gsc(#include maps\mp\_utility;
+#using_animtree("generic_human");
+
+/#
+skipmission()
+{
+	level.skip = true;
+}
+#/
+
+main()
+{
+	self UseAnimTree(#animtree);
+	self setanimknobrestart(, level.scr_anim["willyjeep"]["wheel_idle"][0]);
+	PlayTransitionAnimation(%stand_alert2aim, "stand", "stop", 1);
+	pauseUntilTime = gettime() + (int)duration * 1000;
+	wait ((float)crossblendTime) / 2;
+	setExpFog(0.0001, (float)r/(float)255, 0.5, 0.5, 0);
+	i = 0;
+	do
+	{
+		i++;
+	} while (i < 10);
+	level.side = isDefined(level.side) ? level.side : "allies";
+	level.mask = 0x10 | 1e3;
+	level.mask <<= 2;
+	level.mask >>= 1;
+	breakpoint;
+	waittillframeend;
+	getent("door", "targetname") delete();
+	self thread [[level.onSpawn]](1);
+	level notify("started");
+};
+)gsc";
+
 struct Shape {
     const char* name;
     std::string source;
@@ -205,6 +243,26 @@ TEST(GscParser, AcceptsTheScriptsMappersShip)
         {"thread with a path", inMain("thread maps\\mp\\_fx::loopfx(\"a\", (0,0,0), 1);")},
         {"method call with a local reference", inMain("self ::spawn();")},
         {"negative numbers and unary chains", inMain("x = - -1; y = !!x; z = ~-x;")},
+        {"the whole language", kWholeLanguage},
+        {"animation reference", inMain("PlayTransitionAnimation(%stand_alert2aim, \"stand\", \"stop\", 1);")},
+        {"animation tree", inMain("self UseAnimTree(#animtree);")},
+        {"cast of a bracketed value", inMain("pauseUntilTime = gettime() + (int) (duration * 1000);")},
+        {"cast in brackets", inMain("wait ((float)crossblendTime) / 2;")},
+        {"casts in arguments", inMain("setExpFog(0.0001, (float)r/(float)255, 0, 0, 0);")},
+        {"a variable named int in brackets", inMain("x = (int) + 1;")},
+        {"developer block around functions", "/#\nskipmission()\n{\n\tlevel.skip = 1;\n}\n#/\nmain()\n{\n}\n"},
+        {"do while", inMain("do { i++; } while (i < 10);")},
+        {"left-out first argument", inMain("self setanimknobrestart(, level.scr_anim[\"jeep\"][num]);")},
+        {"left-out middle argument", inMain("f(1, , 3);")},
+        {"conditional value", inMain("x = a ? b : c ? d : e; y = (a ? 1 : 2) + 3;")},
+        {"breakpoint", inMain("breakpoint;")},
+        {"number forms", inMain("x = 1e3 + 1.5e-3 + 2E+2 + 0x10 + 0XfF;")},
+        {"compound shifts", inMain("x <<= 2; x >>= 1;")},
+        {"semicolon after a function", "main()\n{\n};\nspawn(){};"},
+        {"method call on a call's result", inMain("f() g(); getent(\"x\", \"targetname\") delete();")},
+        {"calls on the next line", inMain("maps\\mp\\_load::main()\n\tambientPlay(\"ambient_france\");")},
+        {"pointer call with thread", inMain("self thread [[level.onSpawn]](1); thread [[f]]();")},
+        {"waits", inMain("wait 1; wait(0.05); wait level.delay * 2;")},
     };
     for (const Shape& shape : shapes) {
         for (bool crlf : {false, true}) {
@@ -274,6 +332,24 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
          "while"},
         {"thread of a non-call", inMain("\tthread foo;"), 3, 12, "missing \"(\" after the function name \"foo\"", "(",
          ";"},
+        {"two values side by side", inMain("\ta = 1 b = 2;"), 3, 7, "missing \";\" after the statement", ";", "b"},
+        {"a field then the next assignment", inMain("\tendPos = endnode.origin\n\tnextPos = endPos + (0, 0, 1);"), 3,
+         25, "missing \";\" after the statement", ";", "nextPos"},
+        {"a name after self with no call", inMain("\tendPos = self endnode.origin + (0,0,1);"), 3, 15,
+         "missing \";\" after the statement", ";", "endnode"},
+        {"function without its closing brace", "main()\n{\n\tf();\n\nspawn(a)\n{\n\tg();\n}\n", 5, 1,
+         "the function \"main\" that begins on line 1 is not closed with \"}\" before the next function, \"spawn\", "
+         "begins",
+         "}", "spawn"},
+        {"developer block around functions left open", "/#\nf()\n{\n}\n", 4, 2,
+         "missing \"#/\" to close the \"/#\" of line 1 before the end of the file", "#/", ""},
+        {"do while without its semicolon", inMain("\tdo { i++; } while (i < 3)"), 3, 27,
+         "missing \";\" after the \"while\" of the \"do\" loop", ";", "}"},
+        {"conditional without its second value", inMain("\tx = a ? b;"), 3, 11,
+         "missing \":\" between the two values of \"?\"", ":", ";"},
+        {"function head without its closing bracket", "main(\n{\n}\n", 1, 6,
+         "missing \")\" after the parameters of \"main\"", ")", "{"},
+        {"argument left out at the end", inMain("\tf(1, );"), 3, 7, "expected a value here, found \")\"", "", ")"},
     };
     for (const Broken& c : cases) {
         const ParseResult result = Parser::parse(c.source);
@@ -412,6 +488,207 @@ TEST(GscParser, WalksEveryStatementAndExpressionNestedInBlocksLoopsAndCases)
     EXPECT_EQ(spin->head, "spin(angle, time)");
     ASSERT_EQ(spin->parameters.size(), 2u);
     EXPECT_EQ(spin->parameters[1].name, "time");
+}
+
+std::vector<const Expression*> expressionsOf(const gsc::Script& script, ExpressionKind kind)
+{
+    std::vector<const Expression*> found;
+    script.forEachExpression([&](const Expression& e) {
+        if (e.kind == kind)
+            found.push_back(&e);
+    });
+    return found;
+}
+
+TEST(GscParser, KeepsEachConstructOfTheWholeLanguageInTheTree)
+{
+    const std::string source = kWholeLanguage;
+    const ParseResult result = Parser::parse(source);
+    ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
+    const gsc::Script& script = result.script;
+
+    ASSERT_EQ(script.functions.size(), 2u) << "the developer function is one of the script's";
+    EXPECT_EQ(script.functions[0].name, "skipmission");
+    EXPECT_EQ(expressionsOf(script, ExpressionKind::Animtree).size(), 1u);
+
+    const std::vector<const Expression*> animations = expressionsOf(script, ExpressionKind::AnimationRef);
+    ASSERT_EQ(animations.size(), 1u);
+    EXPECT_EQ(animations[0]->text, "stand_alert2aim");
+    EXPECT_EQ(written(source, animations[0]->begin, animations[0]->end), "%stand_alert2aim");
+
+    // (int)duration * 1000 casts duration alone; (float)r/(float)255 is a division of two casts.
+    const std::vector<const Expression*> casts = expressionsOf(script, ExpressionKind::Cast);
+    ASSERT_EQ(casts.size(), 4u);
+    EXPECT_EQ(casts[0]->text, "int");
+    EXPECT_TRUE(casts[0]->right->isIdentifier("duration"));
+    EXPECT_EQ(written(source, casts[2]->begin, casts[2]->end), "(float)r");
+    EXPECT_EQ(casts[3]->right->text, "255");
+
+    const std::vector<const Expression*> omitted = expressionsOf(script, ExpressionKind::Omitted);
+    ASSERT_EQ(omitted.size(), 1u);
+    const std::vector<const Statement*> calls = statementsOf(script, StatementKind::Call);
+    ASSERT_GE(calls.size(), 2u);
+    ASSERT_EQ(calls[1]->expression->arguments.size(), 2u);
+    EXPECT_EQ(calls[1]->expression->arguments[0], omitted[0]) << "the first argument is the one left out";
+
+    const std::vector<const Expression*> conditionals = expressionsOf(script, ExpressionKind::Conditional);
+    ASSERT_EQ(conditionals.size(), 1u);
+    EXPECT_TRUE(conditionals[0]->object->isCallOf("isDefined"));
+    EXPECT_EQ(conditionals[0]->left->kind, ExpressionKind::Member);
+    EXPECT_EQ(conditionals[0]->right->value, "allies");
+
+    const std::vector<const Statement*> loops = statementsOf(script, StatementKind::DoWhile);
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_EQ(loops[0]->body->kind, StatementKind::Block);
+    EXPECT_EQ(loops[0]->expression->text, "<");
+    EXPECT_EQ(statementsOf(script, StatementKind::Breakpoint).size(), 1u);
+
+    std::vector<std::string_view> numbers;
+    std::vector<std::string_view> assignments;
+    for (const Statement* s : statementsOf(script, StatementKind::Assignment)) {
+        assignments.push_back(s->text);
+        if (s->expression->kind == ExpressionKind::Binary && s->expression->text == "|")
+            numbers = {s->expression->left->text, s->expression->right->text};
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string_view>{"0x10", "1e3"}));
+    EXPECT_NE(std::find(assignments.begin(), assignments.end(), "<<="), assignments.end());
+    EXPECT_NE(std::find(assignments.begin(), assignments.end(), ">>="), assignments.end());
+    EXPECT_EQ(expressionsOf(script, ExpressionKind::Float).size(), 4u) << "1e3 among the floats";
+}
+
+// A mistake early in a file hides nothing after it: every broken statement is reported, to the last line.
+TEST(GscParser, ReadsOnToTheEndOfTheFileAfterAnyNumberOfErrors)
+{
+    std::string many = "main()\n{\n";
+    for (int i = 0; i < 150; ++i)
+        many += "\tx = ;\n";
+    const ParseResult manyErrors = Parser::parse(many + "}\n");
+    ASSERT_EQ(manyErrors.errors.size(), 150u);
+    EXPECT_EQ(manyErrors.errors.back().position.line, 152);
+
+    // Past 1000 errors the file is no script gone wrong in places: the check stops, and says what it left.
+    std::string garbage = "main()\n{\n";
+    for (int i = 0; i < 1500; ++i)
+        garbage += "\tx = ;\n";
+    const ParseResult stopped = Parser::parse(garbage + "}\n");
+    ASSERT_EQ(stopped.errors.size(), 1001u);
+    EXPECT_EQ(stopped.errors[999].position.line, 1002);
+    EXPECT_EQ(stopped.errors.back().position.line, 1003);
+    EXPECT_EQ(stopped.errors.back().message,
+              "after 1000 errors the check stops reading here: lines 1003 to 1503 are not read");
+
+    // An error outside any function: the functions after it are still read and checked.
+    const ParseResult outside = Parser::parse("wait 1;\nmain()\n{\n\tx = ;\n}\nspawn()\n{\n}\n");
+    ASSERT_EQ(outside.errors.size(), 2u) << describe(outside.errors);
+    EXPECT_EQ(outside.errors[0].position.line, 1);
+    EXPECT_EQ(outside.errors[1].position.line, 4);
+    EXPECT_EQ(outside.script.functions.size(), 2u);
+
+    // A function left open: the next one is still read, and its own error reported.
+    const ParseResult unclosed = Parser::parse("main()\n{\n\tif (x)\n\t{\n\t\tf();\n\nspawn()\n{\n\tx = ;\n}\n");
+    ASSERT_EQ(unclosed.errors.size(), 2u) << describe(unclosed.errors);
+    EXPECT_EQ(unclosed.errors[0].position.line, 7);
+    EXPECT_EQ(unclosed.errors[1].position.line, 9);
+    ASSERT_EQ(unclosed.script.functions.size(), 2u);
+    EXPECT_EQ(unclosed.script.functions[1].name, "spawn");
+}
+
+TEST(GscParser, WarnsOfALikelyMissingSemicolonAndOfCastsCod2Refuses)
+{
+    const std::string source = inMain("\tmaps\\mp\\_load::main()\n\tambientPlay(\"ambient_france\");\n"
+                                      "\tgetent(\"x\", \"targetname\") delete();\n"
+                                      "\tx = (int)y;");
+    const ParseResult result = Parser::parse(source);
+    ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
+    ASSERT_EQ(result.warnings.size(), 2u) << describe(result.warnings);
+    const Diagnostic& semicolon = result.warnings[0];
+    EXPECT_EQ(semicolon.severity, gsc::Severity::Warning);
+    EXPECT_EQ((semicolon.position), (gsc::Position{3, 23, source.find("()\n\tambientPlay") + 2}));
+    EXPECT_EQ(semicolon.message, "a \";\" is probably missing after this call: without it, the call on the next "
+                                 "line is made on what this one returns");
+    const Diagnostic& cast = result.warnings[1];
+    EXPECT_EQ(cast.position.line, 6);
+    EXPECT_EQ(cast.position.column, 6);
+    EXPECT_EQ(cast.message, "CoD and UO read the cast \"(int)\", but CoD2's compiler refuses casts: leave it out of "
+                            "a script for CoD2");
+}
+
+// One edit that breaks a fixture of the language: the error is on the edited line (a brace left out
+// may show where the block it left open ends, so it only has to give an error). An "=" taken out before
+// a call leaves a method call, `level._effect["fire"] loadfx(...)`, which the game reads: not an edit
+// that breaks the script.
+TEST(GscParser, EveryDeletedBracketQuoteOrEqualsSignIsAnError)
+{
+    int mutations = 0;
+    for (const char* fixture : {kStockCod, kCod2Main, kCustomScript, kWholeLanguage}) {
+        const std::string source = fixture;
+        ASSERT_TRUE(Parser::parse(source).errors.empty());
+        std::vector<gsc::Token> tokens;
+        gsc::Lexer lexer(source);
+        for (gsc::Token t = lexer.next(); t.kind != gsc::TokenKind::End; t = lexer.next())
+            tokens.push_back(t);
+        tokens.push_back({});
+        for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+            const gsc::Token& t = tokens[i];
+            const gsc::Token& after = tokens[i + 1];
+            const bool callAfter = after.kind == gsc::TokenKind::Path
+                                   || (after.kind == gsc::TokenKind::Identifier && i + 2 < tokens.size()
+                                       && tokens[i + 2].is(gsc::Symbol::LeftParen));
+            std::vector<std::size_t> cuts;
+            if (t.is(gsc::Symbol::RightParen) || t.is(gsc::Symbol::RightBracket) || t.is(gsc::Symbol::RightBrace)
+                || (t.is(gsc::Symbol::Assign) && !callAfter))
+                cuts.push_back(t.position.offset);
+            if (t.kind == gsc::TokenKind::String || t.kind == gsc::TokenKind::LocalizedString)
+                cuts.insert(cuts.end(), {t.position.offset + t.text.find('"'), t.position.offset + t.text.size() - 1});
+            for (std::size_t cut : cuts) {
+                const std::string broken = source.substr(0, cut) + source.substr(cut + 1);
+                const ParseResult result = Parser::parse(broken);
+                const bool onItsLine = std::any_of(
+                    result.errors.begin(), result.errors.end(),
+                    [&](const Diagnostic& d) { return d.position.line == t.position.line; });
+                const bool brace = t.is(gsc::Symbol::RightBrace);
+                EXPECT_TRUE(brace ? !result.errors.empty() : onItsLine)
+                    << "'" << source[cut] << "' taken out of line " << t.position.line << ":\n"
+                    << describe(result.errors);
+                ++mutations;
+            }
+        }
+    }
+    EXPECT_GT(mutations, 250);
+}
+
+// Edits that keep a script as the game reads it give no error: an extra ";" after each statement, a
+// comment between any two tokens, a line break between any two.
+TEST(GscParser, ExtraSemicolonsCommentsAndLineBreaksBetweenTokensChangeNothing)
+{
+    const auto between = [](const std::string& source, const std::string& gap) {
+        std::string out;
+        gsc::Lexer lexer(source);
+        bool afterPercent = false;
+        for (gsc::Token t = lexer.next(); t.kind != gsc::TokenKind::End; t = lexer.next()) {
+            // `%name` is one animation only with nothing between.
+            if (!out.empty() && !afterPercent)
+                out += gap;
+            out += t.text;
+            afterPercent = t.is(gsc::Symbol::Percent);
+        }
+        return out;
+    };
+    for (const char* fixture : {kStockCod, kCod2Main, kCustomScript, kWholeLanguage}) {
+        std::string semicolons = fixture;
+        // Not before an `else`, whose `if` the extra statement would end.
+        for (std::size_t at = semicolons.find(";\n"); at != std::string::npos; at = semicolons.find(";\n", at + 3))
+            if (semicolons.substr(std::min(semicolons.find_first_not_of(" \t\n", at + 1), semicolons.size()), 4)
+                != "else")
+                semicolons.insert(at, ";");
+        const std::string edits[] = {semicolons, between(fixture, " /* a note */ "), between(fixture, "\n"),
+                                     between(fixture, "\t// a note\n")};
+        for (const std::string& edited : edits) {
+            const ParseResult result = Parser::parse(edited);
+            EXPECT_TRUE(result.errors.empty()) << edited.substr(0, 80) << ":\n" << describe(result.errors);
+            EXPECT_EQ(result.script.functions.size(), Parser::parse(fixture).script.functions.size());
+        }
+    }
 }
 
 TEST(GscParser, StringsKeepTheirTextAndTheirValueWithoutEscapes)

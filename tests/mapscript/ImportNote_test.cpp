@@ -2,40 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace {
 
 using mapscript::ImportNote;
 
-TEST(ImportNote, CountsAlikeLabelsInTheOrderFirstSeenAndNamesAtMostThreeThings)
+TEST(ImportNote, SaysHowManyFieldsTheFileHasAndThatTheRestIsKept)
 {
     struct Case {
-        const char* what;
-        std::vector<std::string> leftOut;
-        std::vector<std::string> kept;
+        std::size_t fields;
+        std::size_t statements;
+        std::size_t functions;
         std::string note;
     };
-    const std::string head = "Imported from mp_x.gsc: ";
     // clang-format off
     const Case cases[] = {
-        {"nothing left out", {}, {"loadfx"}, ""},
-        {"one statement", {"setExpFog"}, {}, head + "1 statement has no field here and is not kept \u2014 setExpFog"},
-        {"one more of a kind kept", {"loadfx"}, {"loadfx"},
-         head + "1 statement has no field here and is not kept \u2014 1 more loadfx"},
-        {"three groups, counted in any letter case",
-         {"setExpFog", "loadfx", "setcvar", "LoadFX", "setExpFog", "loadfx"}, {"loadFx", "setCullFog"},
-         head + "6 statements have no field here and are not kept \u2014 2 setExpFog, 3 more loadfx, setcvar"},
-        {"four groups: two, then the others",
-         {"setExpFog", "loadfx", "loadfx", "loadfx", "if", "setcvar", "setcvar", "function rotate()"}, {"loadfx"},
-         head + "8 statements have no field here and are not kept \u2014 setExpFog, 3 more loadfx, 4 others"},
-        {"four groups of one", {"a", "b", "c", "d"}, {},
-         head + "4 statements have no field here and are not kept \u2014 a, b, 2 others"},
+        {9,  24, 13, "mp_x.gsc: 9 of the form's fields are in this file; its other 24 statements and 13 functions are kept as they are"},
+        {1,   1,  1, "mp_x.gsc: 1 of the form's fields is in this file; its other 1 statement and 1 function are kept as they are"},
+        {32,  0,  0, "mp_x.gsc: 32 of the form's fields are in this file; it holds nothing else"},
+        {3,   1,  0, "mp_x.gsc: 3 of the form's fields are in this file; its other 1 statement is kept as it is"},
+        {3,   0,  2, "mp_x.gsc: 3 of the form's fields are in this file; its other 2 functions are kept as they are"},
     };
     // clang-format on
     for (const Case& c : cases)
-        EXPECT_EQ(ImportNote::of("mp_x.gsc", c.leftOut, c.kept), c.note) << c.what;
+        EXPECT_EQ(ImportNote::of("mp_x.gsc", c.fields, c.statements, c.functions), c.note);
 }
 
 } // namespace

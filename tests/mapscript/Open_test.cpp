@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "files/TextFile.h"
 #include "shell/ChoiceDialog.h"
 #include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <functional>
@@ -147,6 +149,39 @@ TEST_F(Open, AHugeFieldKeepsEveryCharacterThroughSaveAndOpen)
     EXPECT_EQ(readFile(path("again.gsc")), bytes);
 }
 
+// A field pasted with 16 MiB makes a script Open would refuse: Save says so and writes nothing, and the
+// same script with the field cut to fit saves and opens again.
+TEST_F(Open, SaveRefusesAScriptLargerThanOpenReads)
+{
+    auto* x = control<shell::FieldBox>(WindowId::MapGsc, "txtX");
+    x->setFieldText(QString(files::TextFile::maxReadSize, QLatin1Char('7')));
+    checkWork();
+    const QString target = path("huge.gsc");
+    shell::MessageBox::setNextAnswer();
+    saveScript(target);
+    const QString message = shell::MessageBox::takeLastText();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("The file \"%1\" could not be saved: the text would make a file of ")
+                                       .arg(QDir::toNativeSeparators(target))))
+        << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QStringLiteral("so nothing was written; shorten the longest field, make the text "
+                                                "again and save it")))
+        << message.toStdString();
+    EXPECT_TRUE(entries(scratch.path()).isEmpty());
+
+    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("a file of (\\d+) bytes")).match(message);
+    const qsizetype over = size.captured(1).toLongLong() - files::TextFile::maxReadSize;
+    ASSERT_GT(over, 0) << message.toStdString();
+    x->setFieldText(QString(files::TextFile::maxReadSize - over, QLatin1Char('7')));
+    checkWork();
+    shell::MessageBox::setNextAnswer();
+    saveScript(target);
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    EXPECT_EQ(readFile(target).size(), files::TextFile::maxReadSize);
+    EXPECT_EQ(open(target), QString());
+    EXPECT_EQ(control<shell::FieldBox>(WindowId::MapGsc, "txtX")->fieldText().size(),
+              files::TextFile::maxReadSize - over);
+}
+
 // Open of a huge field grows with the file, not with its square: the box lays out only what it shows.
 TEST_F(Open, TakesTimeInProportionToTheFile)
 {
@@ -223,7 +258,7 @@ TEST_F(Open, SaveOffersMapScriptsAndTheScriptLastOpenedOrSaved)
     EXPECT_EQ(saveDialogOffers().second, QStringLiteral("mp_bay.gsc")) << "an arena file is no script";
     writeFile(path("mp_dunes.gsc"), "main()\n{\n\tsetExpFog(0.0001, 0.55, 0.6, 0.55, 0);\n}\n");
     open(path("mp_dunes.gsc"));
-    EXPECT_EQ(saveDialogOffers().second, QString()) << "an import suggests no file it would replace";
+    EXPECT_EQ(saveDialogOffers().second, QStringLiteral("mp_dunes.gsc")) << "Save keeps all of an opened file";
 
     restart();
     windows().show(WindowId::MapGsc);
@@ -231,9 +266,9 @@ TEST_F(Open, SaveOffersMapScriptsAndTheScriptLastOpenedOrSaved)
     EXPECT_EQ(saveDialogOffers().second, QString()) << "a new run suggests nothing";
 }
 
-// A mapper's own CoD2 main, with more than the form holds: the fields it has are filled, the rest is
-// named in a note, and Save asks before writing over that file.
-TEST_F(Open, AnyMainMapScriptIsImportedAndSavingOverItAsksFirst)
+// A mapper's own CoD2 main, with more than the form holds: the fields it has are filled, a line under
+// the form says so, and Save writes over the file without a question, since it keeps the rest.
+TEST_F(Open, AnyMainMapScriptOpensIntoTheFormAndSavesOverItselfWithoutAQuestion)
 {
     const QByteArray mine = "#include maps\\mp\\_utility;\n"
                             "\n"
@@ -258,11 +293,10 @@ TEST_F(Open, AnyMainMapScriptIsImportedAndSavingOverItAsksFirst)
                             "\tself rotateyaw(360, 4);\n"
                             "}\n";
     writeFile(path("mp_dunes.gsc"), mine);
-    const QString note = open(path("mp_dunes.gsc"));
-    EXPECT_TRUE(note.startsWith(QStringLiteral("Imported from mp_dunes.gsc: "))) << note.toStdString();
-    EXPECT_TRUE(note.endsWith(QStringLiteral("5 statements have no field here and are not kept \u2014 #include, 1 more "
-                                             "loadfx, 3 others")))
-        << note.toStdString();
+    EXPECT_EQ(open(path("mp_dunes.gsc")), QString()) << "no message box";
+    EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
+              QStringLiteral("mp_dunes.gsc: 14 of the form's fields are in this file; its other 3 statements and 1 "
+                             "function are kept as they are"));
     EXPECT_EQ(box("txtAlias")->text(), QStringLiteral("[\"dust\"]"));
     EXPECT_EQ(box("txtPathFx")->text(), QStringLiteral("(\"fx/fire/ground_fire_med.efx\");"));
     EXPECT_EQ(box("txtX")->text(), QStringLiteral("-1200,"));
@@ -273,26 +307,18 @@ TEST_F(Open, AnyMainMapScriptIsImportedAndSavingOverItAsksFirst)
     EXPECT_EQ(pickList("cboDivision")->currentText(), QStringLiteral("commando"));
     EXPECT_EQ(box("Text5")->text(), QString()) << "no setCullFog in the file";
 
-    shell::FileDialog::setNextFileName(path("mp_dunes.gsc"));
-    shell::MessageBox::setNextAnswer(false);
-    trigger(WindowId::MapGsc, "mnuSave");
-    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("would be lost")));
-    EXPECT_EQ(readFile(path("mp_dunes.gsc")), mine) << "No keeps the file";
-
-    shell::FileDialog::setNextFileName(path("mp_dunes.gsc"));
-    shell::MessageBox::setNextAnswer(true);
-    trigger(WindowId::MapGsc, "mnuSave");
-    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("would be lost")));
-    EXPECT_EQ(readFile(path("mp_dunes.gsc")), composed().toUtf8() + "\r\n") << "Yes saves the form's script";
+    saveScript(path("mp_dunes.gsc"));
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString()) << "no question";
+    EXPECT_EQ(readFile(path("mp_dunes.gsc")), mine);
 }
 
-// What editors commonly do to a file: it still opens into exactly the fields it was saved from.
+// What editors commonly do to a file: it still opens into exactly the fields it was saved from, and
+// Check Work shows it as the editor left it.
 TEST_F(Open, TheToolsOwnFileOpensAfterAnEditorsChanges)
 {
     composeOwnScript();
     box("txtMain")->setText(QStringLiteral("main()"));
     checkWork();
-    const QString saved = composed();
     saveScript(path("mp_harbor.gsc"));
     const QByteArray bytes = readFile(path("mp_harbor.gsc"));
     // clang-format off
@@ -308,8 +334,10 @@ TEST_F(Open, TheToolsOwnFileOpensAfterAnEditorsChanges)
         writeFile(path("edited.gsc"), edited);
         restart();
         windows().show(WindowId::MapGsc);
-        EXPECT_EQ(open(path("edited.gsc")), QString()) << "nothing is left out";
-        EXPECT_EQ(composed(), saved);
+        EXPECT_EQ(open(path("edited.gsc")), QString());
+        EXPECT_EQ(box("txtXone")->text(), QStringLiteral("-120,"));
+        EXPECT_EQ(pickList("cboG_Division")->currentText(), QString::fromUtf8("fallschirmj\xC3\xA4ger"));
+        EXPECT_EQ(composed().toUtf8(), edited) << "Check Work shows the file as the editor left it";
     }
 }
 

@@ -1,8 +1,11 @@
 #include "MapScriptExample.h"
+#include "ModFolder.h"
+#include "gsc/CheckCommand.h"
 #include "mapscript/ScriptCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -59,7 +62,7 @@ std::string describe(const std::vector<ScriptCheck::Problem>& problems)
 
 std::vector<ScriptCheck::Problem> problemsOf(const mymapgsc& record)
 {
-    return ScriptCheck::of(record, record.sHead(), kFields);
+    return ScriptCheck::of(record, mapscript::ComposedScript::of(record), kFields);
 }
 
 TEST(ScriptCheck, ThePunctuatedDefaultsWithThePickListsUsedHaveNoProblem)
@@ -118,6 +121,52 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
             EXPECT_EQ(problems[0].message, c.message);
         }
     }
+}
+
+// What --check prints for the file, as Check Work words a problem of the first effect file's field.
+std::string commandLineCheck(const std::filesystem::path& file)
+{
+    std::ostringstream out;
+    std::ostringstream err;
+    gsc::CheckCommand::run({file.string()}, out, err);
+    std::string problems;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        for (const std::string kind : {"error: ", "warning: "})
+            if (const std::size_t at = line.find(": " + kind); at != std::string::npos)
+                problems += kind + "First effect file: " + line.substr(at + 2 + kind.size()) + ".\n";
+    return problems;
+}
+
+// A call typed into a field names a script of the mod the script was opened from: Check Work and --check
+// report the same problems, each marked on the field that holds it.
+TEST(ScriptCheck, AgreesWithTheCommandLineCheckOnTheModsScripts)
+{
+    const examples::ModFolder mod("checkwork");
+    mymapgsc record = examples::pickListsUsedRecord();
+    record.pathfx = "(\"fx/fire/tinybon.efx\"); maps\\mp\\_laod::main();";
+    std::string script = record.sHead();
+    std::filesystem::path file = mod.write("maps/mp/mp_test.gsc", script);
+    const auto warned = ScriptCheck::of(record, mapscript::ComposedScript::of(record), kFields, file);
+    EXPECT_EQ(describe(warned), commandLineCheck(file));
+    ASSERT_EQ(warned.size(), 1u);
+    EXPECT_EQ(warned[0].field, &mymapgsc::pathfx);
+    EXPECT_NE(warned[0].message.find("no script maps\\mp\\_laod under"), std::string::npos) << warned[0].message;
+
+    // Composed and never opened, the script knows only the stock scripts.
+    EXPECT_EQ(describe(problemsOf(record)),
+              "warning: First effect file: no stock script of the name maps\\mp\\_laod, and this script is in no mod "
+              "folder (one holding \"maps\") to look in: check the path.\n");
+
+    // A field the game refuses shows its error alone, which is --check's error.
+    record.pathfx = "(\"fx/fire/tinybon.efx\"); maps\\mp\\mp_test_fx::mian(); maps\\mp\\_laod::main();";
+    script = record.sHead();
+    file = mod.write("maps/mp/mp_test.gsc", script);
+    const auto refused = ScriptCheck::of(record, mapscript::ComposedScript::of(record), kFields, file);
+    ASSERT_EQ(refused.size(), 1u) << describe(refused);
+    EXPECT_TRUE(refused[0].error);
+    const std::string command = commandLineCheck(file);
+    EXPECT_EQ(command.substr(0, command.find('\n') + 1), describe(refused)) << command;
 }
 
 } // namespace

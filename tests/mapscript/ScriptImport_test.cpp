@@ -317,7 +317,8 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
           {&mymapgsc::layout1, "mp_a"}},
          {"game[\"russian_soldiertype\"]", "game[\"\"]", "game[\"axis\"]", "game[\"allies\"]", "game[\"defenders\"]",
           "game[\"hint\"]", "game[\"Allies\"]"}},
-        {"statements in blocks are not taken; an empty statement is passed over",
+        {"the form's statements in if and plain blocks are taken, not in developer blocks; an empty statement is "
+         "passed over",
          inMain("if (getcvar(\"x\") == \"\")\n{\n\tsetCullFog(0, 1, 2, 3, 4, 5);\n}\n"
                 "{ ambientPlay(\"a\"); }\n"
                 "/# level._effect[\"a\"] = loadfx(\"b\"); #/\n"
@@ -325,7 +326,14 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
                 "wait .05;\n"
                 "level.count++;\n"
                 "[[level.onStart]]();\n"),
-         {{&mymapgsc::sMain, "main()"}},
+         {{&mymapgsc::sMain, "main()"},
+          {&mymapgsc::a, "0,"},
+          {&mymapgsc::b, "1,"},
+          {&mymapgsc::c, "2,"},
+          {&mymapgsc::d, "3,"},
+          {&mymapgsc::e, "4,"},
+          {&mymapgsc::f, "5"},
+          {&mymapgsc::Ambient, "a"}},
          {"if", "{ }", "/# #/", "wait", "level.count++", "[[level.onStart]]"}},
         {"a loopfx with more arguments than three",
          inMain("maps\\mp\\_fx::loopfx(\"a\", (1, 2, 3), 4,\n\t(0, 0, 1), 5, 6);\n"
@@ -347,16 +355,29 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
          {{&mymapgsc::sMain, "main( /* the map */ )"}, {&mymapgsc::Ambient, "a"}},
          {"function MAIN()"}},
         {"an empty main", "main(){}", {{&mymapgsc::sMain, "main()"}}, {}},
+        {"UO-style main with animations, a cast, do-while and a developer function",
+         "#using_animtree(\"generic_human\");\n"
+         "main()\n{\n\tambientPlay(\"ambient_mp_bocage\");\n"
+         "\tlevel.fade = (int)(level.time * 10);\n"
+         "\tdo\n\t\twait .5;\n\twhile (!isDefined(level.ready));\n"
+         "\tself UseAnimTree(#animtree);\n"
+         "\tself setanimknobrestart(, %stand_alert2aim);\n"
+         "\tbreakpoint;\n}\n"
+         "/#\ndebug_bocage()\n{\n\tlevel.x = level.a ? 1 : 0x10;\n}\n#/\n",
+         {{&mymapgsc::sMain, "main()"}, {&mymapgsc::Ambient, "ambient_mp_bocage"}},
+         {"#using_animtree", "level.fade", "do", "UseAnimTree", "setanimknobrestart", "breakpoint",
+          "function debug_bocage()"}},
     };
     for (const Case& c : cases) {
         const ScriptImport::Imported imported = expectImported(c.text);
         EXPECT_EQ(examples::differences(imported.record, recordWith(c.fields)), "") << c.what;
         EXPECT_EQ(imported.leftOut, c.leftOut) << c.what;
-        EXPECT_EQ(imported.note.empty(), c.leftOut.empty()) << c.what;
+        if (c.leftOut.empty())
+            EXPECT_TRUE(imported.note.ends_with("; it holds nothing else")) << c.what;
     }
 }
 
-TEST(ScriptImport, TheNoteCountsWhatWasLeftOutUnderTheFilesName)
+TEST(ScriptImport, TheNoteCountsTheFieldsInTheFileAndWhatElseItKeeps)
 {
     struct Case {
         const char* fileName;
@@ -365,14 +386,15 @@ TEST(ScriptImport, TheNoteCountsWhatWasLeftOutUnderTheFilesName)
     };
     const Case cases[] = {
         {"mp_toujane.gsc", kToujane,
-         "Imported from mp_toujane.gsc: 14 statements have no field here and are not kept \u2014 setExpFog, "
-         "3 more loadfx, 10 others"},
+         "mp_toujane.gsc: 21 of the form's fields are in this file; its other 11 statements and 3 functions are "
+         "kept as they are"},
+        // The third loopfx is a statement of its own; the 4th argument of the first stays in its statement.
         {"mp_dunecrest.gsc", kDunecrest,
-         "Imported from mp_dunecrest.gsc: 4 statements have no field here and are not kept \u2014 #include, "
-         "#using_animtree, 2 others"},
+         "mp_dunecrest.gsc: 23 of the form's fields are in this file; its other 1 statement is kept as it is"},
         {"mp_fog.gsc", inMain("setExpFog(0.0001, 0.5, 0.5, 0.5, 0);\n"),
-         "Imported from mp_fog.gsc: 1 statement has no field here and is not kept \u2014 setExpFog"},
-        {"mp_brecourt.gsc", kStockCod, ""},
+         "mp_fog.gsc: 1 of the form's fields is in this file; its other 1 statement is kept as it is"},
+        {"mp_brecourt.gsc", kStockCod,
+         "mp_brecourt.gsc: 32 of the form's fields are in this file; it holds nothing else"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(expectImported(c.text, c.fileName).note, c.note) << c.fileName;
@@ -482,7 +504,8 @@ TEST(ScriptImport, TheToolsOwnFileOpensIntoTheFieldsItWasSavedFromAfterAnyEditor
         for (const auto& [editName, edit] : edits) {
             const ScriptImport::Imported imported = expectImported(edit(saved));
             EXPECT_EQ(examples::differences(imported.record, record), "") << recordName << ", " << editName;
-            EXPECT_EQ(imported.note, "") << recordName << ", " << editName;
+            EXPECT_EQ(imported.note, "mp_test.gsc: 32 of the form's fields are in this file; it holds nothing else")
+                << recordName << ", " << editName;
         }
     }
 }

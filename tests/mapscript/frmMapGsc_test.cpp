@@ -1,6 +1,7 @@
 #include "MapScriptExample.h"
 #include "WindowTest.h"
 
+#include "mapscript/MapGscForm.h"
 #include "mapscript/MapGscLayout.h"
 #include "mapscript/MapScriptFields.h"
 #include "shell/FileDialog.h"
@@ -120,21 +121,37 @@ TEST_F(MainWindow, PickListsOfferTheGamesKeysAndTakeTypedText)
     EXPECT_EQ(pickList("cboSoldier")->count(), 3) << "typed text is not added to a list";
 }
 
-// File > Open reads back the record's editable fields: those must be what the form's text boxes and
-// pick lists fill, or a field typed in the form would not come back.
-TEST(MainWindowLayout, TheFormFillsExactlyTheRecordsEditableFields)
+// The layout places the controls the form's table names: a row whose control the layout lacks, or of
+// the wrong kind, would leave a field no control fills, and a control without a row would fill nothing.
+TEST(MainWindowLayout, TheLayoutPlacesEachControlOfTheFormsTableAsItsRoleSays)
 {
     using namespace mapscript;
-    std::vector<Field> filled;
-    for (const layout::TextBox& t : layout::kTextBoxes) {
-        if (!t.hidden)
-            filled.push_back(t.fills.first);
+    const auto named = [](const auto& table, std::string_view name) {
+        return std::count_if(std::begin(table), std::end(table), [&](const auto& c) { return c.name == name; });
+    };
+    for (const form::Row& row : form::kRows) {
+        if (*row.control == '\0') {
+            EXPECT_TRUE(row.role == form::Role::Fixed || row.role == form::Role::Unused) << row.member;
+            continue;
+        }
+        const auto boxes = named(layout::kTextBoxes, row.control);
+        const auto lists = named(layout::kPickLists, row.control);
+        const auto labels = named(layout::kLabels, row.control);
+        EXPECT_EQ(boxes + lists + labels, 1) << row.member << " in " << row.control;
+        if (row.role == form::Role::Typed)
+            EXPECT_EQ(boxes, 1) << row.member;
+        if (row.role == form::Role::Picked)
+            EXPECT_EQ(lists, 1) << row.member;
+        if (row.role == form::Role::Fixed)
+            EXPECT_EQ(lists, 0) << row.member;
     }
-    for (const layout::PickList& p : layout::kPickLists)
-        filled.push_back(p.fills.first);
-    ASSERT_EQ(filled.size(), std::size(kEditableFields));
-    for (Field field : kEditableFields)
-        EXPECT_EQ(std::count(filled.begin(), filled.end(), field), 1);
+    for (const auto& box : layout::kTextBoxes)
+        EXPECT_NE(form::rowOfControl(box.name), nullptr) << box.name;
+    for (const auto& list : layout::kPickLists)
+        EXPECT_NE(form::rowOfControl(list.name), nullptr) << list.name;
+    for (const auto& label : layout::kLabels)
+        EXPECT_NE(form::rowOfControl(label.name), nullptr) << label.name;
+    EXPECT_EQ(sizeof(mymapgsc), std::size(form::kRows) * sizeof(std::string)) << "a record member the table lacks";
 }
 
 TEST_F(MainWindow, TheAlliesAxisDividerEndsAtTheFramesBottomBorder)

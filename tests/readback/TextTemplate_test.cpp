@@ -29,6 +29,13 @@ TEST(TextTemplate, GivesTheFieldsInTheCallersOrderWhateverTheirOrderInTheText)
 {
     const TextTemplate swapped(3, [](const Fields& f) { return f[2] + "," + f[0] + "," + f[1]; });
     EXPECT_EQ(std::get<Fields>(swapped.read("c,a,b")), (Fields{"a", "b", "c"}));
+    // "[ccc,a,]" for fields of lengths 1, 0 and 3: each span in the caller's order.
+    const TextTemplate bracketed(3, [](const Fields& f) { return "[" + f[2] + "," + f[0] + "," + f[1] + "]"; });
+    const auto spans = bracketed.spans({1, 0, 3});
+    ASSERT_EQ(spans.size(), 3u);
+    EXPECT_EQ(std::make_pair(spans[0].begin, spans[0].end), std::make_pair(std::size_t(5), std::size_t(6)));
+    EXPECT_EQ(std::make_pair(spans[1].begin, spans[1].end), std::make_pair(std::size_t(7), std::size_t(7)));
+    EXPECT_EQ(std::make_pair(spans[2].begin, spans[2].end), std::make_pair(std::size_t(1), std::size_t(4)));
 }
 
 // The fields are found by a byte the fixed text does not use; a fixed text full of the usual

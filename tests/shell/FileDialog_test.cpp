@@ -1,6 +1,8 @@
 #include "WindowTest.h"
 
+#include "MapScriptExample.h"
 #include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -62,6 +65,25 @@ bool typeNameAndAccept(QWidget* modal, const QString& path)
     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
     static_cast<QDialog*>(dialog)->accept();
     return true;
+}
+
+// Where a save dialog starts: its folder and the name filled in. Cancels it.
+struct Start {
+    QString folder;
+    QString name;
+};
+
+std::function<bool(QWidget*)> lookAndCancel(Start& start)
+{
+    return [&start](QWidget* m) {
+        auto* dialog = qobject_cast<QFileDialog*>(m);
+        if (!dialog)
+            return false;
+        start = {dialog->directory().absolutePath(),
+                 dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text()};
+        dialog->reject();
+        return true;
+    };
 }
 
 bool cancel(QWidget* modal)
@@ -251,19 +273,87 @@ TEST_F(FileDialogTest, DialogsOpenInTheFolderOfTheLastChoice)
     }
 }
 
-// The folder is the one setting the tool keeps, in the application's own settings, which the window
-// tests keep in a scratch folder of their own.
-TEST_F(FileDialogTest, TheLastFolderIsTheOnlySettingKept)
+// The folders are the settings the tool keeps, in the application's own settings, which the window tests
+// keep in a scratch folder of their own: one for map scripts, one for arena files, each dialog starting in
+// its own. A folder kept by an earlier version, shared by both, serves until a file of the kind is chosen.
+TEST_F(FileDialogTest, RealDialogsOfEachKindStartInTheirOwnFolder)
 {
+    using Kind = shell::FileDialog::Kind;
+    const QString scripts = scratch.filePath(QStringLiteral("maps/mp"));
+    const QString arenas = scratch.filePath(QStringLiteral("mp"));
+    const QString shared = scratch.filePath(QStringLiteral("shared"));
+    for (const QString& folder : {scripts, arenas, shared})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    const auto startOf = [&](Kind kind) {
+        Start start;
+        whenModal({lookAndCancel(start)});
+        shell::FileDialog::save(nullptr, QStringLiteral("Save"), {}, {}, kind);
+        return start.folder;
+    };
+
     QSettings().clear();
-    shell::FileDialog::setNextFileName(scratch.filePath(QStringLiteral("mp_x.gsc")));
-    shell::FileDialog::save(nullptr, QString());
+    QSettings().setValue(QStringLiteral("lastFolder"), shared);
+    EXPECT_EQ(startOf(Kind::Script), shared);
+    EXPECT_EQ(startOf(Kind::Arena), shared);
+
+    shell::FileDialog::setNextFileName(scripts + QStringLiteral("/mp_x.gsc"));
+    shell::FileDialog::open(nullptr, QString(), {kScripts}, Kind::Script);
+    shell::FileDialog::setNextFileName(arenas + QStringLiteral("/mp_x.arena"));
+    shell::FileDialog::save(nullptr, QString(), {kArenas}, {}, Kind::Arena);
+    EXPECT_EQ(startOf(Kind::Script), scripts);
+    EXPECT_EQ(startOf(Kind::Arena), arenas);
+
     const QSettings settings;
-    EXPECT_EQ(settings.allKeys(), QStringList{QStringLiteral("lastFolder")});
-    EXPECT_EQ(settings.value(QStringLiteral("lastFolder")).toString(), QDir(scratch.path()).absolutePath());
+    EXPECT_EQ(settings.allKeys(), (QStringList{QStringLiteral("arenaFolder"), QStringLiteral("lastFolder"),
+                                               QStringLiteral("scriptFolder")}));
     EXPECT_TRUE(QDir::fromNativeSeparators(settings.fileName())
                     .startsWith(QDir::fromNativeSeparators(qEnvironmentVariable("XDG_CONFIG_HOME"))))
         << settings.fileName().toStdString();
+}
+
+// A file opened from the command line, as one dropped on the program or opened from the desktop is:
+// Save starts in that file's folder with its name, not in the folder last used.
+TEST_F(FileDialogTest, RealSaveDialogAfterACommandLineOpenStartsAtTheOpenedFile)
+{
+    const QString elsewhere = scratch.filePath(QStringLiteral("elsewhere"));
+    const QString mod = scratch.filePath(QStringLiteral("mod/maps/mp"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QDir().mkpath(mod));
+    writeFile(mod + QStringLiteral("/mp_toujane.gsc"), QByteArray::fromStdString(examples::untouchedWindowScript()));
+    writeFile(mod + QStringLiteral("/mp_toujane.arena"),
+              "{\n\tmap\t\"mp_toujane\"\n\tlongname\t\"Toujane\"\n\tgametype\t\"dm\"\n}\n");
+    struct Case {
+        const char* file;
+        WindowId window;
+        std::function<void()> save;
+    };
+    const Case cases[] = {
+        {"mp_toujane.gsc", WindowId::MapGsc, [] { trigger(WindowId::MapGsc, "mnuSave"); }},
+        {"mp_toujane.arena", WindowId::Arena,
+         [] { windows().find(WindowId::Arena)->findChild<QPushButton*>(QStringLiteral("Command1"))->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        restart();
+        shell::FileDialog::setNextFileName(elsewhere + QStringLiteral("/x.gsc"));
+        shell::FileDialog::save(nullptr, QString());
+        shell::FileDialog::setNextFileName(elsewhere + QStringLiteral("/x.arena"));
+        shell::FileDialog::save(nullptr, QString(), {}, {}, shell::FileDialog::Kind::Arena);
+        // As the command line names it: relative to the folder the program starts in.
+        const QString cwd = QDir::currentPath();
+        ASSERT_TRUE(QDir::setCurrent(mod));
+        windows().openOnFirstShow(QString::fromLatin1(c.file));
+        windows().show(WindowId::MapGsc);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(QDir::setCurrent(cwd));
+        ASSERT_NE(windows().find(c.window), nullptr);
+
+        Start start;
+        whenModal({lookAndCancel(start)});
+        c.save();
+        EXPECT_EQ(start.folder, mod);
+        EXPECT_EQ(start.name, QString::fromLatin1(c.file));
+    }
 }
 
 // Qt's own dialog writes its history to Qt's shared settings as it closes; a save and an open leave those

@@ -200,8 +200,13 @@ TEST_F(Keyboard, EscapeDoesWhatCancelOrTheCloseBoxDoes)
     const Case cases[] = {
         {WindowId::Dialog, nullptr, true, true},
         {WindowId::Arena, "txtMap", false, true},
+        {WindowId::Arena, "cboGt", false, true},
+        {WindowId::Arena, "Command1", false, true},
         {WindowId::Cod2Efx, "txtFind", false, true},
+        {WindowId::Cod2Efx, "List1", false, true},
+        {WindowId::Cod2Efx, "Text1", false, true},
         {WindowId::Tavrik, "Combo1", false, true},
+        {WindowId::Tavrik, "Text1", false, true},
         {WindowId::Options, nullptr, false, true},
         {WindowId::MapGsc, "txtMain", false, false},
     };
@@ -223,19 +228,45 @@ TEST_F(Keyboard, EscapeDoesWhatCancelOrTheCloseBoxDoes)
             EXPECT_TRUE(shown(WindowId::MapGsc));
         }
     }
+}
 
-    // An open drop-down takes the first Escape for itself.
-    restart();
-    windows().show(WindowId::MapGsc);
-    trigger(WindowId::MapGsc, "mnuArena");
-    active(WindowId::Arena);
-    auto* gameTypes = control<QComboBox>(WindowId::Arena, "cboGt");
-    gameTypes->setFocus();
-    gameTypes->showPopup();
-    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
-    key(Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
-    EXPECT_TRUE(shown(WindowId::Arena));
+// An open list takes the first Escape for itself; the next one does what the close box does. The key
+// goes where X11 and Windows deliver it: to the window that has the keyboard, not to its list, which
+// never takes the keyboard from it.
+TEST_F(Keyboard, EscapeInAnOpenListClosesTheListFirst)
+{
+    struct Case {
+        WindowId id;
+        const char* list;
+        const char* route; // the main window's menu entry that opens the window
+        bool closes;       // on the second Escape
+    };
+    const Case cases[] = {{WindowId::Arena, "cboGt", "mnuArena", true},
+                          {WindowId::Tavrik, "Combo1", nullptr, true},
+                          {WindowId::MapGsc, "cboWeather", nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.id));
+        restart();
+        windows().show(WindowId::MapGsc);
+        if (c.route)
+            trigger(WindowId::MapGsc, c.route);
+        windows().show(c.id);
+        shell::Window* window = active(c.id);
+        auto* list = control<QComboBox>(c.id, c.list);
+        list->setFocus();
+        list->showPopup();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+        ASSERT_EQ(windows().find(c.id), window) << "the first Escape closes the list only";
+        EXPECT_TRUE(shown(c.id));
+
+        QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(windows().find(c.id) == nullptr, c.closes) << "the next one does what the close box does";
+        EXPECT_TRUE(shown(WindowId::MapGsc));
+    }
 }
 
 TEST_F(Keyboard, EnterInAnEntryPressesTheWindowsButton)

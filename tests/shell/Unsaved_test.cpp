@@ -295,11 +295,19 @@ TEST_F(Unsaved, AnArenaFileOpenedAsksBeforeItReplacesTheEntries)
 TEST_F(Unsaved, TheQuestionHasTheQuestionIconTheTitleAndItsThreeButtons)
 {
     struct Case {
-        const char* press;
+        const char* press; // a button's caption, or keys
+        QKeyCombination keys;
         Answer want;
     };
-    for (const Case& c : {Case{"Save", Answer::Save}, Case{"Discard", Answer::Discard}, Case{"Cancel", Answer::Cancel},
-                          Case{"Escape", Answer::Cancel}}) {
+    const Case cases[] = {
+        {"&Save", {}, Answer::Save},
+        {"&Discard", {}, Answer::Discard},
+        {"Cancel", {}, Answer::Cancel},
+        {"Alt+S", Qt::ALT | Qt::Key_S, Answer::Save},
+        {"Alt+D", Qt::ALT | Qt::Key_D, Answer::Discard},
+        {"Escape", Qt::Key_Escape, Answer::Cancel},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.press);
         bool seen = false;
         QTimer::singleShot(0, [&seen, &c] {
@@ -313,16 +321,27 @@ TEST_F(Unsaved, TheQuestionHasTheQuestionIconTheTitleAndItsThreeButtons)
             for (QAbstractButton* button : question->buttons())
                 buttons << button->text();
             buttons.sort();
-            EXPECT_EQ(buttons, QStringList({"Cancel", "Discard", "Save"}));
-            EXPECT_EQ(question->defaultButton()->text(), QStringLiteral("Save"));
+            EXPECT_EQ(buttons, QStringList({"&Discard", "&Save", "Cancel"}));
+            EXPECT_EQ(question->defaultButton()->text(), QStringLiteral("&Save"));
             seen = true;
-            if (std::string_view(c.press) == "Escape") {
-                QTest::keyClick(question, Qt::Key_Escape);
+            if (c.keys != QKeyCombination()) {
+                // Access keys work in the active window only.
+                question->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(question));
+                QTest::keyClick(question, c.keys.key(), c.keys.keyboardModifiers());
+                if (!QTest::qWaitFor([question] { return !question->isVisible(); }, 2000)) {
+                    ADD_FAILURE() << "the keys answer nothing";
+                    question->done(-1);
+                }
                 return;
             }
             for (QAbstractButton* button : question->buttons())
-                if (button->text() == QLatin1String(c.press))
+                if (button->text() == QLatin1String(c.press)) {
                     button->click();
+                    return;
+                }
+            ADD_FAILURE() << "no such button";
+            question->done(-1);
         });
         EXPECT_EQ(shell::SaveQuestion::ask(windows().find(WindowId::MapGsc), QStringLiteral("a <b>question</b>")),
                   c.want);

@@ -1,0 +1,11 @@
+main()
+{
+	if (x)
+	{
+		f();
+
+spawn(a)
+{
+	maps\mp\_load::main()
+	ambientPlay("x");
+}

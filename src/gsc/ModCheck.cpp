@@ -1,0 +1,220 @@
+#include "gsc/ModCheck.h"
+
+#include "gsc/SameName.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace gsc {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string counted(int n)
+{
+    return n == 0 ? "none" : std::to_string(n);
+}
+
+} // namespace
+
+void ModCheck::Reading::statement(const Statement& statement)
+{
+    warnings_.statement(statement);
+    // Walked without recursion, so that a chain of any length fits the stack.
+    statements_.push_back(&statement);
+    while (!statements_.empty()) {
+        const Statement& s = *statements_.back();
+        statements_.pop_back();
+        for (const Statement* inner : {s.init, s.step, s.body, s.otherwise})
+            if (inner)
+                statements_.push_back(inner);
+        for (const Statement* inner : s.statements)
+            if (inner)
+                statements_.push_back(inner);
+        for (const Expression* e : {s.target, s.expression})
+            if (e)
+                expressions_.push_back(e);
+        while (!expressions_.empty()) {
+            const Expression& e = *expressions_.back();
+            expressions_.pop_back();
+            const bool call = e.kind == ExpressionKind::Call && !e.pointer;
+            if (call || e.kind == ExpressionKind::FunctionReference)
+                calls_.push_back({call, call ? static_cast<int>(e.arguments.size()) : 0, e.path, e.text, e.begin});
+            for (const Expression* inner : {e.object, e.index, e.pointer, e.left, e.right})
+                if (inner)
+                    expressions_.push_back(inner);
+            for (const Expression* argument : e.arguments)
+                if (argument)
+                    expressions_.push_back(argument);
+        }
+    }
+}
+
+void ModCheck::Reading::function(const Function& function)
+{
+    functions_.push_back(function);
+    functions_.back().body = nullptr;
+}
+
+ModCheck::ModCheck(Reading& reading, const std::vector<Include>& includes, std::string_view source,
+                   const fs::path& file, KnownScripts& known)
+    : reading_(reading),
+      includes_(includes),
+      source_(source),
+      known_(known),
+      root_(file.empty() ? fs::path() : known.rootOf(file))
+{
+    lineStarts_.push_back(0);
+    for (std::size_t at = source.find('\n'); at != std::string_view::npos; at = source.find('\n', at + 1))
+        lineStarts_.push_back(at + 1);
+    for (const Function& f : reading.functions_)
+        ownFunctions_.emplace(lowerName(f.name), &f);
+}
+
+// Where `text`, a view into the source, begins; `from` when it is not such a view. Looked up in the
+// line starts: a call at the end of a long chain would cost the whole chain if counted from its start.
+Position ModCheck::positionOf(const Position& from, std::string_view text) const
+{
+    const std::less_equal<const char*> notAfter;
+    if (!notAfter(source_.data(), text.data()) || !notAfter(text.data(), source_.data() + source_.size()))
+        return from;
+    const std::size_t offset = static_cast<std::size_t>(text.data() - source_.data());
+    const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - 1;
+    return {static_cast<int>(line - lineStarts_.begin()) + 1, static_cast<int>(offset - *line) + 1, offset};
+}
+
+std::vector<Diagnostic> ModCheck::of(const Script& script, std::string_view source, const fs::path& file,
+                                     KnownScripts& known)
+{
+    Reading reading;
+    for (const Function& f : script.functions) {
+        if (f.body)
+            reading.statement(*f.body);
+        reading.function(f);
+    }
+    return ModCheck(reading, script.includes, source, file, known).run();
+}
+
+std::vector<Diagnostic> ModCheck::of(Reading& reading, const Script& read, std::string_view source,
+                                     const fs::path& file, KnownScripts& known)
+{
+    return ModCheck(reading, read.includes, source, file, known).run();
+}
+
+std::vector<Diagnostic> ModCheck::run()
+{
+    checkTwiceDefined();
+    for (const Include& include : includes_)
+        if (const KnownScripts::Found found = look(include.path, positionOf(include.begin, include.path));
+            found.outline)
+            included_.push_back(found);
+    for (const CallSite& c : reading_.calls_)
+        checkCall(c);
+    for (const Diagnostic& d : reading_.warnings_.take(effectsElsewhere_))
+        found_.push_back(d);
+    std::stable_sort(found_.begin(), found_.end(),
+                     [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
+    return std::move(found_);
+}
+
+void ModCheck::report(Severity severity, Position at, std::string message, std::string_view found)
+{
+    found_.push_back({severity, at, std::move(message), {}, std::string(found)});
+}
+
+void ModCheck::checkTwiceDefined()
+{
+    std::map<std::string, const Function*> first;
+    for (const Function& f : reading_.functions_) {
+        const auto [earlier, isFirst] = first.emplace(lowerName(f.name), &f);
+        if (!isFirst)
+            report(Severity::Error, f.begin,
+                   "a second function \"" + std::string(f.name) + "\" in this file (the first is on line "
+                       + std::to_string(earlier->second->begin.line)
+                       + "): the game refuses the script; rename or remove one",
+                   f.name);
+    }
+}
+
+// The script a path names, with a warning at `at` when there is none.
+KnownScripts::Found ModCheck::look(std::string_view path, Position at)
+{
+    KnownScripts::Found found = known_.find(root_, path);
+    if (!found.outline) {
+        const std::string what = root_.empty() ? "no stock script of the name " + std::string(path)
+                                                     + ", and this script is in no mod folder (one holding \"maps\")"
+                                                       " to look in"
+                                               : "no script " + std::string(path) + " under " + utf8(root_)
+                                                     + " and no stock script of that name";
+        report(Severity::Warning, at, what + ": check the path", path);
+    }
+    return found;
+}
+
+// The effects a script of the mod loads count as loaded for a file that calls it.
+void ModCheck::calls(const KnownScripts::Found& script)
+{
+    if (!script.file.empty())
+        effectsElsewhere_.insert(script.outline->effects.begin(), script.outline->effects.end());
+}
+
+void ModCheck::checkCall(const CallSite& e)
+{
+    if (e.path.empty()) {
+        checkBareCall(e);
+        return;
+    }
+    const Position at = positionOf(e.begin, e.path);
+    const KnownScripts::Found script = look(e.path, at);
+    if (!script.outline)
+        return;
+    calls(script);
+    if (const ScriptOutline::Function* f = script.outline->function(e.text))
+        tooMany(e, at, f->parameters);
+    else if (script.outline->complete)
+        report(Severity::Error, at,
+               "no function \"" + std::string(e.text) + "\" in "
+                   + (script.file.empty() ? "the stock script " + std::string(e.path)
+                                          : std::string(e.path) + " (" + utf8(script.file) + ")")
+                   + ": check the name",
+               e.text);
+}
+
+// The file's own function of that name, else an included file's; any other is the game's own.
+void ModCheck::checkBareCall(const CallSite& e)
+{
+    const Position at = positionOf(e.begin, e.text);
+    if (const auto own = ownFunctions_.find(lowerName(e.text)); own != ownFunctions_.end()) {
+        tooMany(e, at, static_cast<int>(own->second->parameters.size()));
+        return;
+    }
+    for (const KnownScripts::Found& script : included_)
+        if (const ScriptOutline::Function* f = script.outline->function(e.text)) {
+            calls(script);
+            tooMany(e, at, f->parameters);
+            return;
+        }
+}
+
+void ModCheck::tooMany(const CallSite& e, Position at, int parameters)
+{
+    const int given = e.given;
+    if (given <= parameters)
+        return;
+    const std::string name = e.path.empty() ? std::string(e.text) : std::string(e.path) + "::" + std::string(e.text);
+    report(Severity::Error, at,
+           "too many arguments: \"" + name + "\" takes " + counted(parameters) + ", this call gives "
+               + std::to_string(given),
+           e.text);
+}
+
+} // namespace gsc

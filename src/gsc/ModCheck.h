@@ -1,0 +1,88 @@
+// A script checked against the names it calls: its own functions, its mod's other files and the stock scripts.
+#pragma once
+
+#include "gsc/Diagnostic.h"
+#include "gsc/KnownScripts.h"
+#include "gsc/Script.h"
+#include "gsc/ScriptSink.h"
+
+#include "gsc/ScriptWarnings.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace gsc {
+
+class ModCheck {
+public:
+    // One call or reference `path::name` as the checks need it.
+    struct CallSite {
+        bool call = true; // a call, else a reference
+        int given = 0;    // its arguments
+        std::string_view path;
+        std::string_view text;
+        Position begin;
+    };
+
+    // What a reading that keeps no tree hands on, kept as the checks need it: the functions without
+    // their bodies, each call and reference with a script path or none, and the whole-file warnings.
+    class Reading : public ScriptSink {
+    public:
+        void statement(const Statement& statement) override;
+        void function(const Function& function) override;
+
+    private:
+        friend class ModCheck;
+        std::vector<Function> functions_;
+        std::vector<CallSite> calls_;
+        ScriptWarnings warnings_;
+        std::vector<const Statement*> statements_;
+        std::vector<const Expression*> expressions_;
+    };
+
+    // In the order of the text, for a script that read without a syntax error: its whole-file warnings
+    // (ScriptWarnings, with the effects the mod's scripts it calls load), and
+    // - an error for a call or reference `path::name` whose script has no such function, and a warning
+    //   where neither the mod below its root nor the games have a script of that path; `#include` alike;
+    // - an error at the second of two functions of one name;
+    // - an error for a call with more arguments than the function it calls has parameters.
+    // A call without a path names the file's own function, else an included file's; any other is the
+    // game's own (a builtin) and is not checked. `source` is what the script was read from; `file` its
+    // path, empty when it has none (then only the script itself and the stock scripts are known).
+    static std::vector<Diagnostic> of(const Script& script, std::string_view source, const std::filesystem::path& file,
+                                      KnownScripts& known);
+    // The same for a script read into `reading` without its tree; `read` is that reading's result.
+    static std::vector<Diagnostic> of(Reading& reading, const Script& read, std::string_view source,
+                                      const std::filesystem::path& file, KnownScripts& known);
+
+private:
+    ModCheck(Reading& reading, const std::vector<Include>& includes, std::string_view source,
+             const std::filesystem::path& file, KnownScripts& known);
+
+    std::vector<Diagnostic> run();
+    Position positionOf(const Position& from, std::string_view text) const;
+    void report(Severity severity, Position at, std::string message, std::string_view found);
+    void checkTwiceDefined();
+    KnownScripts::Found look(std::string_view path, Position at);
+    void checkCall(const CallSite& c);
+    void checkBareCall(const CallSite& c);
+    void tooMany(const CallSite& c, Position at, int parameters);
+    void calls(const KnownScripts::Found& script);
+
+    Reading& reading_;
+    const std::vector<Include>& includes_;
+    std::string_view source_;
+    KnownScripts& known_;
+    std::filesystem::path root_;
+    std::vector<KnownScripts::Found> included_;
+    ScriptWarnings::EffectNames effectsElsewhere_;
+    std::vector<Diagnostic> found_;
+    // Where each line begins, and the file's own functions by name in lower case (the first of each).
+    std::vector<std::size_t> lineStarts_;
+    std::unordered_map<std::string, const Function*> ownFunctions_;
+};
+
+} // namespace gsc

@@ -1,0 +1,76 @@
+#include "gsc/StockScripts.h"
+
+#include "gsc/StockScriptTable.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace gsc {
+
+namespace {
+
+// A path's byte as the game compares paths: letters in lower case, `/` as `\`.
+char folded(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<char>(c - 'A' + 'a');
+    return c == '/' ? '\\' : c;
+}
+
+int comparePaths(std::string_view a, std::string_view b)
+{
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i)
+        if (folded(a[i]) != folded(b[i]))
+            return folded(a[i]) < folded(b[i]) ? -1 : 1;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+// `main/0 exploder/1` as functions; a part without a count is left out.
+void readFunctions(std::string_view list, std::vector<ScriptOutline::Function>& functions)
+{
+    while (!list.empty()) {
+        const std::size_t space = std::min(list.find(' '), list.size());
+        const std::string_view part = list.substr(0, space);
+        list.remove_prefix(std::min(space + 1, list.size()));
+        const std::size_t slash = part.rfind('/');
+        int parameters = 0;
+        if (slash == std::string_view::npos
+            || std::from_chars(part.data() + slash + 1, part.data() + part.size(), parameters).ec != std::errc())
+            continue;
+        functions.push_back({std::string(part.substr(0, slash)), parameters});
+    }
+}
+
+static_assert(std::tuple_size_v<decltype(kStockScriptRows)> <= 0xFFFF, "a row's number fits in 16 bits");
+
+} // namespace
+
+const ScriptOutline* StockScripts::find(std::string_view path)
+{
+    if (byPath_.empty()) {
+        byPath_.resize(kStockScriptRows.size());
+        for (std::size_t i = 0; i < byPath_.size(); ++i)
+            byPath_[i] = static_cast<std::uint16_t>(i);
+        std::stable_sort(byPath_.begin(), byPath_.end(), [](std::uint16_t a, std::uint16_t b) {
+            return comparePaths(kStockScriptRows[a].path, kStockScriptRows[b].path) < 0;
+        });
+    }
+    const auto first = std::lower_bound(
+        byPath_.begin(), byPath_.end(), path,
+        [](std::uint16_t row, std::string_view p) { return comparePaths(kStockScriptRows[row].path, p) < 0; });
+    const auto last = std::upper_bound(first, byPath_.end(), path, [](std::string_view p, std::uint16_t row) {
+        return comparePaths(p, kStockScriptRows[row].path) < 0;
+    });
+    if (first == last)
+        return nullptr;
+    const std::size_t key = static_cast<std::size_t>(first - byPath_.begin());
+    if (const auto known = outlines_.find(key); known != outlines_.end())
+        return &known->second;
+    std::vector<ScriptOutline::Function> functions;
+    for (auto row = first; row != last; ++row)
+        readFunctions(kStockScriptRows[*row].functions, functions);
+    return &outlines_.emplace(key, ScriptOutline(std::move(functions))).first->second;
+}
+
+} // namespace gsc

@@ -1,0 +1,30 @@
+// A script as Check Work composes it, with where each of the form's fields stands in it.
+#pragma once
+
+#include "mapscript/MapGscForm.h"
+#include "mapscript/mymapgsc.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace mapscript {
+
+struct ComposedScript {
+    struct FieldSpan {
+        form::Field field;
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    std::string text;
+    // The fields the text holds, each once; a field whose statement the text lacks has none.
+    std::vector<FieldSpan> spans;
+
+    // A new script: the record's sHead(), every editable field in it.
+    static ComposedScript of(const mymapgsc& record);
+
+    const FieldSpan* spanOf(form::Field field) const;
+};
+
+} // namespace mapscript

@@ -1,0 +1,45 @@
+// An opened main map script as the document the main window edits: the file's own text, with the
+// form's fields put in their places.
+#pragma once
+
+#include "mapscript/ComposedScript.h"
+#include "mapscript/ScriptPlaces.h"
+#include "mapscript/mymapgsc.h"
+
+#include <string>
+#include <vector>
+
+namespace mapscript {
+
+class ScriptDocument {
+public:
+    // `opened` holds the fields as the file gave them, `places` where they stand in `text`.
+    ScriptDocument(std::string text, mymapgsc opened, ScriptPlaces places);
+
+    // The file's text with each field that differs from the opened one put in its place, the
+    // punctuation the form keeps around a value left to the file; every other byte stays. A statement
+    // whose fields were all emptied goes, with its line when it stands alone on one. A statement the
+    // file lacks, once one of its fields is filled, is added as the form writes it, inside main()
+    // after the nearest of the form's statements before it that stands in main()'s own block (or
+    // first in the block), in that line's indentation and the file's line breaks. With nothing
+    // changed, the text is the file as it was.
+    ComposedScript compose(const mymapgsc& record) const;
+
+private:
+    struct Edit;
+
+    Edit removal(const ScriptPlaces::Span& statement) const;
+    // The statement as `composed` writes it, after `anchor`, or first in main()'s block without one.
+    Edit insertion(const ComposedScript& composed, form::Statement statement,
+                   const ScriptPlaces::StatementPlace* anchor) const;
+    const ScriptPlaces::StatementPlace* placeOf(form::Statement statement) const;
+    const ScriptPlaces::FieldPlace* placeOf(form::Field field) const;
+
+    std::string text_;
+    mymapgsc opened_;
+    ScriptPlaces places_;
+    // The file's own line break: CR LF or LF, as its first line ends.
+    std::string lineBreak_;
+};
+
+} // namespace mapscript

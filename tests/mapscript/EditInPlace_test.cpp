@@ -1,0 +1,217 @@
+#include "WindowTest.h"
+
+#include "shell/FieldBox.h"
+#include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+namespace {
+
+// A mapper's main script as real ones are: comments, an #include, its one effect inside an `if`
+// block, other statements and functions, tabs, LF line ends, no cull fog and no layout image.
+const QByteArray kCreek = "// mp_creek: the map's main script\n"
+                          "#include maps\\mp\\_utility;\n"
+                          "\n"
+                          "main()\n"
+                          "{\n"
+                          "\tmaps\\mp\\_load::main();\n"
+                          "\n"
+                          "\tif (getcvar(\"scr_fire\") != \"0\")\n"
+                          "\t{\n"
+                          "\t\t// the camp fire\n"
+                          "\t\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/ground_fire_med.efx\");\n"
+                          "\t\tmaps\\MP\\_fx::loopfx(\"fire\", (-1200, 850, 16), 0.5);\n"
+                          "\t}\n"
+                          "\tsetExpFog(0.0001, 0.55, 0.6, 0.55, 0);\n"
+                          "\tambientPlay(\"ambient_mp_harbor\");\n"
+                          "\n"
+                          "\tgame[\"allies\"] = \"british\";\n"
+                          "\tgame[\"axis\"] = \"german\";\n"
+                          "\tgame[\"british_soldiertype\"] = \"commando\";\n"
+                          "\tthread radios();\n"
+                          "}\n"
+                          "\n"
+                          "radios()\n"
+                          "{\n"
+                          "\tlevel.radios = getentarray(\"hqradio\", \"targetname\");\n"
+                          "}\n";
+
+QByteArray withCrLf(QByteArray text)
+{
+    return text.replace("\n", "\r\n");
+}
+
+// Opening a main map script, changing fields, Check Work and Save over the same file.
+class EditInPlace : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        windows().show(WindowId::MapGsc);
+    }
+
+    static QLineEdit* box(const char* name) { return control<QLineEdit>(WindowId::MapGsc, name); }
+    static QComboBox* pickList(const char* name) { return control<QComboBox>(WindowId::MapGsc, name); }
+    static QString composed() { return control<QLabel>(WindowId::MapGsc, "Label2")->text(); }
+    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+
+    QString path(const char* name) const { return scratch.filePath(QString::fromLatin1(name)); }
+
+    // Writes the file, opens it, lets `edit` change the fields, then Check Work and Save over it;
+    // gives what the file then holds, and any message shown.
+    std::pair<QByteArray, QString> editAndSave(const QByteArray& text, const std::function<void()>& edit)
+    {
+        writeFile(path("mp_creek.gsc"), text);
+        shell::FileDialog::setNextFileName(path("mp_creek.gsc"));
+        shell::MessageBox::setNextAnswer();
+        trigger(WindowId::MapGsc, "mnuOpen");
+        edit();
+        checkWork();
+        shell::MessageBox::takeLastText();
+        shell::FileDialog::setNextFileName(path("mp_creek.gsc"));
+        shell::MessageBox::setNextAnswer(false);
+        trigger(WindowId::MapGsc, "mnuSave");
+        return {readFile(path("mp_creek.gsc")), shell::MessageBox::takeLastText()};
+    }
+};
+
+TEST_F(EditInPlace, AnOpenedScriptCheckedAndSavedUnchangedIsTheSameBytesWithoutAQuestion)
+{
+    const auto [saved, message] = editAndSave(kCreek, [] {});
+    EXPECT_EQ(saved, kCreek);
+    EXPECT_EQ(message, QString()) << "nothing is lost, so nothing is asked";
+    EXPECT_EQ(composed().toUtf8(), kCreek) << "Check Work shows the file as it is";
+    EXPECT_EQ(box("txtX")->text(), QStringLiteral("-1200,")) << "the effect inside the if block is the form's";
+    EXPECT_EQ(box("txtAliasTwo")->text(), QString()) << "one effect";
+    EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
+              QStringLiteral("mp_creek.gsc: 12 of the form's fields are in this file; its other 3 statements and 1 "
+                             "function are kept as they are"));
+}
+
+// Each change, in a file of LF and the same file in CR LF: the file after Save is the file with
+// only that change, in the file's own line breaks.
+TEST_F(EditInPlace, ChangedFieldsChangeOnlyTheirTextAndFilledOrEmptiedStatementsComeAndGo)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        QByteArray from;
+        QByteArray to;
+    };
+    const auto fillFog = [] {
+        const char* boxes[] = {"Text5", "Text7", "Text8", "Text9", "Text10", "Text11"};
+        const char* values[] = {"0,", "6000,", ".32,", ".33,", ".40,", "0"};
+        for (int i = 0; i < 6; ++i)
+            box(boxes[i])->setText(QString::fromLatin1(values[i]));
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"one field changed, inside the if block",
+         [] { box("txtX")->setText(QStringLiteral("-1100,")); },
+         "(-1200, 850, 16)", "(-1100, 850, 16)"},
+        {"a picked value",
+         [] { pickList("CboAllies")->setEditText(QStringLiteral("american")); },
+         "\"allies\"] = \"british\";", "\"allies\"] = \"american\";"},
+        {"the head",
+         [] { box("txtMain")->setText(QStringLiteral("MAIN( )")); },
+         "main()\n{", "MAIN( )\n{"},
+        {"a missing statement goes after the nearest of the form's statements before it",
+         [] { box("txtLayoutImage")->setText(QStringLiteral("mp_creek")); },
+         "\tgame[\"british_soldiertype\"] = \"commando\";\n",
+         "\tgame[\"british_soldiertype\"] = \"commando\";\n\tgame[\"layoutimage\"] = \"mp_creek\";\n"},
+        {"with none before it in main's own block, first in main",
+         fillFog,
+         "{\n\tmaps\\mp\\_load::main();\n", "{\n\tsetCullFog(0, 6000, .32, .33, .40, 0);\n\tmaps\\mp\\_load::main();\n"},
+        {"an emptied statement goes, with its line",
+         [] { pickList("cboAmbient")->setEditText(QString()); },
+         "\tambientPlay(\"ambient_mp_harbor\");\n", ""},
+        {"a pair of picked fields emptied",
+         [] { pickList("cboSoldier")->setEditText(QString()); pickList("cboDivision")->setEditText(QString()); },
+         "\tgame[\"british_soldiertype\"] = \"commando\";\n", ""},
+        {"one of a pair emptied keeps the statement",
+         [] { pickList("cboDivision")->setEditText(QString()); },
+         "\"british_soldiertype\"] = \"commando\";", "\"british_soldiertype\"] = \"\";"},
+        {"the second effect filled, with the first inside an if block, goes first in main",
+         [] { box("txtAliasTwo")->setText(QStringLiteral("[\"smoke\"]")); box("txtPathFx")->setText(QStringLiteral("(\"fx/smoke/ash_smoke.efx\");")); },
+         "{\n\tmaps\\mp\\_load::main();\n", "{\n\tlevel._effect[\"smoke\"]= loadfx(\"fx/smoke/ash_smoke.efx\");\n\tmaps\\mp\\_load::main();\n"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (const bool crlf : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (crlf ? ", CR LF" : ", LF"));
+            const QByteArray file = crlf ? withCrLf(kCreek) : kCreek;
+            const QByteArray from = crlf ? withCrLf(c.from) : c.from;
+            const QByteArray to = crlf ? withCrLf(c.to) : c.to;
+            ASSERT_EQ(file.count(from), 1) << "the fixture holds the text the case changes";
+            const auto [saved, message] = editAndSave(file, c.edit);
+            EXPECT_EQ(QString::fromUtf8(saved), QString::fromUtf8(QByteArray(file).replace(from, to)));
+            EXPECT_EQ(message, QString());
+            restart();
+            windows().show(WindowId::MapGsc);
+        }
+    }
+}
+
+// Any file the form reads, opened, checked and saved with nothing changed, comes back byte for byte.
+TEST_F(EditInPlace, AnyOpenedScriptSavedUnchangedIsTheSameBytes)
+{
+    // clang-format off
+    const std::pair<const char*, QByteArray> shapes[] = {
+        {"LF",                        kCreek},
+        {"CR LF",                     withCrLf(kCreek)},
+        {"no final line break",       kCreek.chopped(1)},
+        {"CR LF, none at the end",    withCrLf(kCreek).chopped(2)},
+        {"one line",                  "main(){ambientPlay(\"ambient_mp_dam\");}"},
+        {"comments between tokens",   "main ( ) /* head */\n{\n  ambientPlay( /* sound */ \"ambient_mp_dam\" ) ; // here\n"
+                                      "  LEVEL._EFFECT [ \"a\" ] = LoadFx ( \"fx/a.efx\" ) ;\n}\n"},
+        {"blank lines and spaces",    "\n\n  main()\n  {\n\n      setCullFog(0,1,2,3,4,5);\n\n  }\n\n\n"},
+        {"the tool's own file",       {}},
+    };
+    // clang-format on
+    for (const auto& [what, shape] : shapes) {
+        SCOPED_TRACE(what);
+        QByteArray text = shape;
+        if (text.isEmpty()) {
+            checkWork();
+            shell::FileDialog::setNextFileName(path("own.gsc"));
+            trigger(WindowId::MapGsc, "mnuSave");
+            text = readFile(path("own.gsc"));
+            ASSERT_FALSE(text.isEmpty());
+        }
+        const auto [saved, message] = editAndSave(text, [] {});
+        EXPECT_EQ(saved, text);
+        EXPECT_EQ(message, QString());
+        restart();
+        windows().show(WindowId::MapGsc);
+    }
+}
+
+// Check Work reads the file as it will be saved: a field that breaks it is marked, and the fields of
+// a statement the file lacks are not held to what the form's own lines need.
+TEST_F(EditInPlace, CheckWorkMarksTheFieldThatBreaksTheOpenedFileAndNoFieldItLacks)
+{
+    const auto marked = [](const char* name) {
+        QWidget* field = control<QWidget>(WindowId::MapGsc, name);
+        const auto* frame = field->parentWidget()->findChild<QFrame*>(QStringLiteral("mark") + field->objectName());
+        return frame && frame->isVisible();
+    };
+    writeFile(path("mp_creek.gsc"), kCreek);
+    shell::FileDialog::setNextFileName(path("mp_creek.gsc"));
+    trigger(WindowId::MapGsc, "mnuOpen");
+    EXPECT_FALSE(marked("txtAliasTwo")) << "the file has no second effect, so it needs no brackets";
+    EXPECT_FALSE(marked("Text5")) << "nor the cull fog its values";
+    box("txtY")->setText(QStringLiteral("850 (,"));
+    checkWork();
+    EXPECT_TRUE(composed().contains(QStringLiteral("(-1200, 850 (, 16)")));
+    EXPECT_TRUE(marked("txtY"));
+    EXPECT_FALSE(marked("txtX"));
+}
+
+} // namespace
