@@ -138,7 +138,8 @@ private:
             line(text, depth, cat("ent = getent(\"", word(), "_", std::to_string(number), "\", \"targetname\");"));
             break;
         case 4:
-            line(text, depth, cat("self thread ", word(), "_", std::to_string(number), "(", value(), ");"));
+            // A function of another file, as far as this one knows: none of its own is named so.
+            line(text, depth, cat("self thread think_", word(), "_", std::to_string(number), "(", value(), ");"));
             break;
         case 5:
             line(text, depth, cat("wait ", numeral(), "; // ", word(), " ", word()));
