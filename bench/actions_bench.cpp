@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,20 @@ QString field(qsizetype size)
     return text;
 }
 
+// A mapper's main script, not of the form's layout, its ambient sound the text: Open reads it as any
+// main script and Check Work edits it in place.
+void writeMainScript(const QString& path, const QString& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        std::abort();
+    file.write("// mp_creek\n#include maps\\mp\\_utility;\n\nmain()\n{\n\tmaps\\mp\\_load::main();\n"
+               "\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/ground_fire_med.efx\");\n"
+               "\tmaps\\mp\\_fx::loopfx(\"fire\", (-1200, 850, 16), 0.5);\n\tambientPlay(\"");
+    file.write(text.toUtf8());
+    file.write("\");\n\tsetExpFog(0.0001, 0.55, 0.6, 0.55, 0);\n}\n");
+}
+
 const Action kActions[] = {
     {"Check Work",
      [](app::RouteTable& w, const QString& text, const QString&) {
@@ -78,6 +93,24 @@ const Action kActions[] = {
              shell::MessageBox::setNextAnswer();
              control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
          });
+     }},
+    {"Open any main script",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         writeMainScript(folder + QStringLiteral("/mp_creek.gsc"), text);
+         return std::function<void()>([&w, folder] {
+             shell::FileDialog::setNextFileName(folder + QStringLiteral("/mp_creek.gsc"));
+             shell::MessageBox::setNextAnswer();
+             control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
+         });
+     }},
+    {"Check Work in place",
+     [](app::RouteTable& w, const QString& text, const QString& folder) {
+         writeMainScript(folder + QStringLiteral("/mp_creek.gsc"), text);
+         shell::FileDialog::setNextFileName(folder + QStringLiteral("/mp_creek.gsc"));
+         shell::MessageBox::setNextAnswer();
+         control<QAction>(w, WindowId::MapGsc, "mnuOpen")->trigger();
+         control<shell::FieldBox>(w, WindowId::MapGsc, "txtX")->setFieldText(QStringLiteral("-1100,"));
+         return std::function<void()>([&w] { control<QPushButton>(w, WindowId::MapGsc, "Command1")->click(); });
      }},
     {"Open an arena file",
      [](app::RouteTable& w, const QString& text, const QString& folder) {

@@ -118,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string crlf = examples::withCrLf(input);
         const gsc::ParseResult again = gsc::Parser::parse(crlf);
         check(again.errors.size() == result.errors.size(), "CR LF line breaks give as many errors as LF");
+        check(again.warnings.size() == result.warnings.size(), "CR LF line breaks give as many warnings as LF");
         for (std::size_t i = 0; i < again.errors.size(); ++i) {
             check(again.errors[i].position.line == result.errors[i].position.line
                       && again.errors[i].position.column == result.errors[i].position.column,

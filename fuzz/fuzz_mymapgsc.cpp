@@ -1,5 +1,8 @@
 // Fuzz target for the map script composer: any 52 field texts against the composition's invariants.
+#include "mapscript/ComposedScript.h"
+#include "mapscript/MapGscForm.h"
 #include "mapscript/MapScriptFields.h"
+#include "mapscript/ScriptDocument.h"
 #include "mapscript/mymapgsc.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -76,5 +79,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     spare.pathfx2.clear();
     spare.pathgx3.clear();
     check(spare.sHead() == text, "pathfx2 and pathgx3 take no part in the text");
+
+    // With the form's own fixed texts, each field stands in the text where the composer says, and a
+    // file of that text opened and composed again with nothing changed is the same bytes.
+    mymapgsc form = record;
+    for (const mapscript::form::Row& row : mapscript::form::kRows)
+        if (!mapscript::form::editable(row))
+            form.*row.field = row.start;
+    const mapscript::ComposedScript composed = mapscript::ComposedScript::of(form);
+    check(composed.text == form.sHead(), "the composer's text is sHead's");
+    check(composed.spans.size() == std::size(mapscript::kEditableFields), "every field the mapper edits has a place");
+    for (const mapscript::ComposedScript::FieldSpan& span : composed.spans)
+        check(composed.text.substr(span.begin, span.end - span.begin) == form.*span.field,
+              "a field's place holds its text");
+    check(mapscript::ScriptDocument::ofFormLayout(form).compose(form).text == composed.text + "\r\n",
+          "the form's own file composes to its own bytes");
     return 0;
 }

@@ -97,6 +97,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(input.substr(span.begin, span.end - span.begin) == value, "a field's place in the file holds its value");
     }
 
+    // Edited, the file still reads: with every field but the head emptied (each statement of the form
+    // goes), and with every empty field filled (each statement the file lacks is added).
+    mymapgsc emptied = imported.record;
+    mymapgsc filled = imported.record;
+    for (const mapscript::form::Row& row : mapscript::form::kRows) {
+        if (!mapscript::form::editable(row) || row.field == &mymapgsc::sMain)
+            continue;
+        emptied.*row.field = std::string();
+        if ((filled.*row.field).empty())
+            filled.*row.field = *row.start ? row.start : "a";
+    }
+    for (const mymapgsc* edited : {&emptied, &filled}) {
+        const std::string text = document.compose(*edited).text;
+        check(gsc::Parser::parse(text).errors.empty(), "a file edited in place still reads");
+    }
+
     // When the file gave every line the form writes a statement from, what check Work writes imports back
     // into the same fields with nothing left out. With a box of those still empty the form writes a
     // broken line, which may fail to read or swallow the next line.

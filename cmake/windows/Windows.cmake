@@ -1,5 +1,5 @@
-# The Windows program: one GUI .exe that needs no DLL, with its icon and version resources, and the zip
-# that carries it with a short README.txt.
+# The Windows program: one GUI .exe that needs no DLL, with its icon and version resources, its console
+# companion .com, and the zip that carries both with a short README.txt.
 # The test programs run under Wine, so they are listed when the suite runs, not when they are built.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 set(windows_dir ${PROJECT_BINARY_DIR}/windows)
@@ -32,7 +32,7 @@ set_source_files_properties(${windows_dir}/tavrik-gaming-tools.rc TARGET_DIRECTO
   OBJECT_DEPENDS "${TAVRIK_WINDOWS_ICO};${TAVRIK_WINDOWS_MANIFEST}")
 set_target_properties(tavrik-gaming-tools PROPERTIES WIN32_EXECUTABLE ON)
 
-# The zip: one folder, as portable Windows programs come, holding the stripped program and the README
+# The zip: one folder, as portable Windows programs come, holding the stripped programs and the README
 # with Windows line breaks; Explorer's "Extract All" then makes that folder instead of spilling the files.
 set(zip_name tavrik-gaming-tools-${TAVRIK_VERSION}-windows-x64)
 set(zip_folder tavrik-gaming-tools-${TAVRIK_VERSION})
@@ -41,9 +41,11 @@ set(TAVRIK_WINDOWS_ZIP ${PROJECT_BINARY_DIR}/${zip_name}.zip)
 configure_file(${windows_packaging}/README.txt.in ${zip_dir}/${zip_folder}/README.txt @ONLY NEWLINE_STYLE CRLF)
 add_custom_command(OUTPUT ${TAVRIK_WINDOWS_ZIP}
   COMMAND ${CMAKE_STRIP} --strip-all -o ${zip_dir}/${zip_folder}/tavrik-gaming-tools.exe $<TARGET_FILE:tavrik-gaming-tools>
+  COMMAND ${CMAKE_STRIP} --strip-all -o ${zip_dir}/${zip_folder}/tavrik-gaming-tools.com
+          $<TARGET_FILE:tavrik-gaming-tools-console>
   COMMAND ${CMAKE_COMMAND} -E rm -f ${TAVRIK_WINDOWS_ZIP}
   COMMAND ${CMAKE_COMMAND} -E chdir ${zip_dir}
           ${CMAKE_COMMAND} -E tar cf ${TAVRIK_WINDOWS_ZIP} --format=zip ${zip_folder}
-  DEPENDS tavrik-gaming-tools ${zip_dir}/${zip_folder}/README.txt
+  DEPENDS tavrik-gaming-tools tavrik-gaming-tools-console ${zip_dir}/${zip_folder}/README.txt
   COMMENT "Packing ${zip_name}.zip")
 add_custom_target(windows-zip ALL DEPENDS ${TAVRIK_WINDOWS_ZIP})

@@ -3,7 +3,14 @@
 #include "app/Product.h"
 #include "gsc/CheckCommand.h"
 
+#include <iostream>
 #include <ostream>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h>
+#endif
 
 namespace app {
 
@@ -24,6 +31,43 @@ void usage(std::ostream& out)
         << "  --help           prints this help\n"
         << "  --version        prints the program's version\n";
 }
+
+#ifdef _WIN32
+std::vector<std::string> wideArguments()
+{
+    int count = 0;
+    wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string utf8(static_cast<std::size_t>(size > 0 ? size : 1), '\0');
+        WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, utf8.data(), size, nullptr, nullptr);
+        utf8.pop_back();
+        arguments.push_back(std::move(utf8));
+    }
+    LocalFree(wide);
+    return arguments;
+}
+
+// Sets the console's output code page to UTF-8 for as long as it lives, then puts the old one back:
+// the console is the prompt's, and stays after the command.
+class Utf8Output {
+public:
+    Utf8Output() : old_(GetConsoleOutputCP()) { SetConsoleOutputCP(CP_UTF8); }
+    ~Utf8Output()
+    {
+        std::cout.flush();
+        std::cerr.flush();
+        if (old_ != 0)
+            SetConsoleOutputCP(old_);
+    }
+    Utf8Output(const Utf8Output&) = delete;
+    Utf8Output& operator=(const Utf8Output&) = delete;
+
+private:
+    const UINT old_;
+};
+#endif
 
 } // namespace
 
@@ -53,6 +97,16 @@ int ConsoleCommand::run(const std::vector<std::string>& arguments, std::ostream&
     }
     usage(err);
     return 2;
+}
+
+int ConsoleCommand::runInConsole([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
+{
+#ifdef _WIN32
+    const Utf8Output utf8;
+    return run(wideArguments(), std::cout, std::cerr);
+#else
+    return run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+#endif
 }
 
 } // namespace app

@@ -15,6 +15,11 @@ public:
     // Runs the command the first argument names; the exit code: 0 done (no error found), 1 an error
     // found in a script, 2 a file that cannot be read or arguments that make no sense.
     static int run(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+    // Runs the command the program's own arguments name, to its standard output and error. On Windows
+    // the arguments are taken from the wide command line, since the narrow ones hold only the code
+    // page's characters, and passed on in UTF-8, the console's output code page while it runs.
+    static int runInConsole(int argc, char* argv[]);
 };
 
 } // namespace app

@@ -128,12 +128,14 @@ void RouteTable::closed(Window& window)
 
 void RouteTable::ownByMain(Window& window)
 {
-    // Owned by the main window, a secondary window stays above it on both systems, so clicking the main
-    // window never buries a window that has no task-bar entry to bring it back. The owner is the main
+    // Owned by the main window, a tool window (effects, worldspawn, options) stays above it on both
+    // systems, so clicking the main window never buries a window that has no task-bar entry to bring it
+    // back. The arena window has a task-bar entry, minimize and maximize of its own, and X11 keeps no
+    // such window above another: it is owned by none, on both systems alike. The owner is the main
     // window's system window only: as a child widget of it, a tool window would take the main window's
     // menu keys too (Ctrl+E in the effects window would end the tool).
     Window* main = windows_[slot(WindowId::MapGsc)];
-    if (!main || &window == main || window.id() == WindowId::Dialog)
+    if (!main || window.windowType() != Qt::Tool || window.id() == WindowId::Dialog)
         return;
     main->winId();
     window.winId();

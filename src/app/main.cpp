@@ -5,7 +5,6 @@
 #include <QApplication>
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -30,7 +29,7 @@ int main(int argc, char* argv[])
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (app::ConsoleCommand::asked(arguments)) {
         useParentConsole();
-        return app::ConsoleCommand::run(arguments, std::cout, std::cerr);
+        return app::ConsoleCommand::runInConsole(argc, argv);
     }
     app::MemoryReuse::keepFreedBuffers();
     QApplication app(argc, argv);

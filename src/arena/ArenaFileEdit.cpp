@@ -138,6 +138,13 @@ ArenaFileEdit::ArenaFileEdit(std::string text, std::size_t block, Arena opened)
     : text_(std::move(text)), block_(block), opened_(std::move(opened))
 {}
 
+bool ArenaFileEdit::holdsOpened() const
+{
+    const auto read = ArenaFileReader::read(text_);
+    const auto* file = std::get_if<ArenaFile>(&read);
+    return file && block_ < file->blocks.size() && file->blocks[block_].arena == opened_;
+}
+
 std::variant<std::string, ArenaFileEdit::Unwritable> ArenaFileEdit::with(const Arena& record) const
 {
     if (record == opened_)
@@ -153,7 +160,7 @@ std::variant<std::string, ArenaFileEdit::Unwritable> ArenaFileEdit::with(const A
     for (const Key& key : kKeys) {
         const std::string& value = record.*key.value;
         const std::optional<ArenaBlock::Place>& place = block.*key.place;
-        if (place && value == block.arena.*key.value)
+        if (value == block.arena.*key.value)
             continue;
         const std::optional<std::string> text = place ? edit.over(*place, value) : edit.added(key.name, value);
         if (!text)

@@ -30,6 +30,9 @@ public:
     // written whole, as a new file is.
     std::variant<std::string, Unwritable> with(const Arena& record) const;
 
+    // Whether the game's reader finds the block where it was opened, holding the arena it held then.
+    bool holdsOpened() const;
+
     const std::string& text() const { return text_; }
     const Arena& opened() const { return opened_; }
     std::size_t block() const { return block_; }

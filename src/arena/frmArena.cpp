@@ -1,5 +1,6 @@
 #include "arena/frmArena.h"
 
+#include "files/TextFile.h"
 #include "shell/Controls.h"
 #include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
@@ -9,6 +10,7 @@
 #include "shell/ShownText.h"
 #include "shell/UserFile.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -64,9 +66,11 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
 
 void frmArena::addArenaState()
 {
-    // A strip of its own above the entries: the window as drawn has no free line for it.
-    QWidget* strip = addTopStrip(420);
-    lblStale = shell::makeWrappingLabel(strip, "lblStale", QStringLiteral("Arena state"), 120, 30, 4440, 390);
+    // A strip of its own above the entries: the window as drawn has no free line for them.
+    QWidget* strip = addTopStrip(690);
+    lblFile = shell::makeLabel(strip, "lblFile", QString(), 120, 30, 4440, 255);
+    lblFile->setAccessibleName(QStringLiteral("Arena file"));
+    lblStale = shell::makeWrappingLabel(strip, "lblStale", QStringLiteral("Arena state"), 120, 300, 4440, 390);
     connect(txtMap, &QLineEdit::textChanged, this, &frmArena::entries_Change);
     connect(txtGame, &QLineEdit::textChanged, this, &frmArena::entries_Change);
     connect(cboGt, &QComboBox::editTextChanged, this, &frmArena::entries_Change);
@@ -77,15 +81,26 @@ void frmArena::Load()
     // The game types stay empty until the user picks or types.
     cboGt->setItems(kGameTypes);
     // Empty entries, as the window opens, hold nothing a mapper would lose.
-    saved_ = entryTexts();
+    draft_.started(entryTexts());
+    showArenaState();
+}
+
+void frmArena::closeEvent(QCloseEvent* event)
+{
+    // Closing discards the entries, so it gives the same chance to save as quitting.
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    Window::closeEvent(event);
 }
 
 bool frmArena::maybeSave()
 {
-    if (entryTexts() == saved_)
+    if (!draft_.unsaved())
         return true;
     QString question = QStringLiteral("The arena window's entries hold changes that are not saved in a file.");
-    if (shown_ && entryTexts() != *shown_)
+    if (draft_.stale())
         question += QStringLiteral("\nSave writes the text of the last < -Show Arena, without the changes made since: "
                                    "press Cancel, then < -Show Arena, to save them too.");
     question += QStringLiteral("\nSave the arena file?");
@@ -99,12 +114,14 @@ QStringList frmArena::entryTexts() const
 
 void frmArena::entries_Change()
 {
+    draft_.edited(entryTexts());
     showArenaState();
 }
 
 void frmArena::showArenaState()
 {
-    lblStale->setText(shown_ && entryTexts() != *shown_ ? kEntriesChanged : QString());
+    lblStale->setText(draft_.stale() ? kEntriesChanged : QString());
+    lblFile->setText(QString::fromStdString(draft_.fileLine()));
 }
 
 void frmArena::showFile(const QString& path, const ArenaFileEdit& file)
@@ -116,9 +133,10 @@ void frmArena::showFile(const QString& path, const ArenaFileEdit& file)
     txtGame->setFieldText(record.longname);
     cboGt->setText(record.gametype);
     Command2_Click();
-    saved_ = entryTexts();
     filePath_ = QFileInfo(path).absoluteFilePath();
     file_ = file;
+    draft_.opened(QFileInfo(path).fileName().toStdString());
+    showArenaState();
 }
 
 void frmArena::Command2_Click()
@@ -128,7 +146,8 @@ void frmArena::Command2_Click()
     record.longname = txtGame->fieldUtf8();
     record.gametype = cboGt->fieldUtf8();
     Label1->setText(shell::ShownText::of(record.sCompleteString()));
-    shown_ = entryTexts();
+    draft_.edited(entryTexts());
+    draft_.composed();
     showArenaState();
 }
 
@@ -164,8 +183,10 @@ bool frmArena::save()
     file_.emplace(*text, block, record);
     filePath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the entries as the record took them, which may differ from those changed since.
-    saved_ = {QString::fromStdString(record.map), QString::fromStdString(record.longname),
-              QString::fromStdString(record.gametype)};
+    draft_.saved({QString::fromStdString(record.map), QString::fromStdString(record.longname),
+                  QString::fromStdString(record.gametype)},
+                 QFileInfo(path).fileName().toStdString());
+    showArenaState();
     return true;
 }
 
@@ -173,6 +194,19 @@ std::optional<std::string> frmArena::fileText(const QString& path, const Arena& 
 {
     if (!file_ || QFileInfo(path) != QFileInfo(filePath_))
         return record.sCompleteString() + "\r\n";
+    // The file as it stands now: another program may have changed its other blocks since it was read.
+    QString unread;
+    if (const std::optional<std::string> now = files::TextFile::read(path, &unread); now && *now != file_->text()) {
+        ArenaFileEdit current(*now, file_->block(), file_->opened());
+        if (!current.holdsOpened()) {
+            shell::MessageBox::error(
+                this, QStringLiteral("\"%1\" was not saved: another program changed it after it was opened, and its "
+                                     "block of the map %2 is no longer where it stood. Open the file again, then Save.")
+                          .arg(QDir::toNativeSeparators(path), QString::fromStdString(file_->opened().map)));
+            return std::nullopt;
+        }
+        file_ = std::move(current);
+    }
     auto text = file_->with(record);
     if (auto* edited = std::get_if<std::string>(&text))
         return std::move(*edited);

@@ -3,6 +3,7 @@
 
 #include "arena/Arena.h"
 #include "arena/ArenaFileEdit.h"
+#include "files/Draft.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
@@ -34,8 +35,12 @@ public:
     // then changes only the block's values.
     void showFile(const QString& path, const ArenaFileEdit& file);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    // The note above the entries that tells when Save would not write what they hold.
+    // The notes above the entries that tell which file is open, whether the entries hold unsaved changes
+    // and when Save would not write what they hold.
     void addArenaState();
 
     void Command2_Click();
@@ -52,10 +57,9 @@ private:
     void showArenaState();
 
     shell::RecordSlot<Arena>& record_;
-    // The entries the last Show Arena of this window took, and those that the start, the last Save or
-    // the last Open left in a file or found there.
-    std::optional<QStringList> shown_;
-    QStringList saved_;
+    // The entries as edited, as the last Show Arena of this window took them, and as the start, the last
+    // Save or the last Open left them in a file or found them there.
+    files::Draft<QStringList> draft_;
     // The file last opened or saved, which a save over it edits in place.
     QString filePath_;
     std::optional<ArenaFileEdit> file_;
@@ -71,6 +75,7 @@ private:
     QPushButton* Command2;
     QPushButton* Command1;
     QLabel* lblStale;
+    QLabel* lblFile;
 };
 
 } // namespace arena

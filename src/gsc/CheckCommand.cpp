@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -28,6 +29,8 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Where the problems go, and what they came to.
 struct Report {
+    Report(std::ostream& toOut, std::ostream& toErr) : out(toOut), err(toErr) {}
+
     std::ostream& out;
     std::ostream& err;
     int files = 0;
@@ -35,7 +38,7 @@ struct Report {
     int warnings = 0;
     bool unreadable = false;
     // The scripts the checked ones name, read once for the whole run.
-    KnownScripts known;
+    KnownScripts known{};
 };
 
 std::string counted(int n, const char* thing)
@@ -54,15 +57,10 @@ fs::path pathOf(const std::string& text)
 #endif
 }
 
-// The path as printed: a line break or other control character in a name would split its line in two.
-std::string shown(const fs::path& path)
+// A text as printed: a line break or other control character, in a file's name or in a message that
+// quotes one, would split its line in two.
+std::string escaped(std::string_view text)
 {
-#ifdef _WIN32
-    const std::u8string utf8 = path.u8string();
-    const std::string text(utf8.begin(), utf8.end());
-#else
-    const std::string& text = path.native();
-#endif
     std::string printable;
     printable.reserve(text.size());
     for (const char c : text) {
@@ -84,16 +82,26 @@ std::string shown(const fs::path& path)
     return printable;
 }
 
+std::string shown(const fs::path& path)
+{
+#ifdef _WIN32
+    const std::u8string utf8 = path.u8string();
+    return escaped(std::string(utf8.begin(), utf8.end()));
+#else
+    return escaped(path.native());
+#endif
+}
+
 void cannotRead(const fs::path& path, const std::string& reason, Report& report)
 {
-    report.err << shown(path) << ": error: cannot read: " << reason << "\n";
+    report.err << shown(path) << ": error: cannot read: " << escaped(reason) << "\n";
     report.unreadable = true;
 }
 
 void problem(const fs::path& path, const Diagnostic& d, Report& report)
 {
     report.out << shown(path) << ":" << d.position.line << ":" << d.position.column << ": "
-               << (d.severity == Severity::Error ? "error: " : "warning: ") << d.message << "\n";
+               << (d.severity == Severity::Error ? "error: " : "warning: ") << escaped(d.message) << "\n";
     ++(d.severity == Severity::Error ? report.errors : report.warnings);
 }
 
@@ -218,26 +226,31 @@ void checkFile(const fs::path& path, Report& report)
 }
 
 // Every script below the folder, sorted, checked after the walk; a subfolder that cannot be opened is
-// reported and passed over. Links to folders are not followed, so that a link back up cannot loop.
-// The walk keeps its own list of folders to visit rather than recursing, whatever the depth.
+// reported and passed over. Links to folders are followed, and a folder reached again (through a link
+// back up) is read once. The walk keeps its own list of folders to visit rather than recursing,
+// whatever the depth.
 void checkFolder(const fs::path& folder, Report& report)
 {
     std::vector<fs::path> scripts;
     std::vector<std::pair<fs::path, std::string>> unread;
     std::vector<fs::path> toVisit{folder};
+    std::set<fs::path> visited;
     while (!toVisit.empty()) {
         const fs::path current = std::move(toVisit.back());
         toVisit.pop_back();
         std::error_code ec;
+        const fs::path real = fs::canonical(current, ec);
+        if (!ec && !visited.insert(real).second)
+            continue;
         fs::directory_iterator it(current, ec);
         for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
             std::error_code ownError;
             std::error_code targetError;
             const fs::file_status own = it->symlink_status(ownError);
             const fs::file_status target = it->status(targetError);
-            if (fs::is_directory(own))
+            if (fs::is_directory(target))
                 toVisit.push_back(it->path());
-            else if (!hasExtension(it->path(), ".gsc") || fs::is_directory(target))
+            else if (!hasExtension(it->path(), ".gsc"))
                 continue;
             else if (fs::is_regular_file(target))
                 scripts.push_back(it->path());
@@ -271,7 +284,7 @@ int CheckCommand::run(const std::vector<std::string>& paths, std::ostream& out, 
         err << "error: give the .gsc files or folders to check\n";
         return 2;
     }
-    Report report{out, err};
+    Report report(out, err);
     for (const std::string& given : paths) {
         const fs::path path = pathOf(given);
         std::error_code ec;

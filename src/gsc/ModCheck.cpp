@@ -72,25 +72,7 @@ ModCheck::ModCheck(Reading& reading, const std::vector<Include>& includes, std::
       source_(source),
       known_(known),
       root_(file.empty() ? fs::path() : known.rootOf(file))
-{
-    lineStarts_.push_back(0);
-    for (std::size_t at = source.find('\n'); at != std::string_view::npos; at = source.find('\n', at + 1))
-        lineStarts_.push_back(at + 1);
-    for (const Function& f : reading.functions_)
-        ownFunctions_.emplace(lowerName(f.name), &f);
-}
-
-// Where `text`, a view into the source, begins; `from` when it is not such a view. Looked up in the
-// line starts: a call at the end of a long chain would cost the whole chain if counted from its start.
-Position ModCheck::positionOf(const Position& from, std::string_view text) const
-{
-    const std::less_equal<const char*> notAfter;
-    if (!notAfter(source_.data(), text.data()) || !notAfter(text.data(), source_.data() + source_.size()))
-        return from;
-    const std::size_t offset = static_cast<std::size_t>(text.data() - source_.data());
-    const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - 1;
-    return {static_cast<int>(line - lineStarts_.begin()) + 1, static_cast<int>(offset - *line) + 1, offset};
-}
+{}
 
 std::vector<Diagnostic> ModCheck::of(const Script& script, std::string_view source, const fs::path& file,
                                      KnownScripts& known)
@@ -113,9 +95,13 @@ std::vector<Diagnostic> ModCheck::of(Reading& reading, const Script& read, std::
 std::vector<Diagnostic> ModCheck::run()
 {
     checkTwiceDefined();
+    std::vector<ScriptOutline::Function> own;
+    own.reserve(reading_.functions_.size());
+    for (const Function& f : reading_.functions_)
+        own.push_back({std::string(f.name), static_cast<int>(f.parameters.size())});
+    own_ = ScriptOutline(std::move(own));
     for (const Include& include : includes_)
-        if (const KnownScripts::Found found = look(include.path, positionOf(include.begin, include.path));
-            found.outline)
+        if (const KnownScripts::Found found = look(include.path, include.begin); found.outline)
             included_.push_back(found);
     for (const CallSite& c : reading_.calls_)
         checkCall(c);
@@ -126,9 +112,26 @@ std::vector<Diagnostic> ModCheck::run()
     return std::move(found_);
 }
 
-void ModCheck::report(Severity severity, Position at, std::string message, std::string_view found)
+// Line starts are found once, at the first problem: walking from each call's start to its name would
+// cost the square of a long chain of calls.
+Position ModCheck::positionOf(std::string_view text, const Position& fallback)
 {
-    found_.push_back({severity, at, std::move(message), {}, std::string(found)});
+    const std::less_equal<const char*> notAfter;
+    if (!notAfter(source_.data(), text.data()) || !notAfter(text.data(), source_.data() + source_.size()))
+        return fallback;
+    if (lineStarts_.empty()) {
+        lineStarts_.push_back(0);
+        for (std::size_t at = source_.find('\n'); at != std::string_view::npos; at = source_.find('\n', at + 1))
+            lineStarts_.push_back(at + 1);
+    }
+    const std::size_t offset = static_cast<std::size_t>(text.data() - source_.data());
+    const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - 1;
+    return {static_cast<int>(line - lineStarts_.begin()) + 1, static_cast<int>(offset - *line) + 1, offset};
+}
+
+void ModCheck::report(Severity severity, std::string_view at, const Position& fallback, std::string message)
+{
+    found_.push_back({severity, positionOf(at, fallback), std::move(message), {}, std::string(at)});
 }
 
 void ModCheck::checkTwiceDefined()
@@ -137,16 +140,15 @@ void ModCheck::checkTwiceDefined()
     for (const Function& f : reading_.functions_) {
         const auto [earlier, isFirst] = first.emplace(lowerName(f.name), &f);
         if (!isFirst)
-            report(Severity::Error, f.begin,
+            report(Severity::Error, f.name, f.begin,
                    "a second function \"" + std::string(f.name) + "\" in this file (the first is on line "
                        + std::to_string(earlier->second->begin.line)
-                       + "): the game refuses the script; rename or remove one",
-                   f.name);
+                       + "): the game refuses the script; rename or remove one");
     }
 }
 
-// The script a path names, with a warning at `at` when there is none.
-KnownScripts::Found ModCheck::look(std::string_view path, Position at)
+// The script a path names, with a warning at the path when there is none.
+KnownScripts::Found ModCheck::look(std::string_view path, const Position& fallback)
 {
     KnownScripts::Found found = known_.find(root_, path);
     if (!found.outline) {
@@ -155,7 +157,7 @@ KnownScripts::Found ModCheck::look(std::string_view path, Position at)
                                                        " to look in"
                                                : "no script " + std::string(path) + " under " + utf8(root_)
                                                      + " and no stock script of that name";
-        report(Severity::Warning, at, what + ": check the path", path);
+        report(Severity::Warning, path, fallback, what + ": check the path");
     }
     return found;
 }
@@ -169,52 +171,48 @@ void ModCheck::calls(const KnownScripts::Found& script)
 
 void ModCheck::checkCall(const CallSite& e)
 {
+    const int given = e.given;
     if (e.path.empty()) {
-        checkBareCall(e);
+        checkBareCall(e, given);
         return;
     }
-    const Position at = positionOf(e.begin, e.path);
-    const KnownScripts::Found script = look(e.path, at);
+    const KnownScripts::Found script = look(e.path, e.begin);
     if (!script.outline)
         return;
     calls(script);
     if (const ScriptOutline::Function* f = script.outline->function(e.text))
-        tooMany(e, at, f->parameters);
+        tooMany(e, e.path, f->parameters, given);
     else if (script.outline->complete)
-        report(Severity::Error, at,
+        report(Severity::Error, e.path, e.begin,
                "no function \"" + std::string(e.text) + "\" in "
                    + (script.file.empty() ? "the stock script " + std::string(e.path)
                                           : std::string(e.path) + " (" + utf8(script.file) + ")")
-                   + ": check the name",
-               e.text);
+                   + ": check the name");
 }
 
 // The file's own function of that name, else an included file's; any other is the game's own.
-void ModCheck::checkBareCall(const CallSite& e)
+void ModCheck::checkBareCall(const CallSite& e, int given)
 {
-    const Position at = positionOf(e.begin, e.text);
-    if (const auto own = ownFunctions_.find(lowerName(e.text)); own != ownFunctions_.end()) {
-        tooMany(e, at, static_cast<int>(own->second->parameters.size()));
+    if (const ScriptOutline::Function* own = own_.function(e.text)) {
+        tooMany(e, e.text, own->parameters, given);
         return;
     }
     for (const KnownScripts::Found& script : included_)
         if (const ScriptOutline::Function* f = script.outline->function(e.text)) {
             calls(script);
-            tooMany(e, at, f->parameters);
+            tooMany(e, e.text, f->parameters, given);
             return;
         }
 }
 
-void ModCheck::tooMany(const CallSite& e, Position at, int parameters)
+void ModCheck::tooMany(const CallSite& e, std::string_view at, int parameters, int given)
 {
-    const int given = e.given;
     if (given <= parameters)
         return;
     const std::string name = e.path.empty() ? std::string(e.text) : std::string(e.path) + "::" + std::string(e.text);
-    report(Severity::Error, at,
+    report(Severity::Error, at, e.begin,
            "too many arguments: \"" + name + "\" takes " + counted(parameters) + ", this call gives "
-               + std::to_string(given),
-           e.text);
+               + std::to_string(given));
 }
 
 } // namespace gsc

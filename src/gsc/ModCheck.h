@@ -4,14 +4,13 @@
 #include "gsc/Diagnostic.h"
 #include "gsc/KnownScripts.h"
 #include "gsc/Script.h"
+#include "gsc/ScriptOutline.h"
 #include "gsc/ScriptSink.h"
-
 #include "gsc/ScriptWarnings.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace gsc {
@@ -63,13 +62,14 @@ private:
              const std::filesystem::path& file, KnownScripts& known);
 
     std::vector<Diagnostic> run();
-    Position positionOf(const Position& from, std::string_view text) const;
-    void report(Severity severity, Position at, std::string message, std::string_view found);
+    Position positionOf(std::string_view text, const Position& fallback);
+    // At `at`, a view into the source (`fallback` when it is none).
+    void report(Severity severity, std::string_view at, const Position& fallback, std::string message);
     void checkTwiceDefined();
-    KnownScripts::Found look(std::string_view path, Position at);
-    void checkCall(const CallSite& c);
-    void checkBareCall(const CallSite& c);
-    void tooMany(const CallSite& c, Position at, int parameters);
+    KnownScripts::Found look(std::string_view path, const Position& fallback);
+    void checkCall(const CallSite& e);
+    void checkBareCall(const CallSite& e, int given);
+    void tooMany(const CallSite& e, std::string_view at, int parameters, int given);
     void calls(const KnownScripts::Found& script);
 
     Reading& reading_;
@@ -77,12 +77,13 @@ private:
     std::string_view source_;
     KnownScripts& known_;
     std::filesystem::path root_;
+    // The file's own functions, looked up by name for each call.
+    ScriptOutline own_;
     std::vector<KnownScripts::Found> included_;
     ScriptWarnings::EffectNames effectsElsewhere_;
     std::vector<Diagnostic> found_;
-    // Where each line begins, and the file's own functions by name in lower case (the first of each).
+    // The offset of each line's first byte in source_.
     std::vector<std::size_t> lineStarts_;
-    std::unordered_map<std::string, const Function*> ownFunctions_;
 };
 
 } // namespace gsc

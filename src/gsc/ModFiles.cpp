@@ -80,8 +80,12 @@ ScriptOutline outlineOf(const fs::path& file)
     if (in.bad())
         return unread;
     bytes.resize(static_cast<std::size_t>(in.gcount()));
+    // A byte-order mark an editor put before the script is no part of it, as when the file is checked.
+    std::string_view text = bytes;
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     OutlineReading reading;
-    const ParseResult read = Parser::parse(bytes, reading);
+    const ParseResult read = Parser::parse(text, reading);
     ScriptOutline outline(std::move(reading.functions));
     outline.complete = read.errors.empty();
     outline.effects = reading.effects.loaded();

@@ -176,7 +176,7 @@ void Parser::parseFunction()
     expect(Symbol::LeftParen, "after the function name " + quoted(f.name));
     while (!at(Symbol::RightParen)) {
         if (at(Symbol::LeftBrace))
-            failMissing(")", "missing \")\" after the parameters of " + quoted(f.name));
+            failMissing(Symbol::RightParen, "after the parameters of " + quoted(f.name));
         if (!token_.isName())
             failHere("expected the name of a parameter of " + quoted(f.name) + ", found " + quoted(token_));
         f.parameters.push_back({token_.text, token_.position});
@@ -187,12 +187,12 @@ void Parser::parseFunction()
             failMissing(",",
                         "expected \",\" between the parameters of " + quoted(f.name) + ", found " + quoted(token_));
         else if (!at(Symbol::RightParen))
-            failMissing(")", "missing \")\" after the parameters of " + quoted(f.name));
+            failMissing(Symbol::RightParen, "after the parameters of " + quoted(f.name));
     }
     advance();
     f.head = source_.substr(f.begin.offset, previousEnd() - f.begin.offset);
     if (!at(Symbol::LeftBrace))
-        failMissing("{", "missing \"{\" to begin the body of " + quoted(f.name));
+        failMissing(Symbol::LeftBrace, "to begin the body of " + quoted(f.name));
     outsideBodies_ = false;
     functionName_ = f.name;
     functionLine_ = f.begin.line;
@@ -221,8 +221,13 @@ void Parser::advance()
 void Parser::expect(Symbol wanted, std::string_view after)
 {
     if (!at(wanted))
-        failMissing(spelling(wanted), "missing " + quoted(spelling(wanted)) + " " + std::string(after));
+        failMissing(wanted, after);
     advance();
+}
+
+void Parser::failMissing(Symbol wanted, std::string_view after)
+{
+    failMissing(spelling(wanted), "missing " + quoted(spelling(wanted)) + " " + std::string(after));
 }
 
 std::string Parser::unclosed(std::string_view closer, std::string_view opener, int line)

@@ -21,8 +21,8 @@ public:
     // Any bytes at all. The tree views `source`, which must outlive the result. After a syntax error
     // the reader skips to the end of that statement (or, outside a function, to the next line that
     // begins a function or an #include) and reads on to the end of the file, reporting no more than
-    // one error a line; only nesting deeper than 200, or more than 1000 errors, ends the reading
-    // early, and then an error says so and which lines were not read.
+    // one error a line. Only nesting deeper than 200, or 1000 errors, ends the reading early, and an
+    // error then says so (after 1000 errors, with the lines left unread).
     static ParseResult parse(std::string_view source);
     // The same reading, for a file too large to hold as a tree: each statement and function goes to
     // `sink` once read and is then freed, so the memory held stays about that of one statement. The
@@ -105,6 +105,8 @@ private:
     [[noreturn]] void fail(Position at, std::string message, std::string expected, const Token& found);
     [[noreturn]] void failHere(std::string message);
     [[noreturn]] void failMissing(std::string_view wanted, std::string message);
+    // `missing "X" <after>`, at the end of the token before.
+    [[noreturn]] void failMissing(Symbol wanted, std::string_view after);
     void record(Position at, std::string message, std::string expected, const Token& found);
     void warn(Position at, std::string message, const Token& found, std::string expected = {});
     std::size_t previousEnd() const { return previous_.position.offset + previous_.text.size(); }

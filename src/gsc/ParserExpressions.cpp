@@ -344,7 +344,7 @@ Expression* Parser::parseCall(const Expression* object, Position begin)
         advance();
         expect(Symbol::RightBracket, "after the function pointer");
         if (!at(Symbol::LeftParen))
-            failMissing("(", "missing \"(\" after the function pointer");
+            failMissing(Symbol::LeftParen, "after the function pointer");
         parseArguments(e);
         finish(e);
         return &e;
@@ -354,7 +354,7 @@ Expression* Parser::parseCall(const Expression* object, Position begin)
         e.path = token_.text;
         advance();
         if (!at(Symbol::DoubleColon))
-            failMissing("::", "missing \"::\" between the script path " + quoted(e.path) + " and the function name");
+            failMissing(Symbol::DoubleColon, "between the script path " + quoted(e.path) + " and the function name");
     }
     if (at(Symbol::DoubleColon)) {
         named = true;
@@ -370,7 +370,7 @@ Expression* Parser::parseCall(const Expression* object, Position begin)
     else if (named && !object && !e.thread)
         e.kind = ExpressionKind::FunctionReference;
     else
-        failMissing("(", "missing \"(\" after the function name " + quoted(e.text));
+        failMissing(Symbol::LeftParen, "after the function name " + quoted(e.text));
     finish(e);
     return &e;
 }
@@ -400,7 +400,7 @@ void Parser::parseArguments(Expression& call)
             if (beginsExpression(token_))
                 failMissing(",",
                             "expected \",\" between the arguments of " + callName(call) + ", found " + quoted(token_));
-            failMissing(")", "missing \")\" after the arguments of " + callName(call));
+            failMissing(Symbol::RightParen, "after the arguments of " + callName(call));
         }
         advance();
     }

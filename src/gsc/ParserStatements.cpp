@@ -240,6 +240,19 @@ void Parser::recover()
 Statement* Parser::parseSimpleStatement()
 {
     Statement* s = parseSimple();
+    // `endPos = self endnode.origin;`: a name right after a value that could have fields, with no call
+    // and no assignment of its own, is that value's field or method written wrong, not a new statement.
+    const Expression* value = s->expression ? s->expression : s->target;
+    const bool hasFields = value && (isAssignable(*value) || value->kind == ExpressionKind::Call);
+    if (!at(Symbol::Semicolon) && hasFields && token_.isName() && token_.position.line == previous_.position.line
+        && !isAssignment(next_) && !next_.is(Symbol::PlusPlus) && !next_.is(Symbol::MinusMinus)) {
+        const std::string before = shown(source_.substr(value->begin.offset, value->end - value->begin.offset));
+        fail(token_.position,
+             quoted(token_) + " right after " + quoted(before) + " is neither a field nor a call: write " + before + "."
+                 + std::string(token_.text) + " for the field, or " + before + " " + std::string(token_.text)
+                 + "() to call a function on it",
+             ".");
+    }
     expect(Symbol::Semicolon, "after the statement");
     return finish(*s);
 }
@@ -376,7 +389,7 @@ Statement* Parser::parseFor()
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the condition of the \"for\" line");
     if (!at(Symbol::RightParen) && !beginsExpression(token_) && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
-        failMissing(")", "missing \")\" at the end of the \"for\" line");
+        failMissing(Symbol::RightParen, "at the end of the \"for\" line");
     if (!at(Symbol::RightParen))
         s.step = parseSimple();
     expect(Symbol::RightParen, "at the end of the \"for\" line");
@@ -391,7 +404,7 @@ Statement* Parser::parseSwitch()
     advance();
     s.expression = parseCondition(Symbol::Switch);
     if (!at(Symbol::LeftBrace))
-        failMissing("{", "missing \"{\" to begin the cases of the \"switch\"");
+        failMissing(Symbol::LeftBrace, "to begin the cases of the \"switch\"");
     Statement& body = newStatement(StatementKind::Block, token_.position);
     advance();
     while (!at(Symbol::RightBrace)) {

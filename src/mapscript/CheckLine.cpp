@@ -2,6 +2,7 @@
 
 #include "shell/Twips.h"
 
+#include <QKeyEvent>
 #include <QRegion>
 
 namespace mapscript {
@@ -15,18 +16,25 @@ QString counted(qsizetype count, const char* one, const char* many)
 
 } // namespace
 
-CheckLine::CheckLine(QWidget* parent, int left, int top, int width, int height) : QLabel(parent)
+CheckLine::CheckLine(QWidget* parent, int left, int top, int width, int height) : QListWidget(parent)
 {
-    setObjectName(QStringLiteral("lblCheck"));
+    setObjectName(QStringLiteral("lstCheck"));
     setAccessibleName(QStringLiteral("Check result"));
     setGeometry(shell::twipsRect(left, top, width, height));
+    // Drawn as the line of text it replaces, on the form's colours: rows that wrap, no frame.
+    setFrameShape(QFrame::NoFrame);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, parent->palette().color(QPalette::Window));
+    setPalette(colours);
     setWordWrap(true);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextFormat(Qt::RichText);
-    // Its problems are links for the mouse; the keyboard's tab order stays that of the form.
-    setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    setFocusPolicy(Qt::NoFocus);
-    connect(this, &QLabel::linkActivated, this, &CheckLine::focusField);
+    setResizeMode(QListView::Adjust);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    // One stop in the tab order, after the button that fills it.
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QListWidget::itemClicked, this, &CheckLine::focusField);
 }
 
 void CheckLine::clearMarks()
@@ -42,6 +50,7 @@ void CheckLine::clearMarks()
     marked_.clear();
     frames_.clear();
     listed_.clear();
+    clear();
 }
 
 void CheckLine::frame(QWidget* field)
@@ -82,14 +91,12 @@ void CheckLine::showMarks(const std::vector<Mark>& marks)
                 marked_.emplace_back(mark.field);
             }
             mark.field->setAccessibleDescription(mark.field->toolTip());
-            items << QStringLiteral("<a href=\"%1\" style=\"color: white\">%2</a>")
-                         .arg(listed_.size())
-                         .arg(mark.message.toHtmlEscaped());
+            items << mark.message;
             listed_.emplace_back(mark.field);
         }
     }
     if (marks.empty()) {
-        setText(QStringLiteral("No problems found."));
+        addSummary(QStringLiteral("No problems found."));
         return;
     }
     const qsizetype warnings = qsizetype(marks.size()) - errors;
@@ -98,12 +105,41 @@ void CheckLine::showMarks(const std::vector<Mark>& marks)
         summary = counted(errors, "error", "errors");
     if (warnings > 0)
         summary += (summary.isEmpty() ? QString() : QStringLiteral(", ")) + counted(warnings, "warning", "warnings");
-    setText(summary.toHtmlEscaped() + QStringLiteral(": ") + items.join(QStringLiteral("; ")));
+    addSummary(summary + QLatin1Char(':'));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        auto* item = new QListWidgetItem(items[i], this);
+        item->setData(Qt::UserRole, i);
+        item->setForeground(Qt::white);
+    }
+    setCurrentRow(1, QItemSelectionModel::NoUpdate);
 }
 
-void CheckLine::focusField(const QString& link)
+void CheckLine::addSummary(const QString& text)
 {
-    const qsizetype index = link.toLongLong();
+    // Read, not picked: the keyboard and the mouse pass it by.
+    auto* item = new QListWidgetItem(text, this);
+    item->setFlags(Qt::NoItemFlags);
+    item->setForeground(Qt::white);
+    setCurrentRow(-1);
+}
+
+void CheckLine::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && currentItem()) {
+        focusField(currentItem());
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void CheckLine::focusField(QListWidgetItem* item)
+{
+    const QVariant listed = item ? item->data(Qt::UserRole) : QVariant();
+    if (!listed.isValid())
+        return;
+    const qsizetype index = listed.toLongLong();
     if (index >= 0 && index < qsizetype(listed_.size()) && listed_[std::size_t(index)])
         listed_[std::size_t(index)]->setFocus(Qt::OtherFocusReason);
 }

@@ -1,15 +1,15 @@
-// The line under "<< Check Work >>" that lists what the last Check Work found, and the marks on the fields.
+// The list under "<< Check Work >>" of what the last Check Work found, and the marks on the fields.
 #pragma once
 
 #include <QFrame>
-#include <QLabel>
+#include <QListWidget>
 #include <QPointer>
 
 #include <vector>
 
 namespace mapscript {
 
-class CheckLine : public QLabel {
+class CheckLine : public QListWidget {
     Q_OBJECT
 public:
     struct Mark {
@@ -21,11 +21,17 @@ public:
     CheckLine(QWidget* parent, int left, int top, int width, int height);
 
     // Clears the marks of the last check, then frames each field with a problem in red, tells the
-    // problem in its tool tip and accessible description, and lists every problem, errors first.
+    // problem in its tool tip and accessible description, and lists a summary and every problem,
+    // errors first, one to a row; a long list scrolls.
     void showMarks(const std::vector<Mark>& marks);
 
+protected:
+    // Enter and Space on a problem go to its field, as a click does; the arrows move between problems.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
-    void focusField(const QString& link);
+    void addSummary(const QString& text);
+    void focusField(QListWidgetItem* item);
     void clearMarks();
     void frame(QWidget* field);
 

@@ -2,6 +2,7 @@
 
 #include "arena/ArenaFileReader.h"
 #include "arena/ArenaReader.h"
+#include "mapscript/ImportNote.h"
 #include "mapscript/MapScriptFields.h"
 #include "mapscript/MapScriptReader.h"
 #include "mapscript/ScriptImport.h"
@@ -52,6 +53,12 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
         return readArena(text);
     // The tool's own layout first: it gives back every field exactly, whatever it holds.
     std::variant<mymapgsc, readback::Mismatch> own = MapScriptReader(form).read(text);
+    if (auto* record = std::get_if<mymapgsc>(&own)) {
+        // As the tool saved it: each field is where the form puts it, and there is nothing else.
+        if (ScriptDocument document = ScriptDocument::ofFormLayout(*record); document.text() == text)
+            return Script{std::move(*record), ImportNote::of(fileName, std::size(kEditableFields), 0, 0),
+                          std::move(document)};
+    }
     auto any = ScriptImport::read(text, fileName, form);
     auto* imported = std::get_if<ScriptImport::Imported>(&any);
     if (auto* record = std::get_if<mymapgsc>(&own)) {

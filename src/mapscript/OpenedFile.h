@@ -36,7 +36,9 @@ public:
 
     // The one place that decides what kind of file was opened. A file named ".arena" is read as an arena
     // file; any other first as the tool's own map script, then as any main map script, then as an arena
-    // file, whatever its name. `form` holds the form's fixed texts (labels, hidden keys).
+    // file, whatever its name. `form` holds the form's fixed texts (labels, hidden keys). A file as the
+    // tool saved it is the form's own layout; one an editor changed is placed as any main script is,
+    // when that reads every field the same.
     static Read read(std::string_view text, std::string_view fileName, const mymapgsc& form);
 
 private:

@@ -1,6 +1,7 @@
 #include "mapscript/ScriptDocument.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -93,6 +94,49 @@ ScriptDocument::ScriptDocument(std::string text, mymapgsc opened, ScriptPlaces p
     lineBreak_ = newline == std::string::npos || (newline > 0 && text_[newline - 1] == '\r') ? "\r\n" : "\n";
 }
 
+ScriptDocument ScriptDocument::ofFormLayout(mymapgsc opened)
+{
+    std::string text = opened.sHead() + "\r\n";
+    ScriptDocument document(std::move(text), std::move(opened), {});
+    document.formLayout_ = true;
+    return document;
+}
+
+ComposedScript ScriptDocument::composeFormLayout(const mymapgsc& record) const
+{
+    ComposedScript script = ComposedScript::of(record);
+    script.text.append("\r\n");
+    // Last line first, so the places of those before stay as they are.
+    for (auto i = static_cast<std::size_t>(Statement::Layout); i > static_cast<std::size_t>(Statement::Head); --i) {
+        const auto statement = static_cast<Statement>(i);
+        bool changed = false;
+        bool empty = true;
+        std::size_t first = script.text.size();
+        std::size_t last = 0;
+        forEachField(statement, [&](const form::Row& row) {
+            changed = changed || record.*row.field != opened_.*row.field;
+            empty = empty && (record.*row.field).empty();
+            const ComposedScript::FieldSpan* span = script.spanOf(row.field);
+            first = std::min(first, span->begin);
+            last = std::max(last, span->end);
+        });
+        if (!changed || !empty || first > last)
+            continue;
+        const std::size_t begin = script.text.rfind("\r\n", first) + 2;
+        const std::size_t end = script.text.find("\r\n", last) + 2;
+        script.text.erase(begin, end - begin);
+        std::vector<ComposedScript::FieldSpan> kept;
+        for (const ComposedScript::FieldSpan& span : script.spans) {
+            if (span.end <= begin)
+                kept.push_back(span);
+            else if (span.begin >= end)
+                kept.push_back({span.field, span.begin - (end - begin), span.end - (end - begin)});
+        }
+        script.spans = std::move(kept);
+    }
+    return script;
+}
+
 const ScriptPlaces::StatementPlace* ScriptDocument::placeOf(Statement statement) const
 {
     const auto found = std::find_if(
@@ -110,6 +154,8 @@ const ScriptPlaces::FieldPlace* ScriptDocument::placeOf(form::Field field) const
 
 ComposedScript ScriptDocument::compose(const mymapgsc& record) const
 {
+    if (formLayout_)
+        return composeFormLayout(record);
     constexpr auto kFirst = static_cast<std::size_t>(Statement::Head);
     constexpr auto kLast = static_cast<std::size_t>(Statement::Layout);
     Change changes[kLast + 1] = {};
@@ -203,7 +249,11 @@ ScriptDocument::Edit ScriptDocument::removal(const ScriptPlaces::Span& statement
                        && std::all_of(text_.begin() + statement.end, text_.begin() + end, isBlank);
     if (alone)
         return {start, end + lineBreakLength(text_, end), {}, kReplaced, {}};
-    return {statement.begin, statement.end, {}, kReplaced, {}};
+    // With the blanks after it, so the next statement on the line takes its place.
+    std::size_t after = statement.end;
+    while (after < end && isBlank(text_[after]))
+        ++after;
+    return {statement.begin, after, {}, kReplaced, {}};
 }
 
 ScriptDocument::Edit ScriptDocument::insertion(const ComposedScript& composed, Statement statement,

@@ -16,6 +16,10 @@ public:
     // `opened` holds the fields as the file gave them, `places` where they stand in `text`.
     ScriptDocument(std::string text, mymapgsc opened, ScriptPlaces places);
 
+    // A file of the form's own layout, byte for byte the script of `opened` and one CR LF: each field
+    // stands where the form composes it, so nothing of it needs reading again.
+    static ScriptDocument ofFormLayout(mymapgsc opened);
+
     // The file's text with each field that differs from the opened one put in its place, the
     // punctuation the form keeps around a value left to the file; every other byte stays. A statement
     // whose fields were all emptied goes, with its line when it stands alone on one. A statement the
@@ -25,9 +29,13 @@ public:
     // changed, the text is the file as it was.
     ComposedScript compose(const mymapgsc& record) const;
 
+    const std::string& text() const { return text_; }
+
 private:
     struct Edit;
 
+    // The form's lines of the record and the file's CR LF, without the lines of the statements emptied.
+    ComposedScript composeFormLayout(const mymapgsc& record) const;
     Edit removal(const ScriptPlaces::Span& statement) const;
     // The statement as `composed` writes it, after `anchor`, or first in main()'s block without one.
     Edit insertion(const ComposedScript& composed, form::Statement statement,
@@ -40,6 +48,7 @@ private:
     ScriptPlaces places_;
     // The file's own line break: CR LF or LF, as its first line ends.
     std::string lineBreak_;
+    bool formLayout_ = false;
 };
 
 } // namespace mapscript

@@ -1,4 +1,4 @@
-// Reads any map's main script into the main window's record, and says what the form cannot keep.
+// Reads any map's main script into the main window's record, with where each field stands in the file.
 #pragma once
 
 #include "mapscript/MapGscForm.h"
@@ -22,7 +22,7 @@ class ScriptImport {
 public:
     struct Imported {
         mymapgsc record;
-        // One short label for each thing the form does not keep, in the order of the file: `setExpFog`,
+        // One short label for each thing the form has no field for, in the order of the file: `setExpFog`,
         // `loadfx`, `#include`, `function rotate()`, `if`, `the 4th argument of loopfx on line 9`.
         std::vector<std::string> leftOut;
         // The line the window shows while the file is open: how many of the form's fields the file
@@ -41,16 +41,15 @@ public:
     // function (any letter case). Otherwise the record is `fixed` with its editable fields taken
     // from the statements of main(), in the order written, those in the blocks of an `if`, its `else`
     // or a plain block included, and empty where the file has no statement for them. Values are kept as written
-    // (`-1200`, `.32`, `"fx\\fire.efx"`) and the form's punctuation is added around them, so that Check Work writes the
-    // same statements:
+    // (`-1200`, `.32`, `"fx\\fire.efx"`) and the form's punctuation is added around them, as the
+    // form's table has it, so that the form writes the same statements:
     //  - sMain: main's head as written;
     //  - the first two `level._effect[index] = loadfx(path);` fill alias `[index]` and pathfx
     //    `(path);`, then alias2 and pathfx1; a loadfx with a script path or other than one argument is
-    //    not kept;
+    //    not taken;
     //  - the first two `loopfx(name, (x, y, z), wait);` (any script path) fill alias1 `name,`, x `x,`,
     //    y `y,`, z `z` and waitT `,wait`, then alias3, x1, y2, z3 and waitV; one with fewer arguments
-    //    or without the vector is not kept, and of one with more the rest is left out on its own,
-    //    named on its own;
+    //    or without the vector is not taken, and of one with more the rest is named on its own;
     //  - the first `setCullFog` of six values fills a to e `value,` and f `value`;
     //  - the first `ambientPlay("sound")` fills Ambient with the sound as written between its quotes;
     //  - `game["key"] = "value";` with both strings: the allies key fills allies; a key ending in

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +139,8 @@ void frmMapGsc::makeScriptBox()
     shell::setColours(Label2, kGreen, standard.color(QPalette::WindowText));
     Text12 = shell::makeTextArea(client(), "Text12", QStringLiteral("Map script"), 8760, 360, 5175, 6135);
     Text12->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Opened scripts indent with tabs: four blanks wide, their lines fit the box as an editor shows them.
+    Text12->setTabStopDistance(4 * Text12->fontMetrics().horizontalAdvance(QLatin1Char(' ')));
     // Its frame is drawn see-through; the label beneath must not show along its top edge.
     Text12->setAutoFillBackground(true);
     Label2->lower();
@@ -181,6 +184,10 @@ void frmMapGsc::addScriptState()
     lblStale = shell::makeLabel(client(), "lblStale", QString(), 8760, 45, 5820, 300);
     lblStale->setAccessibleName(QStringLiteral("Script state"));
     shell::setColours(lblStale, kGreen, palette().color(QPalette::WindowText));
+    // Above the form's frame, where the design leaves a line free (the line under it is lblOpened's).
+    lblFile = shell::makeLabel(client(), "lblFile", QString(), 240, 0, 8175, 240);
+    lblFile->setAccessibleName(QStringLiteral("Map script file"));
+    shell::setColours(lblFile, kGreen, palette().color(QPalette::WindowText));
     for (const layout::TextBox& t : layout::kTextBoxes) {
         if (!hidden(t))
             connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
@@ -205,7 +212,8 @@ void frmMapGsc::Load()
         (fields_.*p.control)->setItems(p.items);
     fields_.txtLayoutImage->setFieldText(QString());
     // The fields as the tool starts hold nothing a mapper would lose.
-    saved_ = fieldTexts();
+    draft_.started(fieldTexts());
+    showScriptState();
 }
 
 void frmMapGsc::Unload()
@@ -230,14 +238,14 @@ void frmMapGsc::Escape_Press()
 
 bool frmMapGsc::maybeSave()
 {
-    if (fieldTexts() == saved_)
+    if (!draft_.unsaved())
         return true;
     QString question = QStringLiteral("The main window's fields hold changes that are not saved in a file.");
     if (!record_.find())
         question += QStringLiteral(
             "\nSave needs a << Check Work >> first: press Cancel, then << Check Work >>, to save "
             "them.");
-    else if (fieldTexts() != checked_)
+    else if (draft_.stale())
         question += QStringLiteral("\nSave writes the script of the last << Check Work >>, without the changes made "
                                    "since: press Cancel, then << Check Work >>, to save them too.");
     question += QStringLiteral("\nSave the map script?");
@@ -293,7 +301,8 @@ void frmMapGsc::Command1_Click()
 {
     mymapgsc& record = record_.take();
     record = fieldsRecord();
-    checked_ = fieldTexts();
+    draft_.edited(fieldTexts());
+    draft_.composed();
     // An opened file stays itself, with the fields in their places; a new script is the form's lines.
     ComposedScript script = document_ ? document_->compose(record) : ComposedScript::of(record);
     // The hidden label holds what the box shows: a huge script's start, not megabytes no one sees.
@@ -348,6 +357,7 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
 
 void frmMapGsc::fields_Change()
 {
+    draft_.edited(fieldTexts());
     showScriptState();
 }
 
@@ -361,9 +371,10 @@ void frmMapGsc::showScriptState()
     QString note;
     if (Text12->document()->isModified())
         note = kTypedOver;
-    else if (record_.find() && fieldTexts() != checked_)
+    else if (draft_.stale())
         note = kFieldsChanged;
     lblStale->setText(note);
+    lblFile->setText(QString::fromStdString(draft_.fileLine()));
 }
 
 void frmMapGsc::mnuSave_Click()
@@ -394,7 +405,8 @@ bool frmMapGsc::save()
         return false;
     lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the fields the last Check Work took, not those changed since.
-    saved_ = checked_;
+    draft_.saved(*draft_.lastComposed(), QFileInfo(path).fileName().toStdString());
+    showScriptState();
     return true;
 }
 
@@ -421,8 +433,11 @@ void frmMapGsc::openFile(const QString& path)
         document_ = std::move(script->document);
         documentText_.clear();
         lblOpened->setText(QString::fromStdString(script->note));
-        showScript(script->record);
+        // Before the Check Work that showing the script does, which checks it against its mod's scripts.
         lastScriptPath_ = QFileInfo(path).absoluteFilePath();
+        showScript(script->record);
+        draft_.opened(QFileInfo(path).fileName().toStdString());
+        showScriptState();
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
         openArena(*arenas, path, *text);
     } else {
@@ -441,7 +456,6 @@ void frmMapGsc::showScript(const mymapgsc& record)
     for (const layout::PickList& p : layout::kPickLists)
         (fields_.*p.control)->setText(record.*filledBy(p.name));
     Command1_Click();
-    saved_ = checked_;
 }
 
 void frmMapGsc::openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text)

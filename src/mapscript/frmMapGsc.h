@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arena/ArenaFileEdit.h"
+#include "files/Draft.h"
 #include "mapscript/CheckLine.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/OpenedFile.h"
@@ -51,7 +52,8 @@ private:
     void makeFields();
     void makeScriptBox();
     void makeMenus();
-    // The note beside the script box that tells when Save would not write what the window shows.
+    // The note beside the script box that tells when Save would not write what the window shows, and the
+    // line that tells which file is open and whether the fields hold unsaved changes.
     void addScriptState();
     // The line under the form that says what the form shows of an opened file.
     void addOpenedLine();
@@ -91,10 +93,9 @@ private:
     std::optional<ScriptDocument> document_;
     // What the last Check Work composed of an opened file, which Save writes as it stands.
     std::string documentText_;
-    // The fields the last Check Work took, and those that the start, the last Save or the last Open left
-    // in a file or found there.
-    QStringList checked_;
-    QStringList saved_;
+    // The fields as edited, as the last Check Work took them, and as the start, the last Save or the last
+    // Open left them in a file or found them there.
+    files::Draft<QStringList> draft_;
 
     QGroupBox* Frame1;
     MapGscFields fields_;
@@ -102,6 +103,7 @@ private:
     QPushButton* Command1;
     QLabel* Label2;
     QLabel* lblStale;
+    QLabel* lblFile;
     QLabel* lblOpened;
     QAction* mnuSave;
     CheckLine* lblCheck;

@@ -3,10 +3,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <limits>
@@ -33,6 +35,17 @@ bool isTyping(const QKeyEvent* event)
            && modifiers.testFlag(Qt::ControlModifier) == modifiers.testFlag(Qt::AltModifier);
 }
 
+// A line copied whole (a triple click in a list, a line of an editor) carries its line break, which a
+// one-line field must not take in: one break at the very end is left out, and nothing else.
+QString withoutFinalLineBreak(const QString& text)
+{
+    if (text.endsWith(QLatin1String("\r\n")))
+        return text.chopped(2);
+    if (text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r')))
+        return text.chopped(1);
+    return text;
+}
+
 } // namespace
 
 FieldBox::FieldBox(const QString& text, QWidget* parent) : QLineEdit(parent)
@@ -41,13 +54,14 @@ FieldBox::FieldBox(const QString& text, QWidget* parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &FieldBox::shownText_Change);
     setFieldText(text);
-    // Typing goes after a box's first text, as in any text box made with one.
-    end(false);
+    // The box shows the start of its first text; typing goes after it, as in any text box made with one.
+    leftAt_ = this->text().size();
 }
 
 void FieldBox::setFieldText(const QString& text)
 {
     replaced_.clear();
+    leftAt_.reset();
     // A text whose start matches the last one's changes nothing the box shows, and tells nothing.
     utf8_.reset();
     // A box that takes only a short text (the find box) cuts a longer one as any line edit does.
@@ -119,14 +133,45 @@ void FieldBox::replaceWhole(const QString& text)
 
 void FieldBox::pasteClipboard()
 {
-    const QString pasted = QGuiApplication::clipboard()->text();
+    pasteFrom(QClipboard::Clipboard);
+}
+
+void FieldBox::pasteFrom(QClipboard::Mode mode)
+{
+    const QString copied = QGuiApplication::clipboard()->text(mode);
+    const QString pasted = withoutFinalLineBreak(copied);
     const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
     const QString result = withInserted(pasted, from, hasSelectedText() ? selectionEnd() : from);
-    // An ordinary paste stays the box's own, with its undo and cursor.
-    if (!holdsHugeText() && (result.size() <= longestShown || maxLength() <= longestShown))
-        paste();
-    else
+    if (holdsHugeText() || (result.size() > longestShown && maxLength() > longestShown)) {
         replaceWhole(result);
+        return;
+    }
+    // An ordinary paste stays the box's own, with its undo and cursor.
+    if (mode == QClipboard::Clipboard && pasted.size() == copied.size()) {
+        paste();
+        return;
+    }
+    // The box's own paste is one undo step of its own; the box starts a new step where the cursor
+    // moves, so the cursor steps away and back on either side.
+    startUndoStep();
+    insert(pasted);
+    startUndoStep();
+}
+
+void FieldBox::startUndoStep()
+{
+    if (text().isEmpty())
+        return;
+    const int cursor = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    setCursorPosition(cursor == 0 ? 1 : 0);
+    if (length == 0)
+        setCursorPosition(cursor);
+    else if (cursor == start)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
 }
 
 void FieldBox::undoEdit()
@@ -195,6 +240,26 @@ void FieldBox::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void FieldBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    // A box left for another control shows the start of its text, which a wider text would hide. Its
+    // own menu and a switch to another window leave it the focus box of its window, cursor and all.
+    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+        return;
+    leftAt_ = cursorPosition();
+    setCursorPosition(0);
+}
+
+void FieldBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // Back where the mapper left it, unless Tab selected the whole text.
+    const std::optional<int> at = std::exchange(leftAt_, std::nullopt);
+    if (at && !hasSelectedText())
+        setCursorPosition(*at);
+}
+
 void FieldBox::contextMenuEvent(QContextMenuEvent* event)
 {
     // The entries of a line edit's own menu, each through the box, so that a huge text is taken whole
@@ -220,6 +285,19 @@ void FieldBox::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     entry(QStringLiteral("Select All"), QKeySequence::SelectAll, !fieldText().isEmpty(), &QLineEdit::selectAll);
     menu.exec(event->globalPos());
+}
+
+void FieldBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the text selected last, as X11 programs do: the same paste as the
+    // others, at the cursor the click placed.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && (holdsHugeText() || !isReadOnly())) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void FieldBox::dropEvent(QDropEvent* event)

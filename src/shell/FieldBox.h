@@ -1,9 +1,12 @@
 // A one-line text box for a field of any length. A huge text, which the toolkit would take seconds to
 // lay out, shows its start, read-only, and is kept whole: typing, pasting or Delete replaces it whole.
+// A paste leaves out one line break at the very end of the pasted text. A box without the focus shows
+// the start of its text.
 #pragma once
 
 #include "shell/ShownText.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <optional>
@@ -31,7 +34,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -41,11 +47,15 @@ private:
     QString withInserted(const QString& inserted, qsizetype from, qsizetype to) const;
     // Replaces the whole text at the mapper's hand, keeping the old one for one undo.
     void replaceWhole(const QString& text);
+    // Ends the undo step the box's edits so far make, keeping the cursor and selection where they are.
+    void startUndoStep();
     // The editing entries, each taking a huge text whole.
     void undoEdit();
     void cutText();
     void copyText();
     void pasteClipboard();
+    // A paste from the clipboard, or from the text selected last (X11's middle button).
+    void pasteFrom(QClipboard::Mode mode);
     void deleteText();
     void shownText_Change(const QString& text);
 
@@ -56,6 +66,9 @@ private:
     mutable std::optional<std::string> utf8_;
     // The text a replace of the whole took away, until the next undo or change.
     QString replaced_;
+    // Where the cursor was when the box, left or new, was set to show the start of its text; where the
+    // cursor goes back when the focus does.
+    std::optional<int> leftAt_;
 };
 
 } // namespace shell

@@ -21,7 +21,6 @@ PickList::PickList(QWidget* parent) : QComboBox(parent), box_(new FieldBox(QStri
     setDuplicatesEnabled(true);
     // Typed text is taken as typed: no completion from the items.
     setCompleter(nullptr);
-    lineEdit()->installEventFilter(this);
     view()->installEventFilter(this);
     // A picked item shows from its start, where the items differ.
     connect(this, &QComboBox::textActivated, this, &PickList::showStart);
@@ -77,8 +76,6 @@ bool PickList::eventFilter(QObject* watched, QEvent* event)
     if (watched == view() && event->type() == QEvent::ShortcutOverride && view()->isVisible()
         && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel))
         listClosingKey_ = static_cast<QKeyEvent*>(event)->timestamp();
-    if (watched == lineEdit() && event->type() == QEvent::FocusOut)
-        showStart();
     return QComboBox::eventFilter(watched, event);
 }
 

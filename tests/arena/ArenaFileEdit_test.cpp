@@ -96,6 +96,13 @@ TEST(ArenaFileEdit, OtherBlocksStayByteForByte)
                     "  longname \"Old Ferry\"\n  gametype hq\n}\n\n");
 }
 
+TEST(ArenaFileEdit, AKeyTheBlockLacksIsAddedOnlyOnceFilled)
+{
+    const ArenaFileEdit edit = opened("{\n\tmap\t\"mp_harbour\"\n}\n", 0);
+    EXPECT_EQ(edited(edit, {"mp_bay", "", ""}), "{\n\tmap\t\"mp_bay\"\n}\n");
+    EXPECT_EQ(edited(edit, {"mp_harbour", "", "dm"}), "{\n\tmap\t\"mp_harbour\"\n\tgametype\t\"dm\"\n}\n");
+}
+
 TEST(ArenaFileEdit, AQuoteThatNoLayoutCanHoldIsRefusedByItsKey)
 {
     const ArenaFileEdit edit = opened("{\n\tmap \"mp_harbour\"\n\tlongname Harbour\n}\n", 0);

@@ -3,6 +3,7 @@
 #include "shell/ChoiceDialog.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/SaveQuestion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -284,6 +285,30 @@ TEST_F(ArenaWindow, SavingOverTheOpenedFileChangesOnlyItsBlocksValues)
     EXPECT_EQ(readFile(path("desert.arena")), pack) << "a value the file cannot hold leaves it as it was";
 }
 
+// Another program (an editor) changed the file while it was open: its changes stay, and a block that
+// moved away is not written over.
+TEST_F(ArenaWindow, SavingOverAFileChangedSinceItWasOpenedKeepsTheOtherChanges)
+{
+    writeFile(path("desert.arena"), kPackHead + kPackBay + kPackTail);
+    openFile(path("desert.arena"), 1);
+    shell::MessageBox::takeLastText();
+    const QByteArray edited = QByteArray(kPackHead).replace("Dunes", "Dunes at Noon") + kPackBay + kPackTail;
+    writeFile(path("desert.arena"), edited);
+    fill("mp_bay", "Bay at Dusk", "sd");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+    EXPECT_EQ(readFile(path("desert.arena")), QByteArray(edited).replace("\"Bay\"", "\"Bay at Dusk\""));
+
+    const QByteArray moved = kPackBay + kPackTail;
+    writeFile(path("desert.arena"), moved);
+    fill("mp_bay", "Bay at Night", "sd");
+    showArena();
+    save(path("desert.arena"));
+    EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QStringLiteral("Open the file again")));
+    EXPECT_EQ(readFile(path("desert.arena")), moved);
+}
+
 // Open, Show Arena and Save over the file, for each layout a mapper's file may have: the same bytes.
 TEST_F(ArenaWindow, OpenShowArenaAndSaveGiveTheFilesOwnBytes)
 {
@@ -313,11 +338,82 @@ TEST_F(ArenaWindow, OpenShowArenaAndSaveGiveTheFilesOwnBytes)
     }
 }
 
+// Closing the window discards its entries, so entries no Save or Open put in a file are asked about
+// first, as quitting does: Save writes them and closes, Discard closes, Cancel keeps the window.
+TEST_F(ArenaWindow, ClosingWithUnsavedEntriesAsksFirst)
+{
+    using Answer = shell::SaveQuestion::Answer;
+    struct Way {
+        const char* what;
+        std::function<void()> close;
+    };
+    const Way ways[] = {
+        {"the close box", [] { closeBox(WindowId::Arena); }},
+        {"Escape",
+         [] {
+             ASSERT_TRUE(activate(windows().find(WindowId::Arena)));
+             QTest::keyClick(txtGame(), Qt::Key_Escape);
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+    };
+    const auto asked = [] { return shell::SaveQuestion::takeAskedTexts().size(); };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        restart();
+        open();
+        fill("mp_toujane", "Toujane", "tdm dm");
+        showArena();
+
+        shell::SaveQuestion::setAnswer(Answer::Cancel);
+        way.close();
+        EXPECT_EQ(asked(), 1);
+        ASSERT_NE(windows().find(WindowId::Arena), nullptr) << "Cancel keeps the window";
+        EXPECT_EQ(txtMap()->text(), QStringLiteral("mp_toujane"));
+
+        shell::SaveQuestion::setAnswer(Answer::Save);
+        shell::FileDialog::setNextFileName(QString());
+        way.close();
+        EXPECT_EQ(asked(), 1);
+        ASSERT_NE(windows().find(WindowId::Arena), nullptr) << "a Save cancelled in its dialog keeps the window";
+
+        shell::FileDialog::setNextFileName(path("mp_toujane.arena"));
+        way.close();
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(windows().find(WindowId::Arena), nullptr);
+        EXPECT_EQ(readFile(path("mp_toujane.arena")), kToujane + "\r\n");
+        QFile::remove(path("mp_toujane.arena"));
+
+        open();
+        fill("mp_toujane", "Toujane", "tdm dm");
+        shell::SaveQuestion::setAnswer(Answer::Discard);
+        way.close();
+        EXPECT_EQ(asked(), 1);
+        EXPECT_EQ(windows().find(WindowId::Arena), nullptr);
+        trigger(WindowId::MapGsc, "mnuExit");
+        EXPECT_EQ(asked(), 0) << "what was discarded is not asked about again";
+        EXPECT_TRUE(windows().ended());
+        EXPECT_TRUE(entries(scratch.path()).isEmpty());
+
+        // Entries that a file holds close without a question.
+        restart();
+        shell::SaveQuestion::setAnswer(std::nullopt);
+        writeFile(path("mp_toujane.arena"), kToujane);
+        open();
+        openFile(path("mp_toujane.arena"));
+        way.close();
+        EXPECT_EQ(asked(), 0);
+        EXPECT_EQ(windows().find(WindowId::Arena), nullptr);
+        QFile::remove(path("mp_toujane.arena"));
+    }
+}
+
 TEST_F(ArenaWindow, TheRecordOutlivesACloseWhileTheWindowStartsAfresh)
 {
     fill("mp_toujane", "Toujane", "tdm dm");
     showArena();
+    shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Discard);
     closeBox(WindowId::Arena);
+    ASSERT_EQ(windows().find(WindowId::Arena), nullptr);
     EXPECT_FALSE(windows().ended());
     open();
 

@@ -91,6 +91,22 @@ TEST_F(GscCheckCommand, PrintsEachProblemAsCompilersDoAndExitsByTheWorst)
     EXPECT_EQ(missing.code, 2) << "a file that cannot be read outweighs an error";
 }
 
+// The reader's own warnings are --check's too: a ";" that looks missing between two lines' calls, and a cast.
+TEST_F(GscCheckCommand, PrintsTheReadersOwnWarningsInTheOrderOfTheText)
+{
+    const std::string script = write("uo.gsc", "main()\n{\n\tx = (float)y;\n\tmaps\\mp\\_load::main()\n"
+                                               "\tambientPlay(\"ambient_france\");\n}\n");
+    const Run run = check({script});
+    EXPECT_EQ(run.out, script
+                           + ":3:6: warning: CoD and UO read the cast \"(float)\", but CoD2's compiler refuses casts: "
+                             "leave it out of a script for CoD2\n"
+                           + script
+                           + ":4:23: warning: a \";\" is probably missing after this call: without it, the call on "
+                             "the next line is made on what this one returns\n"
+                             "1 file, 0 errors, 2 warnings\n");
+    EXPECT_EQ(run.code, 0);
+}
+
 TEST_F(GscCheckCommand, NamesAcrossTheModsFilesCountInTheSummaryAndTheExitCode)
 {
     const examples::ModFolder mod("command");
@@ -228,15 +244,18 @@ TEST_F(GscCheckCommand, ThingsThatAreNotFilesAreReportedUnopened)
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     fs::create_symlink("/dev/null", at("maps/null.gsc"));
     fs::create_symlink(at("maps/gone"), at("maps/gone.gsc"));
+    // A link to a folder is followed; one back up is read once.
     fs::create_directory_symlink(at("maps"), at("maps/loop.gsc"));
-    const std::string clean = write("maps/mp_clean.gsc", kClean);
+    write("elsewhere/mp_linked.gsc", kClean);
+    fs::create_directory_symlink(at("elsewhere"), at("maps/linked"));
+    write("maps/mp_clean.gsc", kClean);
 
     const Run folder = check({at("maps")});
     EXPECT_EQ(folder.err, at("maps/gone.gsc") + ": error: cannot read: it is a link to nothing that exists\n"
                               + at("maps/null.gsc")
                               + ": error: cannot read: it is a link to a device, not a file; skipped unopened\n" + pipe
                               + ": error: cannot read: it is a pipe (FIFO), not a file; skipped unopened\n");
-    EXPECT_EQ(folder.out, "1 file, 0 errors, 0 warnings\n") << "the script beside them is checked";
+    EXPECT_EQ(folder.out, "2 files, 0 errors, 0 warnings\n") << "the scripts beside them are checked";
     EXPECT_EQ(folder.code, 2);
 
     const Run named = check({pipe, "/dev/null"});
@@ -254,6 +273,12 @@ TEST_F(GscCheckCommand, ControlCharactersInAPathAreEscaped)
     EXPECT_EQ(run.out, at("maps")
                            + "/mp_\\nharbor\\t\\x1B.gsc:3:23: error: missing \";\" after the statement\n"
                              "1 file, 1 error, 0 warnings\n");
+    // The mod's root, named in a message, is escaped there too.
+    const std::string script = write("mod\nroot/maps/mp/mp_test.gsc", "main()\n{\n\tmaps\\mp\\_laod::main();\n}\n");
+    const std::string root = at("mod\\nroot");
+    EXPECT_EQ(check({script}).out,
+              root + "/maps/mp/mp_test.gsc:3:2: warning: no script maps\\mp\\_laod under " + root
+                  + " and no stock script of that name: check the path\n1 file, 0 errors, 1 warning\n");
     const Run missing = check({at("gone\r\n.gsc")});
     EXPECT_EQ(missing.err, at("gone\\r\\n.gsc") + ": error: cannot read: there is no such file or folder\n");
 }

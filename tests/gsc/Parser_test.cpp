@@ -335,8 +335,10 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
         {"two values side by side", inMain("\ta = 1 b = 2;"), 3, 7, "missing \";\" after the statement", ";", "b"},
         {"a field then the next assignment", inMain("\tendPos = endnode.origin\n\tnextPos = endPos + (0, 0, 1);"), 3,
          25, "missing \";\" after the statement", ";", "nextPos"},
-        {"a name after self with no call", inMain("\tendPos = self endnode.origin + (0,0,1);"), 3, 15,
-         "missing \";\" after the statement", ";", "endnode"},
+        {"a name after self with no call", inMain("\tendPos = self endnode.origin + (0,0,1);"), 3, 16,
+         "\"endnode\" right after \"self\" is neither a field nor a call: write self.endnode for the field, or self "
+         "endnode() to call a function on it",
+         ".", "endnode"},
         {"function without its closing brace", "main()\n{\n\tf();\n\nspawn(a)\n{\n\tg();\n}\n", 5, 1,
          "the function \"main\" that begins on line 1 is not closed with \"}\" before the next function, \"spawn\", "
          "begins",

@@ -8,7 +8,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -35,7 +37,15 @@ protected:
     }
 
     static QLineEdit* box(const char* name) { return control<QLineEdit>(WindowId::MapGsc, name); }
-    static QLabel* result() { return control<QLabel>(WindowId::MapGsc, "lblCheck"); }
+    static QListWidget* result() { return control<QListWidget>(WindowId::MapGsc, "lstCheck"); }
+    // The list's rows, one a line: the summary, then each problem.
+    static QString resultText()
+    {
+        QStringList rows;
+        for (int i = 0; i < result()->count(); ++i)
+            rows << result()->item(i)->text();
+        return rows.join(QLatin1Char('\n'));
+    }
     static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
     // A red frame over the field, and the problem in its tool tip.
     static bool marked(const QWidget* field)
@@ -60,10 +70,9 @@ protected:
 TEST_F(CheckWork, ThePunctuatedDefaultsMarkNothing)
 {
     checkWork();
-    EXPECT_EQ(result()->text(), QStringLiteral("No problems found."));
+    EXPECT_EQ(resultText(), QStringLiteral("No problems found."));
     for (QWidget* field : fields())
         EXPECT_FALSE(marked(field)) << field->objectName().toStdString();
-    EXPECT_EQ(result()->focusPolicy(), Qt::NoFocus) << "the tab order stays the form's";
 }
 
 // The plain values a new mapper types: each field is marked with what the script needs there.
@@ -95,8 +104,7 @@ TEST_F(CheckWork, PlainValuesAreMarkedOnTheirFields)
         EXPECT_TRUE(marked(field));
         EXPECT_TRUE(field->toolTip().startsWith(QString::fromUtf8(c.says))) << field->toolTip().toStdString();
         EXPECT_EQ(field->accessibleDescription(), field->toolTip());
-        EXPECT_TRUE(result()->text().contains(QString::fromUtf8(c.says).toHtmlEscaped()))
-            << result()->text().toStdString();
+        EXPECT_TRUE(resultText().contains(QString::fromUtf8(c.says))) << resultText().toStdString();
         EXPECT_EQ(field->text(), QString::fromUtf8(c.typed)) << "checking changes no field";
 
         field->setText(before);
@@ -110,14 +118,67 @@ TEST_F(CheckWork, ListsErrorsFirstAndAProblemFocusesItsField)
     box("txtZthree")->setText(QStringLiteral("high"));
     box("txtX")->setText(QStringLiteral("-1200"));
     checkWork();
-    const QString text = result()->text();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("1 error, 1 warning: "))) << text.toStdString();
+    const QString text = resultText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1 error, 1 warning:\n"))) << text.toStdString();
     EXPECT_LT(text.indexOf(QStringLiteral("origin x")), text.indexOf(QStringLiteral("origin z")));
     shell::Window* main = windows().find(WindowId::MapGsc);
     main->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    emit result()->linkActivated(QStringLiteral("1"));
-    EXPECT_EQ(QApplication::focusWidget(), box("txtZthree"));
+    QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, result()->visualItemRect(result()->item(2)).center());
+    EXPECT_EQ(QApplication::focusWidget(), box("txtZthree")) << "a click on a problem goes to its field";
+    QTest::mouseClick(result()->viewport(), Qt::LeftButton, {}, result()->visualItemRect(result()->item(0)).center());
+    EXPECT_EQ(QApplication::focusWidget(), result()) << "the summary leads to no field";
+}
+
+// Fourteen warnings, one on each field of both effects, most long enough to wrap: the list scrolls,
+// Tab reaches it after Check Work, the arrows show each problem whole in turn, and Enter or Space goes
+// to its field.
+TEST_F(CheckWork, TheKeyboardReachesEveryProblemAndGoesToItsField)
+{
+    // clang-format off
+    const std::pair<const char*, const char*> typed[] = {
+        {"txtAlias",    "fire"},  {"txtPath",   "(\"fx/fire/tinybon.efx\")"},    {"txtAliasOne",   "fire"},
+        {"txtX",        "far,"},  {"txtY",      "far,"},  {"txtZ",      "far"},   {"txtWait",   ",soon"},
+        {"txtAliasTwo", "smoke"}, {"txtPathFx", "(\"fx/smoke/ash_smoke.efx\")"}, {"txtAliasThree", "smoke"},
+        {"txtXone",     "far,"},  {"txtYtwo",   "far,"},  {"txtZthree", "far"},   {"txtWaitFx", ",soon"},
+    };
+    // clang-format on
+    for (const auto& [name, text] : typed)
+        box(name)->setText(QString::fromLatin1(text));
+    checkWork();
+    const int problems = result()->count() - 1;
+    ASSERT_EQ(problems, 14) << resultText().toStdString();
+    EXPECT_GT(result()->verticalScrollBar()->maximum(), 0) << "more than the place shows at once";
+
+    shell::Window* main = windows().find(WindowId::MapGsc);
+    ASSERT_TRUE(activate(main));
+    control<QPushButton>(WindowId::MapGsc, "Command1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), result()) << "Tab goes from Check Work to its list";
+
+    QStringList seen;
+    for (int row = 1; row <= problems; ++row) {
+        SCOPED_TRACE(row);
+        if (row > 1)
+            QTest::keyClick(result(), Qt::Key_Down);
+        ASSERT_EQ(result()->currentRow(), row);
+        const QRect place = result()->visualItemRect(result()->currentItem());
+        EXPECT_TRUE(result()->viewport()->rect().contains(place)) << "shown whole, not cut mid-line";
+        seen << result()->currentItem()->text();
+    }
+    QTest::keyClick(result(), Qt::Key_Down);
+    EXPECT_EQ(result()->currentRow(), problems) << "the last problem ends the list";
+    EXPECT_EQ(seen.size(), problems);
+
+    QTest::keyClick(result(), Qt::Key_Return);
+    QWidget* last = QApplication::focusWidget();
+    ASSERT_NE(last, result()) << "Enter goes to the last problem's field";
+    EXPECT_TRUE(last->toolTip().contains(seen.back())) << last->objectName().toStdString();
+
+    result()->setFocus();
+    result()->setCurrentRow(1);
+    QTest::keyClick(result(), Qt::Key_Space);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtAlias")) << "Space goes to the first problem's field";
 }
 
 // A chain of 300,000 links in a field (a long sum pasted, a field repeated) makes a tree as deep as the
@@ -136,7 +197,7 @@ TEST_F(CheckWork, ReadsAFieldHoldingAChainOfThreeHundredThousandLinks)
         SCOPED_TRACE(chain.left(12).toStdString());
         control<shell::FieldBox>(WindowId::MapGsc, "txtX")->setFieldText(chain + QLatin1Char(','));
         checkWork();
-        EXPECT_FALSE(result()->text().isEmpty());
+        EXPECT_FALSE(resultText().isEmpty());
         EXPECT_TRUE(marked(box("txtX"))) << "a chain is not a number";
     }
 }

@@ -172,6 +172,7 @@ TEST_F(EditInPlace, AnyOpenedScriptSavedUnchangedIsTheSameBytes)
         {"comments between tokens",   "main ( ) /* head */\n{\n  ambientPlay( /* sound */ \"ambient_mp_dam\" ) ; // here\n"
                                       "  LEVEL._EFFECT [ \"a\" ] = LoadFx ( \"fx/a.efx\" ) ;\n}\n"},
         {"blank lines and spaces",    "\n\n  main()\n  {\n\n      setCullFog(0,1,2,3,4,5);\n\n  }\n\n\n"},
+        {"values over two lines",     "main()\n{\n\tloopfx(\"a\", (1 +\n\t\t2, 3,\r\n 4), 0.5);\n\tambientPlay(\"a\tb\");\n}\n"},
         {"the tool's own file",       {}},
     };
     // clang-format on
@@ -191,6 +192,28 @@ TEST_F(EditInPlace, AnyOpenedScriptSavedUnchangedIsTheSameBytes)
         restart();
         windows().show(WindowId::MapGsc);
     }
+}
+
+// The tool's own file, as it saved it: a changed field changes its text, an emptied statement's line goes.
+TEST_F(EditInPlace, TheToolsOwnFileChangesOnlyWhereItsFieldsChanged)
+{
+    pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_harbor"));
+    box("txtLayoutImage")->setText(QStringLiteral("mp_creek"));
+    checkWork();
+    shell::FileDialog::setNextFileName(path("own.gsc"));
+    trigger(WindowId::MapGsc, "mnuSave");
+    const QByteArray own = readFile(path("own.gsc"));
+    const QByteArray ambient = " ambientPlay (\"ambient_mp_harbor\");\r\n";
+    ASSERT_EQ(own.count(ambient), 1);
+    restart();
+    windows().show(WindowId::MapGsc);
+
+    const auto [emptied, message] = editAndSave(own, [] { pickList("cboAmbient")->setEditText(QString()); });
+    EXPECT_EQ(QString::fromUtf8(emptied), QString::fromUtf8(QByteArray(own).replace(ambient, "")));
+    restart();
+    windows().show(WindowId::MapGsc);
+    const auto [changed, none] = editAndSave(own, [] { box("txtLayoutImage")->setText(QStringLiteral("mp_dunes")); });
+    EXPECT_EQ(QString::fromUtf8(changed), QString::fromUtf8(QByteArray(own).replace("mp_creek", "mp_dunes")));
 }
 
 // Check Work reads the file as it will be saved: a field that breaks it is marked, and the fields of

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -96,7 +97,7 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
     const QString saved = composed();
     saveScript(path("mp_harbor.gsc"));
     const QByteArray bytes = readFile(path("mp_harbor.gsc"));
-    ASSERT_FALSE(bytes.isEmpty());
+    ASSERT_EQ(bytes, saved.toUtf8() + "\r\n");
 
     // The next day: a new run, the fields as they open.
     restart();
@@ -110,11 +111,33 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
     EXPECT_EQ(pickList("cboG_Division")->currentText(), QString::fromUtf8("fallschirmj\xC3\xA4ger"));
     EXPECT_EQ(pickList("CboAllies")->currentText(), QStringLiteral("british"));
     EXPECT_EQ(pickList("cboSoldier")->currentText(), QString()) << "an empty field stays empty";
-    EXPECT_EQ(composed(), saved) << "shown as Check Work shows it";
-    EXPECT_EQ(script(), QString(saved).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(composed().toUtf8(), bytes) << "shown as the file is, its last line break too";
+    EXPECT_EQ(script(), QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     saveScript(path("again.gsc"));
     EXPECT_EQ(readFile(path("again.gsc")), bytes) << "Save writes the bytes it read";
+}
+
+// A script opened from or saved into a mod's maps folder is checked against the mod's own scripts, which
+// take the place of the stock ones: here the mod's _fx script has no loopfx for the script's effects to call.
+TEST_F(Open, CheckWorkOfAnOpenedScriptKnowsItsModsScripts)
+{
+    composeOwnScript();
+    const QString noLoopfx = QStringLiteral("no function \"loopfx\" in maps\\mp\\_fx");
+    // The problem in the fixed text after the field stands in the field's tool tip.
+    const auto checked = [] { return box("txtPath")->toolTip(); };
+    EXPECT_FALSE(checked().contains(noLoopfx)) << "the stock _fx has it";
+    ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("mod/maps/mp")));
+    writeFile(path("mod/maps/mp/_fx.gsc"), "main()\n{\n}\n");
+    saveScript(path("mod/maps/mp/mp_harbor.gsc"));
+    checkWork();
+    EXPECT_TRUE(checked().contains(noLoopfx)) << "saved into the mod: " << checked().toStdString();
+
+    // The next run: the Check Work that Open does knows the file it opens.
+    restart();
+    windows().show(WindowId::MapGsc);
+    EXPECT_EQ(open(path("mod/maps/mp/mp_harbor.gsc")), QString());
+    EXPECT_TRUE(checked().contains(noLoopfx)) << "opened: " << checked().toStdString();
 }
 
 // A list of numbers megabytes long, pasted into a field: the box shows its start, Check Work and the

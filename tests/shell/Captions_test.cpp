@@ -135,6 +135,8 @@ TEST_F(Captions, NotesFitTheirPlace)
         {WindowId::MapGsc, "lblStale", "The fields changed after Check Work: Save writes the script shown here.", 1},
         {WindowId::MapGsc, "lblStale", "Text typed here is not saved.", 1},
         {WindowId::Arena, "lblStale", "The entries changed after Show Arena: Save writes the text shown below.", 2},
+        {WindowId::MapGsc, "lblFile", "mp_downtown_assault_night.gsc \u2014 unsaved changes", 1},
+        {WindowId::Arena, "lblFile", "mp_downtown_assault.arena \u2014 unsaved changes", 1},
         {WindowId::Tavrik, "lblMiss", "mp_downtown_assault is not one of the 40 stock maps", 2},
         {WindowId::Cod2Efx, "lblFind", "No effect file holds this", 1},
         {WindowId::Cod2Efx, "lblFind", "351 of 351", 1},
@@ -182,7 +184,7 @@ TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
             ++controls;
         }
     }
-    EXPECT_EQ(controls, 60) << "the six windows hold 60 controls in all";
+    EXPECT_EQ(controls, 61) << "the six windows hold 61 controls in all, the main window's check list among them";
 }
 
 } // namespace

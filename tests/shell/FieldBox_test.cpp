@@ -176,6 +176,98 @@ TEST_F(FieldBoxTest, APasteThatMakesTheTextHugeIsHeldWhole)
     EXPECT_EQ(box.cursorPosition(), 2);
 }
 
+// A line copied whole carries its line break: a paste leaves out one break at the very end, and
+// keeps everything else as it was copied. The paste stays one undo step, as the box's own.
+TEST_F(FieldBoxTest, APasteLeavesOutOneLineBreakAtTheEnd)
+{
+    struct Case {
+        const char* copied;
+        const char* pasted;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"fx/fire/fireheavysmoke.efx\r\n", "fx/fire/fireheavysmoke.efx"},
+        {"fx/fire/fireheavysmoke.efx\n",   "fx/fire/fireheavysmoke.efx"},
+        {"fx/fire/fireheavysmoke.efx\r",   "fx/fire/fireheavysmoke.efx"},
+        {"fx/fire/a.efx\n\n",              "fx/fire/a.efx\n"},
+        {"fx/fire/a.efx\r\n\r\n",          "fx/fire/a.efx\r\n"},
+        {"fx/fire/a.efx\n\r",              "fx/fire/a.efx\n"},
+        {"fx/fire/\r\na.efx",              "fx/fire/\r\na.efx"},
+        {"fx/fire/a.efx ",                 "fx/fire/a.efx "},
+        {"\r\n",                           ""},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.copied);
+        box.setFieldText(QStringLiteral("(\"fx/fire/tinybon.efx\");"));
+        box.setSelection(2, 19);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.copied));
+        QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+        const QString pasted = QString::fromLatin1(c.pasted);
+        EXPECT_EQ(box.fieldText(), QStringLiteral("(\"") + pasted + QStringLiteral("\");"));
+        EXPECT_EQ(box.cursorPosition(), 2 + pasted.size());
+        QTest::keyClicks(&box, QStringLiteral("x"));
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box.fieldText(), QStringLiteral("(\"") + pasted + QStringLiteral("\");"))
+            << "typing is a step of its own";
+        QTest::keyClick(&box, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box.fieldText(), QStringLiteral("(\"fx/fire/tinybon.efx\");")) << "the paste is one step";
+    }
+
+    // A huge paste, which the box holds whole, the same.
+    box.setFieldText(QString());
+    QGuiApplication::clipboard()->setText(whole + QStringLiteral("\r\n"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.fieldText(), whole);
+    box.setFieldText(QStringLiteral("x"));
+    chooseFromMenu(QStringLiteral("&Paste"));
+    EXPECT_EQ(box.fieldText(), whole + QStringLiteral("x")) << "the box's menu pastes the same way";
+    QGuiApplication::clipboard()->setText(QStringLiteral("smoke\n"));
+    QTest::keyClick(&box, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.fieldText(), QStringLiteral("smoke")) << "over a huge text";
+}
+
+// A box left for another control shows the start of its text; the focus coming back puts the cursor
+// where the mapper left it, and Tab selects the whole text, as in any text box.
+TEST_F(FieldBoxTest, ABoxWithoutTheFocusShowsItsStart)
+{
+    QWidget window;
+    // The other box first, so that it takes the focus when the window opens.
+    auto* other = new FieldBox(QString(), &window);
+    auto* first = new FieldBox(QStringLiteral("(\"fx/smoke/ash_smoke.efx\");"), &window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(other->hasFocus());
+    EXPECT_EQ(first->cursorPosition(), 0) << "a new box shows its start";
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("x"));
+    EXPECT_EQ(first->fieldText(), QStringLiteral("(\"fx/smoke/ash_smoke.efx\");x"))
+        << "typing goes after its first text";
+
+    first->setCursorPosition(5);
+    other->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 0);
+    first->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 5) << "back where it was left";
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Tab);
+    ASSERT_TRUE(first->hasFocus());
+    EXPECT_EQ(first->selectedText(), first->fieldText());
+
+    // A huge text the same; set from elsewhere, a box shows its start, and typing goes there.
+    first->setFieldText(whole);
+    first->setCursorPosition(9);
+    other->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 0);
+    first->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 9);
+    other->setFocus();
+    first->setFieldText(QStringLiteral("mp_harbor"));
+    first->setFocus();
+    EXPECT_EQ(first->cursorPosition(), 0);
+}
+
 // A box that takes a short text only, as the find box does, cuts a huge paste as any line edit does.
 TEST_F(FieldBoxTest, ABoxOfShortTextCutsAHugePaste)
 {

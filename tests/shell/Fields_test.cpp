@@ -150,6 +150,33 @@ namespace {
 
 // A frame's caption runs through its top border; the controls in it start below the caption, so none
 // overlaps the border or the caption.
+// A text wider than its box shows its start while the box does not have the focus: the box is not
+// scrolled to a cursor at the end, on any screen.
+TEST_F(Fields, EveryBoxWithoutTheFocusShowsTheStartOfItsText)
+{
+    int checked = 0;
+    for (QLineEdit* box : every<QLineEdit>()) {
+        if (!box->isVisible() || box->hasFocus())
+            continue;
+        SCOPED_TRACE(name(box).toStdString());
+        EXPECT_EQ(box->cursorPosition(), 0);
+        ++checked;
+    }
+    EXPECT_GE(checked, 30);
+
+    // The second effect file box, with a text far wider than it: the first character shows.
+    auto* box = control<QLineEdit>(WindowId::MapGsc, "txtPathFx");
+    ASSERT_TRUE(activate(box->window()));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("(\"fx/smoke/thin_light_smoke_s_and_thick_smoke_fill_the_valley.efx\");"));
+    const auto cursorLeft = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); };
+    ASSERT_GT(cursorLeft(), box->width() / 2) << "while typing, the box shows the end";
+    control<QLineEdit>(WindowId::MapGsc, "txtLayoutImage")->setFocus();
+    EXPECT_EQ(box->cursorPosition(), 0);
+    EXPECT_LT(cursorLeft(), box->fontMetrics().averageCharWidth()) << "the first character shows";
+}
+
 TEST_F(Fields, ControlsInAFrameStandClearOfItsCaptionAndBorder)
 {
     const std::vector<QGroupBox*> frames = every<QGroupBox>();

@@ -1,12 +1,18 @@
 #include "WindowTest.h"
 
+#include "shell/FieldBox.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+
+#include <string_view>
 
 namespace {
 
@@ -71,6 +77,52 @@ TEST_F(Paste, OfTextStillPastes)
     script->setFocus();
     QTest::keyClick(script, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(script->toPlainText(), QStringLiteral("mp_toujane"));
+}
+
+// A file name copied from the effects list by a triple click carries its line break; pasted into the
+// effect path box, it leaves the break out, and Check Work shows the statement on one line.
+TEST_F(Paste, OfALineCopiedWholeLeavesOutItsLineBreak)
+{
+    windows().show(WindowId::MapGsc);
+    auto* path = control<QLineEdit>(WindowId::MapGsc, "txtPath");
+    for (const char* lineBreak : {"\r\n", "\n"}) {
+        SCOPED_TRACE(lineBreak == std::string_view("\n") ? "LF" : "CR LF");
+        QGuiApplication::clipboard()->setText(QStringLiteral("(\"fx/fire/fireheavysmoke.efx\");")
+                                              + QString::fromLatin1(lineBreak));
+        path->setFocus();
+        path->selectAll();
+        QTest::keyClick(path, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(path->text(), QStringLiteral("(\"fx/fire/fireheavysmoke.efx\");"));
+        control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+        EXPECT_TRUE(
+            control<QLabel>(WindowId::MapGsc, "Label2")
+                ->text()
+                .contains(QStringLiteral("\r\n level._effect[\"fire\"]= loadfx(\"fx/fire/fireheavysmoke.efx\");\r\n")))
+            << control<QLabel>(WindowId::MapGsc, "Label2")->text().toStdString();
+    }
+}
+
+// X11's middle button pastes the text selected last: the same paste, a huge one held whole too. Only
+// a platform with such a selection has it (the xcb run of these tests).
+TEST_F(Paste, WithTheMiddleButtonLeavesOutTheLineBreakToo)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "no selection to paste on this platform";
+    windows().show(WindowId::MapGsc);
+    auto* path = control<shell::FieldBox>(WindowId::MapGsc, "txtPath");
+    const QPoint end(path->width() - 4, path->height() / 2);
+    path->setFieldText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("(\"fx/fire/fireheavysmoke.efx\");\r\n"),
+                                          QClipboard::Selection);
+    QTest::mouseClick(path, Qt::MiddleButton, {}, end);
+    EXPECT_EQ(path->fieldText(), QStringLiteral("(\"fx/fire/fireheavysmoke.efx\");"));
+
+    const QString huge(shell::FieldBox::longestShown + 1, QLatin1Char('7'));
+    path->setFieldText(QString());
+    QGuiApplication::clipboard()->setText(huge + QStringLiteral("\n"), QClipboard::Selection);
+    QTest::mouseClick(path, Qt::MiddleButton, {}, end);
+    EXPECT_EQ(path->fieldText(), huge);
+    EXPECT_TRUE(path->isReadOnly()) << "held whole, not laid out";
 }
 
 } // namespace

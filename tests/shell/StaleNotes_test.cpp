@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include "shell/FileDialog.h"
+#include "shell/MessageBox.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -88,6 +89,47 @@ TEST_F(StaleNotes, TheNoteShowsWhileTheFieldsDifferFromTheLastPressAndGoesWithTh
 
         press(w);
         EXPECT_EQ(note(w.id)->text(), QString());
+    }
+}
+
+// A line in each composing window tells which file is open and whether the fields hold changes no file
+// holds; the captions stay as designed.
+TEST_F(StaleNotes, TheFileLineTellsTheFileOpenAndWhetherItsFieldsAreSaved)
+{
+    const QString dash = QStringLiteral(" \u2014 ");
+    for (const Window& w : both()) {
+        SCOPED_TRACE(w.what);
+        auto* line = control<QLabel>(w.id, "lblFile");
+        const QString caption = windows().find(w.id)->windowTitle();
+        EXPECT_EQ(line->text(), QStringLiteral("No file open"));
+        if (w.id == WindowId::Arena) {
+            control<QLineEdit>(WindowId::Arena, "txtMap")->setText(QStringLiteral("mp_harbor"));
+            control<QLineEdit>(WindowId::Arena, "txtGame")->setText(QStringLiteral("Harbor"));
+        }
+        w.change(QStringLiteral("tdm"));
+        EXPECT_EQ(line->text(), QStringLiteral("No file open") + dash + QStringLiteral("unsaved changes"));
+
+        press(w);
+        const QString path = scratch.filePath(QString::fromLatin1(w.file));
+        shell::FileDialog::setNextFileName(path);
+        if (w.id == WindowId::MapGsc)
+            trigger(w.id, "mnuSave");
+        else
+            control<QPushButton>(w.id, "Command1")->click();
+        const QString name = QString::fromLatin1(w.file);
+        EXPECT_EQ(line->text(), name + dash + QStringLiteral("saved"));
+        w.change(QStringLiteral("sd"));
+        EXPECT_EQ(line->text(), name + dash + QStringLiteral("unsaved changes"));
+        w.change(QStringLiteral("tdm"));
+        EXPECT_EQ(line->text(), name + dash + QStringLiteral("saved")) << "changed back to what the file holds";
+
+        const QString copy = scratch.filePath(QStringLiteral("copy_") + name);
+        writeFile(copy, readFile(path));
+        shell::FileDialog::setNextFileName(copy);
+        shell::MessageBox::setNextAnswer();
+        trigger(WindowId::MapGsc, "mnuOpen");
+        EXPECT_EQ(line->text(), QStringLiteral("copy_") + name + dash + QStringLiteral("saved"));
+        EXPECT_EQ(windows().find(w.id)->windowTitle(), caption);
     }
 }
 

@@ -82,17 +82,17 @@ TEST_F(WindowKinds, EachWindowHasItsKindClientSizeAndPlaceOnTheScreen)
     }
 }
 
-// A secondary window stays above the main window, since the main window owns it; the welcome window,
-// shown before the main window, has no owner.
-TEST_F(WindowKinds, SecondaryWindowsAreOwnedByTheMainWindow)
+// A tool window stays above the main window, since the main window owns it; the welcome window, shown
+// before the main window, and the arena window, with its own task-bar entry, have no owner.
+TEST_F(WindowKinds, ToolWindowsAreOwnedByTheMainWindow)
 {
     const std::vector<shell::Window*> all = showAll();
     const QWindow* main = windows().find(WindowId::MapGsc)->windowHandle();
     for (const WindowRow& row : kWindows) {
         SCOPED_TRACE(row.name);
         const shell::Window* window = windows().find(row.id);
-        const bool secondary = row.id != WindowId::Dialog && row.id != WindowId::MapGsc;
-        EXPECT_EQ(window->windowHandle()->transientParent(), secondary ? main : nullptr);
+        const bool owned = row.kind == Kind::FixedTool && row.id != WindowId::Dialog;
+        EXPECT_EQ(window->windowHandle()->transientParent(), owned ? main : nullptr);
         EXPECT_EQ(window->parentWidget(), nullptr) << "owned by the system window only, so it keeps its own keys";
     }
 

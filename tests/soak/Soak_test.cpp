@@ -258,9 +258,18 @@ protected:
                                   : QString();
             break;
         }
-        default:
+        default: {
+            // Closing asks about unsaved entries, as an end does: Cancel keeps the window.
+            const bool cancel = coin();
+            shell::SaveQuestion::takeAskedTexts();
+            shell::SaveQuestion::setAnswer(cancel ? shell::SaveQuestion::Answer::Cancel
+                                                  : shell::SaveQuestion::Answer::Discard);
             closeBox(WindowId::Arena);
-            model.close(WindowId::Arena);
+            shell::SaveQuestion::setAnswer(std::nullopt);
+            const bool asked = !shell::SaveQuestion::takeAskedTexts().isEmpty();
+            if (!cancel || !asked)
+                model.close(WindowId::Arena);
+        }
         }
     }
 

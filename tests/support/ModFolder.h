@@ -1,5 +1,6 @@
 // A small mod of the tests' own in a folder of its own: the map's _fx script, a helper in mixed letter
-// case, a script that does not read and the mod's own _utility in place of the stock one.
+// case that an editor began with a byte-order mark, a script that does not read and the mod's own
+// _utility in place of the stock one.
 #pragma once
 
 #include <chrono>
@@ -20,7 +21,7 @@ public:
     {
         std::filesystem::remove_all(root_);
         write("maps/mp/mp_test_fx.gsc", "main()\n{\n\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/tinybon.efx\");\n}\n");
-        write("maps/mp/_Helper.GSC", "helper(a, b)\n{\n}\n\nsetup()\n{\n\tlevel._effect[\"dust\"] = "
+        write("maps/mp/_Helper.GSC", "\xEF\xBB\xBFhelper(a, b)\n{\n}\n\nsetup()\n{\n\tlevel._effect[\"dust\"] = "
                                      "loadfx(\"fx/dust/dust.efx\");\n}\n");
         write("maps/mp/_broken.gsc", "first()\n{\n}\n\nsecond(\n{\n");
         write("maps/mp/_utility.gsc", "ownhelper()\n{\n}\n");
