@@ -142,6 +142,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
             failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
         }
         const std::size_t start = token_.position.offset;
+        const Script::Mark mark = result_.script.mark();
         try {
             if (beginsFunctionHead()) {
                 reportUnclosedFunction();
@@ -149,14 +150,28 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
             }
             if (developer ? at(Symbol::RightBrace) : token_.kind == TokenKind::DeveloperClose)
                 failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(token_));
-            block.statements.push_back(parseStatement());
+            place(block, parseStatement(), mark);
         } catch (const SyntaxError&) {
+            if (sink_)
+                result_.script.release(mark);
             countRecovery();
             recover();
             if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();
         }
     }
+}
+
+// Into the block's list; or, for a reading that keeps no tree, on to the sink and then freed with
+// everything made since `mark`, which is all it holds.
+void Parser::place(Statement& block, Statement* statement, Script::Mark mark)
+{
+    if (!sink_) {
+        block.statements.push_back(statement);
+        return;
+    }
+    sink_->statement(*statement);
+    result_.script.release(mark);
 }
 
 // Whether the token begins a line that reads as a function's head, `name(a, b)` and then `{`: inside a
@@ -403,13 +418,16 @@ Statement* Parser::parseSwitch()
             failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
         }
         const std::size_t start = token_.position.offset;
+        const Script::Mark mark = result_.script.mark();
         try {
             if (beginsFunctionHead()) {
                 reportUnclosedFunction();
                 continue;
             }
-            body.statements.push_back(at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement());
+            place(body, at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(), mark);
         } catch (const SyntaxError&) {
+            if (sink_)
+                result_.script.release(mark);
             countRecovery();
             recover();
             if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)

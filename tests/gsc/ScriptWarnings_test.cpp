@@ -63,14 +63,18 @@ TEST(GscScriptWarnings, FindsUnloadedEffectsAndEmptySettingKeysInTheWholeFile)
     for (const Case& c : cases) {
         const gsc::ParseResult result = gsc::Parser::parse(c.source);
         ASSERT_TRUE(result.errors.empty()) << c.name << ": " << result.errors[0].message;
-        const std::vector<Diagnostic> warnings = gsc::ScriptWarnings::of(result.script);
-        ASSERT_EQ(warnings.size(), c.warnings.size()) << c.name;
-        for (std::size_t i = 0; i < warnings.size(); ++i) {
-            EXPECT_EQ(warnings[i].severity, gsc::Severity::Warning) << c.name;
-            EXPECT_EQ(warnings[i].position.line, c.warnings[i].line) << c.name << " #" << i;
-            EXPECT_EQ(warnings[i].position.column, c.warnings[i].column) << c.name << " #" << i;
-            EXPECT_EQ(warnings[i].message, c.warnings[i].message) << c.name << " #" << i;
-            EXPECT_EQ(warnings[i].found, c.warnings[i].found) << c.name << " #" << i;
+        // The same from the tree and from a reading that keeps none (as --check reads).
+        gsc::ScriptWarnings piecewise;
+        gsc::Parser::parse(c.source, piecewise);
+        for (const std::vector<Diagnostic>& warnings : {gsc::ScriptWarnings::of(result.script), piecewise.take()}) {
+            ASSERT_EQ(warnings.size(), c.warnings.size()) << c.name;
+            for (std::size_t i = 0; i < warnings.size(); ++i) {
+                EXPECT_EQ(warnings[i].severity, gsc::Severity::Warning) << c.name;
+                EXPECT_EQ(warnings[i].position.line, c.warnings[i].line) << c.name << " #" << i;
+                EXPECT_EQ(warnings[i].position.column, c.warnings[i].column) << c.name << " #" << i;
+                EXPECT_EQ(warnings[i].message, c.warnings[i].message) << c.name << " #" << i;
+                EXPECT_EQ(warnings[i].found, c.warnings[i].found) << c.name << " #" << i;
+            }
         }
     }
 }
