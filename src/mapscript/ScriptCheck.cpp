@@ -227,7 +227,11 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
             const NamedField* field = named(fields, row.field);
             if (!field || row.kind != need.kind || holdsWhatItNeeds(row.kind, record.*row.field))
                 continue;
+            // In an opened file the brackets, quotes and semicolon around a value are the file's own.
             const bool empty = row.kind == form::Kind::Team || row.kind == form::Kind::Sound;
+            const ComposedScript::FieldSpan* span = script.spanOf(row.field);
+            if (!empty && span && span->filesPunctuation)
+                continue;
             problems.push_back(
                 {false, row.field, std::string(field->name) + need.what + (empty ? "" : quoted(field->example) + ".")});
         }

@@ -186,7 +186,7 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
                 std::string text(bare(record.*row.field, row.before, row.after));
                 const std::size_t length = text.size();
                 edits.push_back(
-                    {place->span.begin, place->span.end, std::move(text), kReplaced, {{row.field, 0, length}}});
+                    {place->span.begin, place->span.end, std::move(text), kReplaced, {{row.field, 0, length, true}}});
             });
         } else if (changes[i] == Change::Remove) {
             edits.push_back(removal(placeOf(statement)->span));
@@ -219,7 +219,7 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
         const std::size_t base = script.text.size();
         script.text += e.text;
         for (const ComposedScript::FieldSpan& f : e.fields)
-            script.spans.push_back({f.field, base + f.begin, base + f.end});
+            script.spans.push_back({f.field, base + f.begin, base + f.end, f.filesPunctuation});
         at = e.end;
     }
     script.text.append(text_, at);
@@ -236,7 +236,7 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
                 moved += static_cast<std::ptrdiff_t>(e.text.size()) - static_cast<std::ptrdiff_t>(e.end - e.begin);
         }
         if (!touched)
-            script.spans.push_back({place.field, place.span.begin + moved, place.span.end + moved});
+            script.spans.push_back({place.field, place.span.begin + moved, place.span.end + moved, true});
     }
     return script;
 }

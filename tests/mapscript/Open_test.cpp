@@ -1,5 +1,6 @@
 #include "WindowTest.h"
 
+#include "files/SystemCharset.h"
 #include "files/TextFile.h"
 #include "shell/ChoiceDialog.h"
 #include "shell/FieldBox.h"
@@ -360,7 +361,11 @@ TEST_F(Open, TheToolsOwnFileOpensAfterAnEditorsChanges)
         EXPECT_EQ(open(path("edited.gsc")), QString());
         EXPECT_EQ(box("txtXone")->text(), QStringLiteral("-120,"));
         EXPECT_EQ(pickList("cboG_Division")->currentText(), QString::fromUtf8("fallschirmj\xC3\xA4ger"));
-        EXPECT_EQ(composed().toUtf8(), edited) << "Check Work shows the file as the editor left it";
+        // The file is in the system's character set (the ANSI code page on Windows), the label in text.
+        QString error;
+        const std::optional<std::string> text = files::SystemCharset::decode(edited, &error);
+        ASSERT_TRUE(text) << error.toStdString();
+        EXPECT_EQ(composed().toStdString(), *text) << "Check Work shows the file as the editor left it";
     }
 }
 
