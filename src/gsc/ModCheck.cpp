@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace gsc {
 
@@ -105,8 +106,8 @@ std::vector<Diagnostic> ModCheck::run()
             included_.push_back(found);
     for (const CallSite& c : reading_.calls_)
         checkCall(c);
-    for (const Diagnostic& d : reading_.warnings_.take(effectsElsewhere_))
-        found_.push_back(d);
+    for (Diagnostic& d : reading_.warnings_.take(effectsElsewhere_))
+        found_.push_back(std::move(d));
     std::stable_sort(found_.begin(), found_.end(),
                      [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
     return std::move(found_);
