@@ -79,6 +79,29 @@ std::string unescaped(std::string_view inner)
     return value;
 }
 
+// A value that no function can be called on: a call written right after it is the next argument or
+// statement with its "," or ";" left out, as in `x = 1` and then `thread f();` on the next line.
+bool isConstant(const Expression& e)
+{
+    switch (e.kind) {
+    case ExpressionKind::Integer:
+    case ExpressionKind::Float:
+    case ExpressionKind::String:
+    case ExpressionKind::LocalizedString:
+    case ExpressionKind::Undefined:
+    case ExpressionKind::True:
+    case ExpressionKind::False:
+    case ExpressionKind::Vector:
+    case ExpressionKind::EmptyArray:
+    case ExpressionKind::FunctionReference:
+    case ExpressionKind::AnimationRef:
+    case ExpressionKind::Animtree:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string callName(const Expression& call)
 {
     return call.pointer ? "the function pointer" : quoted(call.text);
@@ -134,7 +157,8 @@ const Expression* Parser::parseUnary()
 
 // postfix := primary { "." name | "[" expression "]" | call }
 // What may follow a value, in one place: a field, an element, or a call made on the value (a method
-// call: `self endon("death")`, `getent("door", "targetname") delete()`), read in a loop.
+// call: `self endon("death")`, `getent("door", "targetname") delete()`), read in a loop. A call is made
+// on an entity, never on a number, a string or another constant.
 const Expression* Parser::parsePostfix(const Expression* e)
 {
     while (true) {
@@ -154,7 +178,7 @@ const Expression* Parser::parsePostfix(const Expression* e)
             index.index = parseExpression();
             expect(Symbol::RightBracket, "after the index");
             e = finish(index);
-        } else if (beginsCall()) {
+        } else if (beginsCall() && !isConstant(*e)) {
             // `maps\mp\_load::main()` at the end of a line and `ambientPlay("x");` on the next is one
             // statement to the game, but almost always a `;` left out.
             if (previous_.position.line < token_.position.line)

@@ -352,6 +352,16 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
         {"function head without its closing bracket", "main(\n{\n}\n", 1, 6,
          "missing \")\" after the parameters of \"main\"", ")", "{"},
         {"argument left out at the end", inMain("\tf(1, );"), 3, 7, "expected a value here, found \")\"", "", ")"},
+        // No function is called on a constant: what follows it lost its ";" or ",".
+        {"a call after a number on the next line", inMain("\tlevel.x = 1\n\tthread f();"), 3, 13,
+         "missing \";\" after the statement", ";", "thread"},
+        {"a call after a string on the next line", inMain("\tself.statusicon = \"\"\n\tiprintln(\"x\");"), 3, 22,
+         "missing \";\" after the statement", ";", "iprintln"},
+        {"a call after a localized string",
+         inMain("\tobjective_add(1, &\"OBJ\" getent(\"door\", \"targetname\").origin);"), 3, 25,
+         "expected \",\" between the arguments of \"objective_add\", found \"getent\"", ",", "getent"},
+        {"a pointer call after a number", inMain("\ty = 2\n\t[[level.f]]();"), 3, 7,
+         "missing \";\" after the statement", ";", "["},
     };
     for (const Broken& c : cases) {
         const ParseResult result = Parser::parse(c.source);
