@@ -275,7 +275,7 @@ Statement* Parser::parseSimple()
         return finish(s);
     }
     const Token first = token_;
-    if (!beginsExpression(first))
+    if (!beginsExpression())
         failHere("expected a statement here, found " + quoted(first));
     const Expression* e = parseExpression();
     if (isAssignment(token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
@@ -297,7 +297,7 @@ Statement* Parser::parseSimple()
     }
     if (e->kind != ExpressionKind::Call) {
         const std::string_view written = source_.substr(begin.offset, e->end - begin.offset);
-        if (isAssignable(*e) && beginsExpression(token_))
+        if (isAssignable(*e) && beginsExpression())
             failMissing("=", "expected \"=\" after " + shown(written) + ", found " + quoted(token_));
         fail(begin,
              "this statement does nothing: a statement calls a function, sets a value with \"=\", or counts with "
@@ -388,7 +388,7 @@ Statement* Parser::parseFor()
     if (!at(Symbol::Semicolon))
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the condition of the \"for\" line");
-    if (!at(Symbol::RightParen) && !beginsExpression(token_) && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
+    if (!at(Symbol::RightParen) && !beginsExpression() && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
         failMissing(Symbol::RightParen, "at the end of the \"for\" line");
     if (!at(Symbol::RightParen))
         s.step = parseSimple();

@@ -263,6 +263,7 @@ TEST(GscParser, AcceptsTheScriptsMappersShip)
         {"calls on the next line", inMain("maps\\mp\\_load::main()\n\tambientPlay(\"ambient_france\");")},
         {"pointer call with thread", inMain("self thread [[level.onSpawn]](1); thread [[f]]();")},
         {"waits", inMain("wait 1; wait(0.05); wait level.delay * 2;")},
+        {"remainders", inMain("x = a % b; y = a%b; z = i %2; w = (a)%(b);")},
     };
     for (const Shape& shape : shapes) {
         for (bool crlf : {false, true}) {
@@ -360,6 +361,10 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
         {"a call after a localized string",
          inMain("\tobjective_add(1, &\"OBJ\" getent(\"door\", \"targetname\").origin);"), 3, 25,
          "expected \",\" between the arguments of \"objective_add\", found \"getent\"", ",", "getent"},
+        {"an animation after a value", inMain("\tself setanim(\"idle\" %stand_idle, 1);"), 3, 21,
+         "expected \",\" between the arguments of \"setanim\", found \"%stand_idle\"", ",", "%"},
+        {"an animation after a number in a vector", inMain("\tx = (1 %a, 0);"), 3, 8,
+         "expected \",\" between the numbers of a vector, found \"%a\"", ",", "%"},
         {"a pointer call after a number", inMain("\ty = 2\n\t[[level.f]]();"), 3, 7,
          "missing \";\" after the statement", ";", "["},
     };
