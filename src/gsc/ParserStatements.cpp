@@ -100,7 +100,8 @@ Statement* Parser::parseKeywordStatement(StatementKind kind, bool takesValue)
     advance();
     if (kind == StatementKind::Wait && at(Symbol::Semicolon))
         failHere("expected the time to wait after \"wait\", found \";\"");
-    if (takesValue && !at(Symbol::Semicolon))
+    // After `return`, a token no value begins with is the next statement, its ";" left out.
+    if (takesValue && !at(Symbol::Semicolon) && (kind == StatementKind::Wait || beginsExpression()))
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the " + quoted(spelling(keyword)) + " statement");
     return finish(s);

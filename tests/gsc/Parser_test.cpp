@@ -365,6 +365,8 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
          "expected \",\" between the arguments of \"setanim\", found \"%stand_idle\"", ",", "%"},
         {"an animation after a number in a vector", inMain("\tx = (1 %a, 0);"), 3, 8,
          "expected \",\" between the numbers of a vector, found \"%a\"", ",", "%"},
+        {"return at the end of a block without its semicolon", inMain("\tif (x)\n\t{\n\t\treturn\n\t}"), 5, 9,
+         "missing \";\" after the \"return\" statement", ";", "}"},
         {"a pointer call after a number", inMain("\ty = 2\n\t[[level.f]]();"), 3, 7,
          "missing \";\" after the statement", ";", "["},
     };
