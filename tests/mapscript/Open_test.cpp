@@ -38,7 +38,11 @@ protected:
     static QComboBox* pickList(const char* name) { return control<QComboBox>(WindowId::MapGsc, name); }
     static QString script() { return control<QPlainTextEdit>(WindowId::MapGsc, "Text12")->toPlainText(); }
     static QString composed() { return control<QLabel>(WindowId::MapGsc, "Label2")->text(); }
-    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+    static void checkWork()
+    {
+        control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+        EXPECT_TRUE(readingEnded());
+    }
 
     QString path(const char* name) const { return scratch.filePath(QString::fromLatin1(name)); }
 
@@ -63,6 +67,7 @@ protected:
         shell::FileDialog::setNextFileName(file);
         shell::MessageBox::setNextAnswer();
         trigger(WindowId::MapGsc, "mnuOpen");
+        EXPECT_TRUE(readingEnded());
         return shell::MessageBox::takeLastText();
     }
 
