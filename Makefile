@@ -30,7 +30,7 @@ test-asan: deps
 	@cmake --build --preset asan -j $(JOBS)
 	@ctest --preset asan -j $(JOBS)
 
-# The text makers' times, then start-up against the welcome window made with plain Qt.
+# The text makers' times, the script reader beside a plain tokenizer, then start-up against the welcome window made with plain Qt.
 bench: deps
 	@cmake --preset bench >/dev/null
 	@cmake --build --preset bench -j $(JOBS)

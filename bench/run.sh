@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Prints the text makers' times, then start-up beside the same welcome window made with plain Qt, for one build.
+# Prints the text makers' times, the script reader beside a plain tokenizer, then start-up beside the same welcome window made with plain Qt, for one build.
 set -euo pipefail
 
 build=${1:?usage: bench/run.sh BUILD_DIR}
@@ -17,6 +17,10 @@ status=0
 # Repetitions interleave at random, so that the makers share whatever else the machine is doing.
 "$bin/text-makers-bench" --benchmark_min_time=0.1 --benchmark_repetitions=9 \
   --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true || status=$?
+echo
+
+# The script reader and --check beside a plain tokenizer on 16 MiB inputs, in one run.
+"$bin/gsc-reader-bench" || status=$?
 echo
 
 if [ -x "$bin/probe-plain-welcome-window" ]; then

@@ -1,5 +1,6 @@
 // Fuzz target for the script reader: any bytes as a script, against where its nodes and errors may stand.
 #include "gsc/Parser.h"
+#include "gsc/ScriptSink.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -41,6 +42,30 @@ void checkRange(const gsc::Position& begin, std::size_t end, const std::vector<s
     check(begin.offset <= end && end <= size, "a node ends after it begins and within the script");
 }
 
+// Counts what a reading that keeps no tree hands on, and checks where each piece stands.
+class Counter : public gsc::ScriptSink {
+public:
+    Counter(const std::vector<std::size_t>& starts, std::size_t size) : starts_(starts), size_(size) {}
+
+    void statement(const gsc::Statement& s) override
+    {
+        checkRange(s.begin, s.end, starts_, size_);
+        ++statements;
+    }
+    void function(const gsc::Function& f) override
+    {
+        checkRange(f.begin, f.end, starts_, size_);
+        ++functions;
+    }
+
+    std::size_t statements = 0;
+    std::size_t functions = 0;
+
+private:
+    const std::vector<std::size_t>& starts_;
+    std::size_t size_;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -76,6 +101,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     script.forEachStatement([&](const gsc::Statement& s) { checkRange(s.begin, s.end, starts, size); });
     script.forEachExpression([&](const gsc::Expression& e) { checkRange(e.begin, e.end, starts, size); });
+
+    // Reading without the tree, as --check does, gives the same errors and every function the tree keeps.
+    Counter counter(starts, size);
+    const gsc::ParseResult streamed = gsc::Parser::parse(input, counter);
+    check(streamed.errors.size() == result.errors.size(), "a reading without the tree gives as many errors");
+    for (std::size_t i = 0; i < streamed.errors.size(); ++i)
+        check(streamed.errors[i].position == result.errors[i].position
+                  && streamed.errors[i].message == result.errors[i].message,
+              "a reading without the tree gives each error where and as the tree's reading does");
+    check(counter.functions == script.functions.size() && streamed.script.functions.empty(),
+          "a reading without the tree hands on each function the tree keeps, and keeps none");
 
     // CR LF line breaks put every error on the same line and column as LF alone does.
     if (input.find('\r') == std::string_view::npos) {

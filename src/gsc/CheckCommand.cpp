@@ -173,13 +173,15 @@ std::optional<std::string> readBytes(const fs::path& path, Report& report)
 
 void checkScript(const fs::path& path, std::string_view text, Report& report)
 {
-    const ParseResult result = Parser::parse(text);
+    // Read without keeping the tree: a file of many statements would cost many times its size.
+    ModCheck::Reading reading;
+    const ParseResult result = Parser::parse(text, reading);
     for (const Diagnostic& d : result.errors)
         problem(path, d, report);
     if (!result.errors.empty())
         return;
     for (const Diagnostic& d :
-         ScriptWarnings::withReaderWarnings(result, ModCheck::of(result.script, text, path, report.known)))
+         ScriptWarnings::withReaderWarnings(result, ModCheck::of(reading, result.script, text, path, report.known)))
         problem(path, d, report);
 }
 

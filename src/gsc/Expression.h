@@ -4,12 +4,14 @@
 #include "gsc/Position.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gsc {
 
-enum class ExpressionKind {
+enum class ExpressionKind : unsigned char {
     Integer,           // text: `16`
     Float,             // text: `0.6`, `.5`, `5.`
     String,            // text: `"fx\"x"` as written; value: `fx"x`
@@ -38,6 +40,8 @@ enum class ExpressionKind {
 // store when escapes changed it.
 struct Expression {
     ExpressionKind kind = ExpressionKind::Identifier;
+    // Beside the kind, in the room before the position's alignment.
+    bool thread = false;
     Position begin;
     // The offset just past the expression's last byte.
     std::size_t end = 0;
@@ -45,13 +49,23 @@ struct Expression {
     std::string_view value;
     // A call's or reference's script path as written (`maps\mp\_fx`); empty for one in the same script.
     std::string_view path;
-    bool thread = false;
     const Expression* object = nullptr;
     const Expression* index = nullptr;
     const Expression* pointer = nullptr;
     const Expression* left = nullptr;
     const Expression* right = nullptr;
     std::vector<const Expression*> arguments;
+
+    // As new, with the room its arguments had: a node made again costs no allocation.
+    void clear()
+    {
+        std::vector<const Expression*> room = std::move(arguments);
+        room.clear();
+        // Made again in place: no temporary to copy from.
+        std::destroy_at(this);
+        std::construct_at(this);
+        arguments = std::move(room);
+    }
 
     // An integer or float, or one of them with a minus before it.
     bool isNumber() const;

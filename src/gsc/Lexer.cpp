@@ -8,24 +8,50 @@ namespace gsc {
 
 namespace {
 
+// What each byte can be, looked up once per byte: the loops below run over every byte of the file.
+enum ByteClass : unsigned char {
+    kLetter = 1, // a-z, A-Z, _
+    kDigit = 2,  // 0-9
+    kBlank = 4,  // space, tab, CR, LF, VT, FF
+};
+
+constexpr std::array<unsigned char, 256> kByteClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (int c = 'a'; c <= 'z'; ++c)
+        classes[static_cast<std::size_t>(c)] = kLetter;
+    for (int c = 'A'; c <= 'Z'; ++c)
+        classes[static_cast<std::size_t>(c)] = kLetter;
+    classes['_'] = kLetter;
+    for (int c = '0'; c <= '9'; ++c)
+        classes[static_cast<std::size_t>(c)] = kDigit;
+    for (unsigned char c : {' ', '\t', '\r', '\n', '\v', '\f'})
+        classes[c] = kBlank;
+    return classes;
+}();
+
+unsigned char classOf(char c)
+{
+    return kByteClasses[static_cast<unsigned char>(c)];
+}
+
 bool isLetter(char c)
 {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    return classOf(c) & kLetter;
 }
 
 bool isDigit(char c)
 {
-    return c >= '0' && c <= '9';
+    return classOf(c) & kDigit;
 }
 
 bool isNameCharacter(char c)
 {
-    return isLetter(c) || isDigit(c);
+    return classOf(c) & (kLetter | kDigit);
 }
 
 bool isBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    return classOf(c) & kBlank;
 }
 
 struct Spelling {
@@ -75,22 +101,39 @@ constexpr std::array<Spelling, 18> kKeywords = {{
 }};
 // clang-format on
 
-// Bytes that may begin a punctuation token.
-constexpr std::string_view kPunctuationStarts = "(){}[],;.:?+-*/%<>=!~&|^";
-
 char lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// The spellings of a table that begin with each byte, in the table's order: the lexer looks at these
+// few instead of the whole table for every token. No byte begins more than four.
+struct Candidates {
+    std::array<unsigned char, 4> index{};
+    unsigned char count = 0;
+};
+
+template <std::size_t N> constexpr std::array<Candidates, 256> candidatesOf(const std::array<Spelling, N>& table)
+{
+    std::array<Candidates, 256> candidates{};
+    for (std::size_t i = 0; i < N; ++i) {
+        Candidates& c = candidates[static_cast<unsigned char>(table[i].text[0])];
+        c.index[c.count++] = static_cast<unsigned char>(i);
+    }
+    return candidates;
+}
+
+constexpr std::array<Candidates, 256> kPunctuationByFirst = candidatesOf(kPunctuation);
+constexpr std::array<Candidates, 256> kKeywordsByFirst = candidatesOf(kKeywords);
+
 Symbol keywordOf(std::string_view name)
 {
     if (name.size() < 2 || name.size() > 16)
         return Symbol::None;
-    const char first = lower(name[0]);
-    for (const Spelling& k : kKeywords)
-        if (k.text[0] == first && sameName(k.text, name))
-            return k.symbol;
+    const Candidates& c = kKeywordsByFirst[static_cast<unsigned char>(lower(name[0]))];
+    for (unsigned char i = 0; i < c.count; ++i)
+        if (sameName(kKeywords[c.index[i]].text, name))
+            return kKeywords[c.index[i]].symbol;
     return Symbol::None;
 }
 
@@ -146,9 +189,11 @@ void Lexer::advance(std::size_t length)
     }
 }
 
-Token Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem)
+Token Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem, Symbol symbol)
 {
-    Token token{kind, problem, Symbol::None, std::string_view(source_.data() + offset_, length), here()};
+    // Made whole in one step: set field by field afterwards, the token is copied through memory in
+    // pieces of other sizes, which stalls the processor on every token.
+    Token token{kind, problem, symbol, std::string_view(source_.data() + offset_, length), here()};
     // No token holds a line break (a string without its closing quote ends before one), so the line
     // stays as it is: only blanks and comments move to the next.
     offset_ += length;
@@ -157,16 +202,27 @@ Token Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem)
 
 void Lexer::skipBlanksAndComments()
 {
-    while (offset_ < source_.size()) {
-        const char c = source_[offset_];
-        const char after = offset_ + 1 < source_.size() ? source_[offset_ + 1] : '\0';
+    const std::size_t size = source_.size();
+    const char* const bytes = source_.data();
+    while (offset_ < size) {
+        const char c = bytes[offset_];
         if (isBlank(c)) {
-            if (c == '\n') {
-                ++line_;
-                lineStart_ = offset_ + 1;
-            }
-            ++offset_;
-        } else if (c == '/' && after == '/') {
+            // A run of blanks in one loop, as a line's indentation is.
+            std::size_t at = offset_;
+            do {
+                if (bytes[at] == '\n') {
+                    ++line_;
+                    lineStart_ = at + 1;
+                }
+                ++at;
+            } while (at < size && isBlank(bytes[at]));
+            offset_ = at;
+            continue;
+        }
+        if (c != '/')
+            return;
+        const char after = offset_ + 1 < size ? bytes[offset_ + 1] : '\0';
+        if (after == '/') {
             const std::size_t end = source_.find('\n', offset_);
             offset_ = end == std::string_view::npos ? source_.size() : end;
         } else if (c == '/' && after == '*') {
@@ -186,8 +242,10 @@ void Lexer::skipBlanksAndComments()
 
 std::size_t Lexer::identifierLength(std::size_t from) const
 {
+    const std::size_t size = source_.size();
+    const char* const bytes = source_.data();
     std::size_t end = from;
-    while (end < source_.size() && isNameCharacter(source_[end]))
+    while (end < size && isNameCharacter(bytes[end]))
         ++end;
     return end - from;
 }
@@ -244,14 +302,13 @@ std::size_t Lexer::stringLength(std::size_t from, bool& closed) const
 
 Token Lexer::cutPunctuation()
 {
-    if (kPunctuationStarts.find(source_[offset_]) != std::string_view::npos) {
-        const std::string_view rest = source_.substr(offset_, 3);
-        for (const Spelling& p : kPunctuation) {
-            if (p.text[0] == rest[0] && rest.starts_with(p.text)) {
-                Token token = cut(TokenKind::Punctuation, p.text.size());
-                token.symbol = p.symbol;
-                return token;
-            }
+    const std::string_view rest = source_.substr(offset_, 3);
+    const Candidates& c = kPunctuationByFirst[static_cast<unsigned char>(rest[0])];
+    for (unsigned char i = 0; i < c.count; ++i) {
+        const Spelling& p = kPunctuation[c.index[i]];
+        if (p.text.size() <= rest.size() && (p.text.size() < 2 || p.text[1] == rest[1])
+            && (p.text.size() < 3 || p.text[2] == rest[2])) {
+            return cut(TokenKind::Punctuation, p.text.size(), TokenProblem::None, p.symbol);
         }
     }
     return cut(TokenKind::Invalid, 1, TokenProblem::StrayCharacter);
@@ -281,9 +338,8 @@ Token Lexer::next()
         }
         if (path)
             return cut(TokenKind::Path, end - offset_);
-        Token token = cut(TokenKind::Identifier, end - offset_);
-        token.symbol = keywordOf(token.text);
-        return token;
+        const std::size_t length = end - offset_;
+        return cut(TokenKind::Identifier, length, TokenProblem::None, keywordOf(source_.substr(offset_, length)));
     }
     if (isDigit(c) || (c == '.' && isDigit(after))) {
         bool isFloat = false;

@@ -18,7 +18,8 @@ public:
 
 private:
     void skipBlanksAndComments();
-    Token cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None);
+    Token cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None,
+              Symbol symbol = Symbol::None);
     std::size_t identifierLength(std::size_t from) const;
     std::size_t numberLength(bool& isFloat) const;
     std::size_t stringLength(std::size_t from, bool& closed) const;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace gsc {
 
@@ -26,33 +27,87 @@ std::string counted(int n)
 
 } // namespace
 
-ModCheck::ModCheck(const Script& script, std::string_view source, const fs::path& file, KnownScripts& known)
-    : script_(script), source_(source), known_(known), root_(file.empty() ? fs::path() : known.rootOf(file))
+void ModCheck::Reading::statement(const Statement& statement)
+{
+    warnings_.statement(statement);
+    // Walked without recursion, so that a chain of any length fits the stack.
+    statements_.push_back(&statement);
+    while (!statements_.empty()) {
+        const Statement& s = *statements_.back();
+        statements_.pop_back();
+        for (const Statement* inner : {s.init, s.step, s.body, s.otherwise})
+            if (inner)
+                statements_.push_back(inner);
+        for (const Statement* inner : s.statements)
+            if (inner)
+                statements_.push_back(inner);
+        for (const Expression* e : {s.target, s.expression})
+            if (e)
+                expressions_.push_back(e);
+        while (!expressions_.empty()) {
+            const Expression& e = *expressions_.back();
+            expressions_.pop_back();
+            const bool call = e.kind == ExpressionKind::Call && !e.pointer;
+            if (call || e.kind == ExpressionKind::FunctionReference)
+                calls_.push_back({call, call ? static_cast<int>(e.arguments.size()) : 0, e.path, e.text, e.begin});
+            for (const Expression* inner : {e.object, e.index, e.pointer, e.left, e.right})
+                if (inner)
+                    expressions_.push_back(inner);
+            for (const Expression* argument : e.arguments)
+                if (argument)
+                    expressions_.push_back(argument);
+        }
+    }
+}
+
+void ModCheck::Reading::function(const Function& function)
+{
+    functions_.push_back(function);
+    functions_.back().body = nullptr;
+}
+
+ModCheck::ModCheck(Reading& reading, const std::vector<Include>& includes, std::string_view source,
+                   const fs::path& file, KnownScripts& known)
+    : reading_(reading),
+      includes_(includes),
+      source_(source),
+      known_(known),
+      root_(file.empty() ? fs::path() : known.rootOf(file))
 {}
 
 std::vector<Diagnostic> ModCheck::of(const Script& script, std::string_view source, const fs::path& file,
                                      KnownScripts& known)
 {
-    return ModCheck(script, source, file, known).run();
+    Reading reading;
+    for (const Function& f : script.functions) {
+        if (f.body)
+            reading.statement(*f.body);
+        reading.function(f);
+    }
+    return ModCheck(reading, script.includes, source, file, known).run();
+}
+
+std::vector<Diagnostic> ModCheck::of(Reading& reading, const Script& read, std::string_view source,
+                                     const fs::path& file, KnownScripts& known)
+{
+    return ModCheck(reading, read.includes, source, file, known).run();
 }
 
 std::vector<Diagnostic> ModCheck::run()
 {
     checkTwiceDefined();
     std::vector<ScriptOutline::Function> own;
-    own.reserve(script_.functions.size());
-    for (const Function& f : script_.functions)
+    own.reserve(reading_.functions_.size());
+    for (const Function& f : reading_.functions_)
         own.push_back({std::string(f.name), static_cast<int>(f.parameters.size())});
     own_ = ScriptOutline(std::move(own));
-    for (const Include& include : script_.includes)
+    for (const Include& include : includes_)
         if (const KnownScripts::Found found = look(include.path, include.begin); found.outline)
             included_.push_back(found);
-    script_.forEachExpression([this](const Expression& e) { checkCall(e); });
-    for (const Diagnostic& d : ScriptWarnings::of(script_, effectsElsewhere_))
-        found_.push_back(d);
-    std::stable_sort(found_.begin(), found_.end(),
-                     [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
-    return std::move(found_);
+    for (const CallSite& c : reading_.calls_)
+        checkCall(c);
+    found_.add(reading_.warnings_.problems(effectsElsewhere_));
+    return found_.take();
 }
 
 // Line starts are found once, at the first problem: walking from each call's start to its name would
@@ -74,13 +129,13 @@ Position ModCheck::positionOf(std::string_view text, const Position& fallback)
 
 void ModCheck::report(Severity severity, std::string_view at, const Position& fallback, std::string message)
 {
-    found_.push_back({severity, positionOf(at, fallback), std::move(message), {}, std::string(at)});
+    found_.add({severity, positionOf(at, fallback), std::move(message), {}, std::string(at)});
 }
 
 void ModCheck::checkTwiceDefined()
 {
     std::map<std::string, const Function*> first;
-    for (const Function& f : script_.functions) {
+    for (const Function& f : reading_.functions_) {
         const auto [earlier, isFirst] = first.emplace(lowerName(f.name), &f);
         if (!isFirst)
             report(Severity::Error, f.name, f.begin,
@@ -112,12 +167,9 @@ void ModCheck::calls(const KnownScripts::Found& script)
         effectsElsewhere_.insert(script.outline->effects.begin(), script.outline->effects.end());
 }
 
-void ModCheck::checkCall(const Expression& e)
+void ModCheck::checkCall(const CallSite& e)
 {
-    const bool call = e.kind == ExpressionKind::Call && !e.pointer;
-    if (!call && e.kind != ExpressionKind::FunctionReference)
-        return;
-    const int given = call ? static_cast<int>(e.arguments.size()) : 0;
+    const int given = e.given;
     if (e.path.empty()) {
         checkBareCall(e, given);
         return;
@@ -137,7 +189,7 @@ void ModCheck::checkCall(const Expression& e)
 }
 
 // The file's own function of that name, else an included file's; any other is the game's own.
-void ModCheck::checkBareCall(const Expression& e, int given)
+void ModCheck::checkBareCall(const CallSite& e, int given)
 {
     if (const ScriptOutline::Function* own = own_.function(e.text)) {
         tooMany(e, e.text, own->parameters, given);
@@ -151,7 +203,7 @@ void ModCheck::checkBareCall(const Expression& e, int given)
         }
 }
 
-void ModCheck::tooMany(const Expression& e, std::string_view at, int parameters, int given)
+void ModCheck::tooMany(const CallSite& e, std::string_view at, int parameters, int given)
 {
     if (given <= parameters)
         return;

@@ -5,6 +5,7 @@
 #include "gsc/KnownScripts.h"
 #include "gsc/Script.h"
 #include "gsc/ScriptOutline.h"
+#include "gsc/ScriptSink.h"
 #include "gsc/ScriptWarnings.h"
 
 #include <filesystem>
@@ -16,6 +17,31 @@ namespace gsc {
 
 class ModCheck {
 public:
+    // One call or reference `path::name` as the checks need it.
+    struct CallSite {
+        bool call = true; // a call, else a reference
+        int given = 0;    // its arguments
+        std::string_view path;
+        std::string_view text;
+        Position begin;
+    };
+
+    // What a reading that keeps no tree hands on, kept as the checks need it: the functions without
+    // their bodies, each call and reference with a script path or none, and the whole-file warnings.
+    class Reading : public ScriptSink {
+    public:
+        void statement(const Statement& statement) override;
+        void function(const Function& function) override;
+
+    private:
+        friend class ModCheck;
+        std::vector<Function> functions_;
+        std::vector<CallSite> calls_;
+        ScriptWarnings warnings_;
+        std::vector<const Statement*> statements_;
+        std::vector<const Expression*> expressions_;
+    };
+
     // In the order of the text, for a script that read without a syntax error: its whole-file warnings
     // (ScriptWarnings, with the effects the mod's scripts it calls load), and
     // - an error for a call or reference `path::name` whose script has no such function, and a warning
@@ -27,9 +53,13 @@ public:
     // path, empty when it has none (then only the script itself and the stock scripts are known).
     static std::vector<Diagnostic> of(const Script& script, std::string_view source, const std::filesystem::path& file,
                                       KnownScripts& known);
+    // The same for a script read into `reading` without its tree; `read` is that reading's result.
+    static std::vector<Diagnostic> of(Reading& reading, const Script& read, std::string_view source,
+                                      const std::filesystem::path& file, KnownScripts& known);
 
 private:
-    ModCheck(const Script& script, std::string_view source, const std::filesystem::path& file, KnownScripts& known);
+    ModCheck(Reading& reading, const std::vector<Include>& includes, std::string_view source,
+             const std::filesystem::path& file, KnownScripts& known);
 
     std::vector<Diagnostic> run();
     Position positionOf(std::string_view text, const Position& fallback);
@@ -37,12 +67,13 @@ private:
     void report(Severity severity, std::string_view at, const Position& fallback, std::string message);
     void checkTwiceDefined();
     KnownScripts::Found look(std::string_view path, const Position& fallback);
-    void checkCall(const Expression& e);
-    void checkBareCall(const Expression& e, int given);
-    void tooMany(const Expression& e, std::string_view at, int parameters, int given);
+    void checkCall(const CallSite& e);
+    void checkBareCall(const CallSite& e, int given);
+    void tooMany(const CallSite& e, std::string_view at, int parameters, int given);
     void calls(const KnownScripts::Found& script);
 
-    const Script& script_;
+    Reading& reading_;
+    const std::vector<Include>& includes_;
     std::string_view source_;
     KnownScripts& known_;
     std::filesystem::path root_;
@@ -50,7 +81,7 @@ private:
     ScriptOutline own_;
     std::vector<KnownScripts::Found> included_;
     ScriptWarnings::EffectNames effectsElsewhere_;
-    std::vector<Diagnostic> found_;
+    ProblemList found_;
     // The offset of each line's first byte in source_.
     std::vector<std::size_t> lineStarts_;
 };

@@ -3,10 +3,11 @@
 #include "gsc/CheckCommand.h"
 #include "gsc/Parser.h"
 #include "gsc/SameName.h"
+#include "gsc/ScriptSink.h"
+#include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 namespace gsc {
@@ -49,6 +50,20 @@ std::vector<std::string_view> partsOf(std::string_view path)
     }
 }
 
+// Keeps of a reading only what an outline needs, so that a large script of the mod costs little more
+// than its bytes.
+class OutlineReading : public ScriptSink {
+public:
+    void statement(const Statement& statement) override { effects.statement(statement); }
+    void function(const Function& function) override
+    {
+        functions.push_back({std::string(function.name), static_cast<int>(function.parameters.size())});
+    }
+
+    std::vector<ScriptOutline::Function> functions;
+    ScriptWarnings effects;
+};
+
 // The script's outline; an incomplete one when it cannot be read whole.
 ScriptOutline outlineOf(const fs::path& file)
 {
@@ -58,16 +73,23 @@ ScriptOutline outlineOf(const fs::path& file)
     const auto size = fs::file_size(file, ec);
     if (ec || size > CheckCommand::kMaxFileSize)
         return unread;
+    // Read in one piece, not byte by byte through a stream iterator.
     std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (in.bad())
         return unread;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     // A byte-order mark an editor put before the script is no part of it, as when the file is checked.
     std::string_view text = bytes;
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    const ParseResult read = Parser::parse(text);
-    return ScriptOutline::of(read.script, read.errors.empty());
+    OutlineReading reading;
+    const ParseResult read = Parser::parse(text, reading);
+    ScriptOutline outline(std::move(reading.functions));
+    outline.complete = read.errors.empty();
+    outline.effects = reading.effects.loaded();
+    return outline;
 }
 
 } // namespace

@@ -29,7 +29,7 @@ Parser::Nesting::Nesting(Parser& p) : parser(p)
     ++parser.depth_;
 }
 
-Parser::Parser(std::string_view source) : source_(source), lexer_(source)
+Parser::Parser(std::string_view source, ScriptSink* sink) : source_(source), lexer_(source), sink_(sink)
 {
     token_ = lexer_.next();
     next_ = lexer_.next();
@@ -37,7 +37,16 @@ Parser::Parser(std::string_view source) : source_(source), lexer_(source)
 
 ParseResult Parser::parse(std::string_view source)
 {
-    Parser parser(source);
+    Parser parser(source, nullptr);
+    try {
+        parser.parseScript();
+    } catch (const StopReading&) {}
+    return std::move(parser.result_);
+}
+
+ParseResult Parser::parse(std::string_view source, ScriptSink& sink)
+{
+    Parser parser(source, &sink);
     try {
         parser.parseScript();
     } catch (const StopReading&) {}
@@ -188,9 +197,15 @@ void Parser::parseFunction()
     functionName_ = f.name;
     functionLine_ = f.begin.line;
     unclosedFunction_ = false;
+    const Script::Mark mark = result_.script.mark();
     f.body = parseBlock();
     unclosedFunction_ = false;
     f.end = f.body->end;
+    if (sink_) {
+        sink_->function(f);
+        result_.script.release(mark);
+        return;
+    }
     result_.script.functions.push_back(std::move(f));
 }
 

@@ -5,6 +5,7 @@
 #include "gsc/Expression.h"
 #include "gsc/Lexer.h"
 #include "gsc/ParseResult.h"
+#include "gsc/ScriptSink.h"
 #include "gsc/Statement.h"
 #include "gsc/Token.h"
 
@@ -23,6 +24,11 @@ public:
     // one error a line. Only nesting deeper than 200, or 1000 errors, ends the reading early, and an
     // error then says so (after 1000 errors, with the lines left unread).
     static ParseResult parse(std::string_view source);
+    // The same reading, for a file too large to hold as a tree: each statement and function goes to
+    // `sink` once read and is then freed, so the memory held stays about that of one statement. The
+    // result holds the errors, the reader's warnings, the #include and #using_animtree lines, and no
+    // functions.
+    static ParseResult parse(std::string_view source, ScriptSink& sink);
 
 private:
     // Counts one level of nesting for as long as the statement, expression or operand is being read;
@@ -39,7 +45,7 @@ private:
     // Thrown when the reading must end at once.
     struct StopReading {};
 
-    explicit Parser(std::string_view source);
+    Parser(std::string_view source, ScriptSink* sink);
 
     // The script's top level: Parser.cpp.
     void parseScript();
@@ -55,6 +61,7 @@ private:
     Statement* parseBlock();
     Statement* parseDeveloperBlock();
     void parseStatementsInto(Statement& block, bool developer);
+    void place(Statement& block, Statement* statement, Script::Mark mark);
     Statement* parseIf();
     Statement* parseWhile();
     Statement* parseDoWhile();
@@ -80,7 +87,12 @@ private:
     bool beginsCall() const;
     Expression* parseCall(const Expression* object, Position begin);
     void parseArguments(Expression& call);
-    bool beginsExpression(const Token& token) const;
+    // Whether the token begins a value.
+    bool beginsExpression() const;
+    bool beginsAnimation() const;
+    bool beginsAnimationAfterBlank() const;
+    // The token in quotes, an animation `%name` whole.
+    std::string quotedValue() const;
 
     Statement& newStatement(StatementKind kind, Position begin);
     Expression& newExpression(ExpressionKind kind, Position begin);
@@ -111,6 +123,8 @@ private:
     // The token before token_, whose end closes a node or marks where a missing one belonged.
     Token previous_;
     ParseResult result_;
+    // Set for a reading that keeps no tree.
+    ScriptSink* sink_ = nullptr;
     int depth_ = 0;
     int lastErrorLine_ = 0;
     int recoveries_ = 0;

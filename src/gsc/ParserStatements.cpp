@@ -100,7 +100,8 @@ Statement* Parser::parseKeywordStatement(StatementKind kind, bool takesValue)
     advance();
     if (kind == StatementKind::Wait && at(Symbol::Semicolon))
         failHere("expected the time to wait after \"wait\", found \";\"");
-    if (takesValue && !at(Symbol::Semicolon))
+    // After `return`, a token no value begins with is the next statement, its ";" left out.
+    if (takesValue && !at(Symbol::Semicolon) && (kind == StatementKind::Wait || beginsExpression()))
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the " + quoted(spelling(keyword)) + " statement");
     return finish(s);
@@ -142,6 +143,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
             failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
         }
         const std::size_t start = token_.position.offset;
+        const Script::Mark mark = result_.script.mark();
         try {
             if (beginsFunctionHead()) {
                 reportUnclosedFunction();
@@ -149,14 +151,28 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
             }
             if (developer ? at(Symbol::RightBrace) : token_.kind == TokenKind::DeveloperClose)
                 failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(token_));
-            block.statements.push_back(parseStatement());
+            place(block, parseStatement(), mark);
         } catch (const SyntaxError&) {
+            if (sink_)
+                result_.script.release(mark);
             countRecovery();
             recover();
             if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
                 advance();
         }
     }
+}
+
+// Into the block's list; or, for a reading that keeps no tree, on to the sink and then freed with
+// everything made since `mark`, which is all it holds.
+void Parser::place(Statement& block, Statement* statement, Script::Mark mark)
+{
+    if (!sink_) {
+        block.statements.push_back(statement);
+        return;
+    }
+    sink_->statement(*statement);
+    result_.script.release(mark);
 }
 
 // Whether the token begins a line that reads as a function's head, `name(a, b)` and then `{`: inside a
@@ -260,7 +276,7 @@ Statement* Parser::parseSimple()
         return finish(s);
     }
     const Token first = token_;
-    if (!beginsExpression(first))
+    if (!beginsExpression())
         failHere("expected a statement here, found " + quoted(first));
     const Expression* e = parseExpression();
     if (isAssignment(token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
@@ -282,7 +298,7 @@ Statement* Parser::parseSimple()
     }
     if (e->kind != ExpressionKind::Call) {
         const std::string_view written = source_.substr(begin.offset, e->end - begin.offset);
-        if (isAssignable(*e) && beginsExpression(token_))
+        if (isAssignable(*e) && beginsExpression())
             failMissing("=", "expected \"=\" after " + shown(written) + ", found " + quoted(token_));
         fail(begin,
              "this statement does nothing: a statement calls a function, sets a value with \"=\", or counts with "
@@ -373,7 +389,7 @@ Statement* Parser::parseFor()
     if (!at(Symbol::Semicolon))
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the condition of the \"for\" line");
-    if (!at(Symbol::RightParen) && !beginsExpression(token_) && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
+    if (!at(Symbol::RightParen) && !beginsExpression() && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
         failMissing(Symbol::RightParen, "at the end of the \"for\" line");
     if (!at(Symbol::RightParen))
         s.step = parseSimple();
@@ -403,13 +419,16 @@ Statement* Parser::parseSwitch()
             failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
         }
         const std::size_t start = token_.position.offset;
+        const Script::Mark mark = result_.script.mark();
         try {
             if (beginsFunctionHead()) {
                 reportUnclosedFunction();
                 continue;
             }
-            body.statements.push_back(at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement());
+            place(body, at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(), mark);
         } catch (const SyntaxError&) {
+            if (sink_)
+                result_.script.release(mark);
             countRecovery();
             recover();
             if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)

@@ -13,16 +13,6 @@ char lower(char c)
 
 } // namespace
 
-bool sameName(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
-
 std::string lowerName(std::string_view name)
 {
     std::string lowered(name);

@@ -58,6 +58,19 @@ public:
     Statement& newStatement() { return statements_.make(); }
     std::string_view keep(std::string text) { return strings_.emplace_back(std::move(text)); }
 
+    // For a reading that hands each statement on and keeps none: how far the nodes are made, and
+    // freeing every node made since, so that the next ones take their place. The strings stay.
+    struct Mark {
+        NodeStore<Expression>::Mark expressions;
+        NodeStore<Statement>::Mark statements;
+    };
+    Mark mark() const { return {expressions_.mark(), statements_.mark()}; }
+    void release(Mark mark)
+    {
+        expressions_.release(mark.expressions);
+        statements_.release(mark.statements);
+    }
+
 private:
     NodeStore<Expression> expressions_;
     NodeStore<Statement> statements_;

@@ -3,16 +3,19 @@
 
 #include "gsc/Diagnostic.h"
 #include "gsc/ParseResult.h"
+#include "gsc/ProblemList.h"
 #include "gsc/Script.h"
+#include "gsc/ScriptSink.h"
 
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace gsc {
 
-class ScriptWarnings {
+class ScriptWarnings : public ScriptSink {
 public:
     using EffectNames = std::set<std::string, std::less<>>;
 
@@ -28,6 +31,32 @@ public:
     // The reader's own warnings of `read` (a ";" that looks missing, a cast CoD2 refuses) among `checks`,
     // in the order of the text: what --check and Check Work show of a script that reads.
     static std::vector<Diagnostic> withReaderWarnings(const ParseResult& read, std::vector<Diagnostic> checks);
+
+    // The same piece by piece, from a reading that keeps no tree: each statement with all it holds,
+    // then, once the whole file is read, the names loaded and the warnings.
+    void statement(const Statement& statement) override;
+    void function(const Function&) override {}
+    const EffectNames& loaded() const { return loaded_; }
+    std::vector<Diagnostic> take(const EffectNames& loadedElsewhere = {});
+    // The same as a list, for a check that adds problems of its own.
+    ProblemList problems(const EffectNames& loadedElsewhere);
+
+private:
+    struct Played {
+        std::string_view name;
+        Position begin;
+        std::string_view text;
+    };
+
+    void see(const Statement& statement);
+    void see(const Expression& expression);
+
+    EffectNames loaded_;
+    std::vector<Played> played_;
+    ProblemList warnings_;
+    // Walked without recursion, so that a chain of any length fits the stack.
+    std::vector<const Statement*> statements_;
+    std::vector<const Expression*> expressions_;
 };
 
 } // namespace gsc

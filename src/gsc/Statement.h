@@ -5,12 +5,14 @@
 #include "gsc/Position.h"
 
 #include <cstddef>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace gsc {
 
-enum class StatementKind {
+enum class StatementKind : unsigned char {
     Call,       // expression: the call
     Assignment, // target, text (the operator: `=`, `+=` and the others), expression (the value)
     Increment,  // target++ or ++target; text: `++`
@@ -46,6 +48,17 @@ struct Statement {
     const Statement* body = nullptr;
     const Statement* otherwise = nullptr;
     std::vector<const Statement*> statements;
+
+    // As new, with the room its statements had: a node made again costs no allocation.
+    void clear()
+    {
+        std::vector<const Statement*> room = std::move(statements);
+        room.clear();
+        // Made again in place: no temporary to copy from.
+        std::destroy_at(this);
+        std::construct_at(this);
+        statements = std::move(room);
+    }
 };
 
 } // namespace gsc

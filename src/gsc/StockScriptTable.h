@@ -2,16 +2,17 @@
 #pragma once
 
 #include <array>
-#include <string_view>
 
 namespace gsc {
 
+// The texts are plain pointers, measured when a row is read: measuring 2,452 rows while compiling
+// runs past what some compilers allow a constant's making.
 struct StockScriptRow {
-    std::string_view game;
+    const char* game;
     // As a call names it: `maps\mp\_load`.
-    std::string_view path;
+    const char* path;
     // Each function as name/parameters, separated by spaces: `main/0 exploder/1`.
-    std::string_view functions;
+    const char* functions;
 };
 
 // In the list's order: by game, then by path. A path that several games have stands once for each.

@@ -7,7 +7,7 @@
 
 namespace gsc {
 
-enum class TokenKind {
+enum class TokenKind : unsigned char {
     End,             // past the last byte
     Identifier,      // a name or a keyword: `level`, `loopfx`, `if`
     Path,            // a script's path: `maps\mp\_fx`
@@ -25,7 +25,7 @@ enum class TokenKind {
 };
 
 // Which punctuation or keyword a token is, so that the reader names each by its own kind.
-enum class Symbol {
+enum class Symbol : unsigned char {
     None, // a name, a value, or a token of another kind
     // punctuation
     LeftParen,
@@ -94,7 +94,7 @@ enum class Symbol {
     False,
 };
 
-enum class TokenProblem {
+enum class TokenProblem : unsigned char {
     None,
     UnclosedString,  // the text runs from the quote to the end of its line
     UnclosedComment, // the text runs from `/*` to the end of the file

@@ -15,6 +15,8 @@ struct ComposedScript {
         form::Field field;
         std::size_t begin;
         std::size_t end;
+        // The text holds the value with the file's own punctuation around it, not the field's.
+        bool filesPunctuation = false;
     };
 
     std::string text;

@@ -189,7 +189,10 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
 {
     const std::string_view text = script.text;
     const std::vector<Span> spans = spansOf(script, fields);
-    const gsc::ParseResult read = gsc::Parser::parse(text);
+    // Read without keeping the tree, as --check reads: a field pasted full of statements would cost
+    // many times its size.
+    gsc::ModCheck::Reading reading;
+    const gsc::ParseResult read = gsc::Parser::parse(text, reading);
     std::vector<Problem> problems;
     for (const gsc::Diagnostic& d : read.errors)
         if (const Span* span = spanOfError(spans, text, d.position.offset)) {
@@ -203,7 +206,7 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
     // checks read from them wait for a clean read; those of the fields alone do not.
     gsc::KnownScripts known;
     for (const gsc::Diagnostic& d : problems.empty() ? gsc::ScriptWarnings::withReaderWarnings(
-                                        read, gsc::ModCheck::of(read.script, text, file, known))
+                                        read, gsc::ModCheck::of(reading, read.script, text, file, known))
                                                      : std::vector<gsc::Diagnostic>{}) {
         const NamedField* field = fieldAt(spans, d.position.offset + 1);
         if (!field)
@@ -224,7 +227,11 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
             const NamedField* field = named(fields, row.field);
             if (!field || row.kind != need.kind || holdsWhatItNeeds(row.kind, record.*row.field))
                 continue;
+            // In an opened file the brackets, quotes and semicolon around a value are the file's own.
             const bool empty = row.kind == form::Kind::Team || row.kind == form::Kind::Sound;
+            const ComposedScript::FieldSpan* span = script.spanOf(row.field);
+            if (!empty && span && span->filesPunctuation)
+                continue;
             problems.push_back(
                 {false, row.field, std::string(field->name) + need.what + (empty ? "" : quoted(field->example) + ".")});
         }

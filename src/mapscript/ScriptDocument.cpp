@@ -1,6 +1,7 @@
 #include "mapscript/ScriptDocument.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -185,7 +186,7 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
                 std::string text(bare(record.*row.field, row.before, row.after));
                 const std::size_t length = text.size();
                 edits.push_back(
-                    {place->span.begin, place->span.end, std::move(text), kReplaced, {{row.field, 0, length}}});
+                    {place->span.begin, place->span.end, std::move(text), kReplaced, {{row.field, 0, length, true}}});
             });
         } else if (changes[i] == Change::Remove) {
             edits.push_back(removal(placeOf(statement)->span));
@@ -218,7 +219,7 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
         const std::size_t base = script.text.size();
         script.text += e.text;
         for (const ComposedScript::FieldSpan& f : e.fields)
-            script.spans.push_back({f.field, base + f.begin, base + f.end});
+            script.spans.push_back({f.field, base + f.begin, base + f.end, f.filesPunctuation});
         at = e.end;
     }
     script.text.append(text_, at);
@@ -235,7 +236,7 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
                 moved += static_cast<std::ptrdiff_t>(e.text.size()) - static_cast<std::ptrdiff_t>(e.end - e.begin);
         }
         if (!touched)
-            script.spans.push_back({place.field, place.span.begin + moved, place.span.end + moved});
+            script.spans.push_back({place.field, place.span.begin + moved, place.span.end + moved, true});
     }
     return script;
 }
@@ -248,7 +249,11 @@ ScriptDocument::Edit ScriptDocument::removal(const ScriptPlaces::Span& statement
                        && std::all_of(text_.begin() + statement.end, text_.begin() + end, isBlank);
     if (alone)
         return {start, end + lineBreakLength(text_, end), {}, kReplaced, {}};
-    return {statement.begin, statement.end, {}, kReplaced, {}};
+    // With the blanks after it, so the next statement on the line takes its place.
+    std::size_t after = statement.end;
+    while (after < end && isBlank(text_[after]))
+        ++after;
+    return {statement.begin, after, {}, kReplaced, {}};
 }
 
 ScriptDocument::Edit ScriptDocument::insertion(const ComposedScript& composed, Statement statement,

@@ -462,6 +462,11 @@ bool frmMapGsc::save()
                                  : shell::UserFile::save(this, path, record_.find()->sHead());
     if (!saved)
         return false;
+    // Saved under another name, the new file is the document: the line under the form names it.
+    const QString openedName = QFileInfo(lastScriptPath_).fileName() + QStringLiteral(": ");
+    if (document_ && lblOpened->text().startsWith(openedName))
+        lblOpened->setText(QFileInfo(path).fileName() + QStringLiteral(": ")
+                           + lblOpened->text().mid(openedName.size()));
     lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     // The file holds the fields the last Check Work took, not those changed since.
     draft_.saved(*draft_.lastComposed(), QFileInfo(path).fileName().toStdString());

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 
 #include <algorithm>
 #include <limits>
@@ -132,7 +133,12 @@ void FieldBox::replaceWhole(const QString& text)
 
 void FieldBox::pasteClipboard()
 {
-    const QString copied = QGuiApplication::clipboard()->text();
+    pasteFrom(QClipboard::Clipboard);
+}
+
+void FieldBox::pasteFrom(QClipboard::Mode mode)
+{
+    const QString copied = QGuiApplication::clipboard()->text(mode);
     const QString pasted = withoutFinalLineBreak(copied);
     const qsizetype from = hasSelectedText() ? selectionStart() : cursorPosition();
     const QString result = withInserted(pasted, from, hasSelectedText() ? selectionEnd() : from);
@@ -141,7 +147,7 @@ void FieldBox::pasteClipboard()
         return;
     }
     // An ordinary paste stays the box's own, with its undo and cursor.
-    if (pasted.size() == copied.size()) {
+    if (mode == QClipboard::Clipboard && pasted.size() == copied.size()) {
         paste();
         return;
     }
@@ -279,6 +285,19 @@ void FieldBox::contextMenuEvent(QContextMenuEvent* event)
     menu.addSeparator();
     entry(QStringLiteral("Select All"), QKeySequence::SelectAll, !fieldText().isEmpty(), &QLineEdit::selectAll);
     menu.exec(event->globalPos());
+}
+
+void FieldBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the text selected last, as X11 programs do: the same paste as the
+    // others, at the cursor the click placed.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && (holdsHugeText() || !isReadOnly())) {
+        deselect();
+        pasteFrom(QClipboard::Selection);
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
 }
 
 void FieldBox::dropEvent(QDropEvent* event)

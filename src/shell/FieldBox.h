@@ -6,6 +6,7 @@
 
 #include "shell/ShownText.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 #include <optional>
@@ -36,6 +37,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -52,6 +54,8 @@ private:
     void cutText();
     void copyText();
     void pasteClipboard();
+    // A paste from the clipboard, or from the text selected last (X11's middle button).
+    void pasteFrom(QClipboard::Mode mode);
     void deleteText();
     void shownText_Change(const QString& text);
 

@@ -98,6 +98,14 @@ TEST_F(EditInPlace, AnOpenedScriptCheckedAndSavedUnchangedIsTheSameBytesWithoutA
     EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
               QStringLiteral("mp_creek.gsc: 12 of the form's fields are in this file; its other 3 statements and 1 "
                              "function are kept as they are"));
+
+    // Saved under another name, that file is the one the window edits from here on.
+    shell::FileDialog::setNextFileName(path("mp_creek_night.gsc"));
+    trigger(WindowId::MapGsc, "mnuSave");
+    EXPECT_EQ(readFile(path("mp_creek_night.gsc")), kCreek);
+    EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
+              QStringLiteral("mp_creek_night.gsc: 12 of the form's fields are in this file; its other 3 statements "
+                             "and 1 function are kept as they are"));
 }
 
 // Each change, in a file of LF and the same file in CR LF: the file after Save is the file with
@@ -221,8 +229,9 @@ TEST_F(EditInPlace, TheToolsOwnFileChangesOnlyWhereItsFieldsChanged)
     EXPECT_EQ(QString::fromUtf8(changed), QString::fromUtf8(QByteArray(own).replace("mp_creek", "mp_dunes")));
 }
 
-// Check Work reads the file as it will be saved: a field that breaks it is marked, and the fields of
-// a statement the file lacks are not held to what the form's own lines need.
+// Check Work reads the file as it will be saved: a field that breaks it is marked, and neither the
+// fields of a statement the file lacks nor a value in the file's own punctuation are held to what the
+// form's own lines need.
 TEST_F(EditInPlace, CheckWorkMarksTheFieldThatBreaksTheOpenedFileAndNoFieldItLacks)
 {
     const auto marked = [](const char* name) {
@@ -240,6 +249,14 @@ TEST_F(EditInPlace, CheckWorkMarksTheFieldThatBreaksTheOpenedFileAndNoFieldItLac
     EXPECT_TRUE(composed().contains(QStringLiteral("(-1200, 850 (, 16)")));
     EXPECT_TRUE(marked("txtY"));
     EXPECT_FALSE(marked("txtX"));
+
+    // The brackets around the index are the file's: a name typed without them is no problem there.
+    box("txtY")->setText(QStringLiteral("850,"));
+    box("txtAlias")->setText(QStringLiteral("\"camp\""));
+    checkWork();
+    EXPECT_TRUE(composed().contains(QStringLiteral("level._effect[\"camp\"] = loadfx(")));
+    EXPECT_FALSE(marked("txtAlias"));
+    EXPECT_FALSE(marked("txtY"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "WindowTest.h"
 
+#include "shell/FieldBox.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -98,6 +100,29 @@ TEST_F(Paste, OfALineCopiedWholeLeavesOutItsLineBreak)
                 .contains(QStringLiteral("\r\n level._effect[\"fire\"]= loadfx(\"fx/fire/fireheavysmoke.efx\");\r\n")))
             << control<QLabel>(WindowId::MapGsc, "Label2")->text().toStdString();
     }
+}
+
+// X11's middle button pastes the text selected last: the same paste, a huge one held whole too. Only
+// a platform with such a selection has it (the xcb run of these tests).
+TEST_F(Paste, WithTheMiddleButtonLeavesOutTheLineBreakToo)
+{
+    if (!QGuiApplication::clipboard()->supportsSelection())
+        GTEST_SKIP() << "no selection to paste on this platform";
+    windows().show(WindowId::MapGsc);
+    auto* path = control<shell::FieldBox>(WindowId::MapGsc, "txtPath");
+    const QPoint end(path->width() - 4, path->height() / 2);
+    path->setFieldText(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("(\"fx/fire/fireheavysmoke.efx\");\r\n"),
+                                          QClipboard::Selection);
+    QTest::mouseClick(path, Qt::MiddleButton, {}, end);
+    EXPECT_EQ(path->fieldText(), QStringLiteral("(\"fx/fire/fireheavysmoke.efx\");"));
+
+    const QString huge(shell::FieldBox::longestShown + 1, QLatin1Char('7'));
+    path->setFieldText(QString());
+    QGuiApplication::clipboard()->setText(huge + QStringLiteral("\n"), QClipboard::Selection);
+    QTest::mouseClick(path, Qt::MiddleButton, {}, end);
+    EXPECT_EQ(path->fieldText(), huge);
+    EXPECT_TRUE(path->isReadOnly()) << "held whole, not laid out";
 }
 
 } // namespace

@@ -329,9 +329,12 @@ TEST_F(Unsaved, TheQuestionHasTheQuestionIconTheTitleAndItsThreeButtons)
             EXPECT_EQ(question->defaultButton()->text(), QStringLiteral("&Save"));
             seen = true;
             if (c.keys != QKeyCombination()) {
-                // Access keys work in the active window only.
+                // Access keys work in the active window only. Windows makes the question active a moment
+                // after it shows; qWaitForWindowActive is no wait for that, since it counts a transient
+                // window of the active one (the question, while its owner is still active) as active.
                 question->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(question));
+                EXPECT_TRUE(QTest::qWaitFor([question] { return QApplication::activeWindow() == question; }))
+                    << "the question becomes the active window";
                 QTest::keyClick(question, c.keys.key(), c.keys.keyboardModifiers());
                 if (!QTest::qWaitFor([question] { return !question->isVisible(); }, 2000)) {
                     ADD_FAILURE() << "the keys answer nothing";

@@ -1,0 +1,71 @@
+#include "PlainTokenizer.h"
+
+namespace bench {
+
+namespace {
+
+bool isNameByte(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '\\';
+}
+
+bool isDigit(unsigned char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isTwoByteOperator(unsigned char c, unsigned char after)
+{
+    return (after == '='
+            && (c == '=' || c == '!' || c == '<' || c == '>' || c == '+' || c == '-' || c == '*' || c == '/' || c == '%'
+                || c == '&' || c == '|' || c == '^'))
+           || (after == c && (c == '|' || c == '&' || c == '<' || c == '>' || c == '+' || c == '-' || c == ':'));
+}
+
+} // namespace
+
+PlainTokenizer::Counts PlainTokenizer::count(std::string_view source)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(source.data());
+    const auto* const end = p + source.size();
+    std::size_t tokens = 0;
+    std::size_t lines = 1;
+    while (p < end) {
+        const unsigned char c = *p;
+        const unsigned char after = p + 1 < end ? p[1] : 0;
+        if (c == '\n') {
+            ++lines;
+            ++p;
+        } else if (c == ' ' || c == '\t' || c == '\r') {
+            ++p;
+        } else if (c == '/' && after == '/') {
+            while (p < end && *p != '\n')
+                ++p;
+        } else if (c == '/' && after == '*') {
+            p += 2;
+            while (p < end && !(*p == '*' && p + 1 < end && p[1] == '/'))
+                lines += *p++ == '\n';
+            p = p < end ? p + 2 : end;
+        } else if (c == '"') {
+            ++p;
+            while (p < end && *p != '"' && *p != '\n')
+                p += *p == '\\' && p + 1 < end ? 2 : 1;
+            p = p < end ? p + 1 : end;
+            ++tokens;
+        } else if (isDigit(c) || (c == '.' && isDigit(after))) {
+            while (p < end && (isDigit(*p) || *p == '.'))
+                ++p;
+            ++tokens;
+        } else if (isNameByte(c)) {
+            while (p < end && isNameByte(*p))
+                ++p;
+            ++tokens;
+        } else {
+            p += isTwoByteOperator(c, after) ? 2 : 1;
+            ++tokens;
+        }
+    }
+    return {tokens, lines};
+}
+
+} // namespace bench

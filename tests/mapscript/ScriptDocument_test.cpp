@@ -1,0 +1,86 @@
+#include "mapscript/ScriptDocument.h"
+
+#include "MapScriptExample.h"
+#include "mapscript/ScriptImport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <variant>
+
+namespace {
+
+using mapscript::mymapgsc;
+using mapscript::ScriptDocument;
+using mapscript::ScriptImport;
+
+// Files of shapes the window tests' fixture does not have: statements sharing a line with braces or
+// others, an empty main(), an else block. Each is opened, one change made, and composed again.
+TEST(ScriptDocument, PutsChangesInPlaceWhateverTheFilesShape)
+{
+    struct Case {
+        const char* what;
+        std::string file;
+        std::function<void(mymapgsc&)> change;
+        std::string composed;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"added after a statement that shares its line with the closing brace",
+         "main() { ambientPlay(\"a\"); }",
+         [](mymapgsc& r) { r.layout1 = "mp_x"; },
+         "main() { ambientPlay(\"a\"); game[\"layoutimage\"] = \"mp_x\"; }"},
+        {"added first in an empty main, indented by a tab",
+         "main()\r\n{\r\n}\r\n",
+         [](mymapgsc& r) { r.Ambient = "ambient_mp_dam"; },
+         "main()\r\n{\r\n\tambientPlay (\"ambient_mp_dam\");\r\n}\r\n"},
+        {"added first, in the indentation of main's first statement",
+         "main()\n{\n    wait 1;\n}\n",
+         [](mymapgsc& r) { r.a = "0,"; r.b = "1,"; r.c = "2,"; r.d = "3,"; r.e = "4,"; r.f = "5"; },
+         "main()\n{\n    setCullFog(0, 1, 2, 3, 4, 5);\n    wait 1;\n}\n"},
+        {"changed inside an else block",
+         "main()\n{\n\tif (a)\n\t\twait 1;\n\telse\n\t{\n\t\tambientPlay(\"a\");\n\t}\n}\n",
+         [](mymapgsc& r) { r.Ambient = "b"; },
+         "main()\n{\n\tif (a)\n\t\twait 1;\n\telse\n\t{\n\t\tambientPlay(\"b\");\n\t}\n}\n"},
+        {"emptied while sharing its line: the next statement takes its place",
+         "main()\n{\n\tambientPlay(\"a\");  wait 1;\n}\n",
+         [](mymapgsc& r) { r.Ambient.clear(); },
+         "main()\n{\n\twait 1;\n}\n"},
+        {"the second effect goes after the first's looping effect, the file's punctuation kept",
+         "main()\n{\n\tlevel._effect[ \"a\" ] = loadfx( \"a.efx\" );\n\tloopfx( \"a\", ( 1, 2, 3 ), 4 );\n}",
+         [](mymapgsc& r) { r.alias = "[\"b\"]"; r.alias2 = "[\"c\"]"; r.pathfx1 = "(\"c.efx\");"; },
+         "main()\n{\n\tlevel._effect[ \"b\" ] = loadfx( \"a.efx\" );\n\tloopfx( \"a\", ( 1, 2, 3 ), 4 );\n"
+         "\tlevel._effect[\"c\"]= loadfx(\"c.efx\");\n}"},
+        {"a field typed without the form's punctuation goes in as typed",
+         "main()\n{\n\tloopfx(\"a\", (1, 2, 3), 4);\n}\n",
+         [](mymapgsc& r) { r.x = "10"; },
+         "main()\n{\n\tloopfx(\"a\", (10, 2, 3), 4);\n}\n"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto read = ScriptImport::read(c.file, "mp_x.gsc", examples::windowFixedTexts());
+        ASSERT_TRUE(std::holds_alternative<ScriptImport::Imported>(read));
+        auto& imported = std::get<ScriptImport::Imported>(read);
+        const ScriptDocument document(c.file, imported.record, imported.places);
+        EXPECT_EQ(document.compose(imported.record).text, c.file);
+        mymapgsc changed = imported.record;
+        c.change(changed);
+        const mapscript::ComposedScript composed = document.compose(changed);
+        EXPECT_EQ(composed.text, c.composed);
+        // Check Work blames a field by where it stands: each place holds the field's value.
+        for (const auto& span : composed.spans) {
+            const mapscript::form::Row& row = *mapscript::form::rowOf(span.field);
+            std::string value = changed.*span.field;
+            const std::string before = row.before;
+            const std::string after = row.after;
+            if (value.size() >= before.size() + after.size() && value.starts_with(before) && value.ends_with(after))
+                value = value.substr(before.size(), value.size() - before.size() - after.size());
+            const std::string placed = composed.text.substr(span.begin, span.end - span.begin);
+            EXPECT_TRUE(placed == value || placed == changed.*span.field) << row.member << ": " << placed;
+        }
+    }
+}
+
+} // namespace
