@@ -56,11 +56,12 @@ void BackgroundWork::run(std::function<std::function<void()>(const Cancelled&)> 
     // The owner outlives this object, whose end waits for the thread: the thread may post to it.
     QObject* owner = owner_.data();
     std::thread thread([job, owner, work = std::move(work)] {
+        // Held work stands for a long read already begun, which a cancel does not cut short.
         if (job->held) {
             std::unique_lock<std::mutex> lock(hold().mutex);
             hold().changed.wait(lock, [&] { return hold().released || job->cancelled; });
         }
-        if (!job->cancelled) {
+        if (job->held || !job->cancelled) {
             std::function<void()> deliver = work(job->cancelled);
             // An event posted to an object that is gone by then is dropped with it.
             if (!job->cancelled && owner)

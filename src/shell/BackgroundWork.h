@@ -42,8 +42,8 @@ public:
     // Some work started and neither done nor cancelled.
     bool running() const;
 
-    // Test seam: the next work started waits on its thread, before it begins, until releaseHeld() or
-    // its cancel (then it never begins): a read as slow as a huge file's, with no huge file.
+    // Test seam: the next work started waits on its thread until releaseHeld() or its cancel, then
+    // runs to its end even if cancelled: a read as slow as a huge file's, with no huge file.
     // releaseHeld() also holds no work started after it.
     static void holdNext();
     static void releaseHeld();

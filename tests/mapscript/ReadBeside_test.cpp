@@ -115,8 +115,9 @@ TEST_F(ReadBeside, StoppingOpenLeavesTheFormAndTheFileAsTheyWere)
         stop(how);
         EXPECT_FALSE(cancel()->isVisible());
         EXPECT_EQ(checkLine(), QStringLiteral("Open of mp_big.gsc stopped: the form is as it was."));
+        // The held read now runs to its end, as a huge file's goes on after a stop.
         BackgroundWork::releaseHeld();
-        QTest::qWait(100);
+        QTest::qWait(200);
         EXPECT_EQ(ambient(), QString()) << "nothing of the file comes after the stop";
         EXPECT_EQ(x()->fieldText(), QStringLiteral("-5,"));
         EXPECT_TRUE(x()->isEnabled());
