@@ -61,14 +61,11 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
     }
     auto any = ScriptImport::read(text, fileName, form);
     auto* imported = std::get_if<ScriptImport::Imported>(&any);
-    if (auto* record = std::get_if<mymapgsc>(&own)) {
-        // Its statements are where the import finds them when it reads every field the same.
-        if (!imported || std::any_of(std::begin(kEditableFields), std::end(kEditableFields), [&](Field f) {
-                return imported->record.*f != record->*f;
-            }))
-            return Script{std::move(*record), {}, std::nullopt};
-        imported->record = std::move(*record);
-    }
+    // One an editor changed is placed as any main script is, its fields as its statements hold them:
+    // the tool's reader may split a respaced statement otherwise (`( 16, 24, 0 )` as an empty x), and
+    // composing its fields would put CR LF back in place of an editor's LF.
+    if (auto* record = std::get_if<mymapgsc>(&own); record && !imported)
+        return Script{std::move(*record), {}, std::nullopt};
     if (imported) {
         ScriptDocument document(std::string(text), imported->record, std::move(imported->places));
         return Script{std::move(imported->record), std::move(imported->note), std::move(document)};

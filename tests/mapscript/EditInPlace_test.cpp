@@ -224,6 +224,41 @@ TEST_F(EditInPlace, TheToolsOwnFileChangesOnlyWhereItsFieldsChanged)
     EXPECT_EQ(QString::fromUtf8(changed), QString::fromUtf8(QByteArray(own).replace("mp_creek", "mp_dunes")));
 }
 
+// The tool's own file after an editor changed its line breaks and the spacing in a statement: the
+// tool's reader still reads it, but other than the script reader does. It opens as any main script,
+// so its line breaks and spacing stay, and the fields show the values the statements hold.
+TEST_F(EditInPlace, TheToolsOwnFileAnEditorRespacedKeepsItsLineBreaksAndSpacing)
+{
+    pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_harbor"));
+    checkWork();
+    shell::FileDialog::setNextFileName(path("own.gsc"));
+    trigger(WindowId::MapGsc, "mnuSave");
+    const QByteArray own = readFile(path("own.gsc"));
+    ASSERT_TRUE(own.contains("(16, 24, 0),0.6);\r\n"));
+    restart();
+    windows().show(WindowId::MapGsc);
+
+    const QByteArray lf = QByteArray(own).replace("\r\n", "\n");
+    // clang-format off
+    const std::pair<const char*, QByteArray> edited[] = {
+        {"LF, the origin spaced",                  QByteArray(lf).replace("(16, 24, 0)", "( 16, 24, 0 )")},
+        {"LF, a blank before loadfx's bracket",    QByteArray(lf).replace("loadfx(", "loadfx (")},
+        {"no last line break, the wait spaced",    own.chopped(2).replace("(16, 24, 0),0.6", "(16, 24, 0), 0.6")},
+    };
+    // clang-format on
+    for (const auto& [what, text] : edited) {
+        SCOPED_TRACE(what);
+        const auto [saved, message] = editAndSave(
+            text, [] { pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_dam")); });
+        EXPECT_EQ(QString::fromUtf8(saved),
+                  QString::fromUtf8(QByteArray(text).replace("ambient_mp_harbor", "ambient_mp_dam")));
+        EXPECT_EQ(box("txtX")->text(), QStringLiteral("16,"));
+        EXPECT_EQ(box("txtZ")->text(), QStringLiteral("0"));
+        restart();
+        windows().show(WindowId::MapGsc);
+    }
+}
+
 // Check Work reads the file as it will be saved: a field that breaks it is marked, and neither the
 // fields of a statement the file lacks nor a value in the file's own punctuation are held to what the
 // form's own lines need.
