@@ -259,6 +259,57 @@ TEST_F(EditInPlace, TheToolsOwnFileAnEditorRespacedKeepsItsLineBreaksAndSpacing)
     }
 }
 
+// The form's statements where mappers also write them: the whole body of an `if` without braces, a
+// switch's case and a loop's block. Each is the form's, edited where it stands, and a field that shows
+// it is never filled into a second statement.
+TEST_F(EditInPlace, TheFormsStatementsInSwitchesLoopsAndUnbracedBodiesAreEditedWhereTheyStand)
+{
+    const QByteArray outpost = "main()\n"
+                               "{\n"
+                               "\tmaps\\mp\\_load::main();\n"
+                               "\tif (getcvar(\"scr_outpost_wind\") == \"1\")\n"
+                               "\t\tambientPlay(\"ambient_mp_snowy\");\n"
+                               "\tgame[\"allies\"] = \"russian\";\n"
+                               "\tswitch (getcvar(\"g_gametype\"))\n"
+                               "\t{\n"
+                               "\tcase \"sd\":\n"
+                               "\t\tgame[\"layoutimage\"] = \"mp_outpost_sd\";\n"
+                               "\t\tbreak;\n"
+                               "\t}\n"
+                               "\tfor (i = 0; i < 1; i++)\n"
+                               "\t{\n"
+                               "\t\tlevel._effect[\"snow\"] = loadfx(\"fx/snow/snow_light.efx\");\n"
+                               "\t}\n"
+                               "}\n";
+    // clang-format off
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        QByteArray from;
+        QByteArray to;
+    } cases[] = {
+        {"nothing changed",                 [] {},
+         "", ""},
+        {"the sound of an unbraced if",     [] { pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_dam")); },
+         "ambient_mp_snowy", "ambient_mp_dam"},
+        {"the same, emptied: the if keeps a body",
+                                            [] { pickList("cboAmbient")->setEditText(QString()); },
+         "\t\tambientPlay(\"ambient_mp_snowy\");\n", "\t\t{}\n"},
+        {"a switch's case",                 [] { box("txtLayoutImage")->setText(QStringLiteral("mp_outpost")); },
+         "mp_outpost_sd", "mp_outpost"},
+        {"a loop's block",                  [] { box("txtPath")->setText(QStringLiteral("(\"fx/snow/snow_heavy.efx\");")); },
+         "snow_light", "snow_heavy"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [saved, message] = editAndSave(outpost, c.edit);
+        EXPECT_EQ(QString::fromUtf8(saved), QString::fromUtf8(QByteArray(outpost).replace(c.from, c.to)));
+        restart();
+        windows().show(WindowId::MapGsc);
+    }
+}
+
 // Check Work reads the file as it will be saved: a field that breaks it is marked, and neither the
 // fields of a statement the file lacks nor a value in the file's own punctuation are held to what the
 // form's own lines need.
