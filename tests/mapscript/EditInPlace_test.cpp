@@ -259,6 +259,27 @@ TEST_F(EditInPlace, TheToolsOwnFileAnEditorRespacedKeepsItsLineBreaksAndSpacing)
     }
 }
 
+// The tool's own file after an editor put lines above main(), as mappers do: they are no part of the
+// head, so a changed head leaves them where they are.
+TEST_F(EditInPlace, LinesAnEditorPutAboveMainInTheToolsOwnFileStayWhenTheHeadChanges)
+{
+    checkWork();
+    shell::FileDialog::setNextFileName(path("own.gsc"));
+    trigger(WindowId::MapGsc, "mnuSave");
+    const QByteArray own = readFile(path("own.gsc"));
+    ASSERT_TRUE(own.startsWith("main()\r\n{"));
+    restart();
+    windows().show(WindowId::MapGsc);
+
+    const QByteArray above = "#include maps\\mp\\_utility;\r\n// mp_creek, by a mapper\r\n\r\n";
+    const auto [saved, message] = editAndSave(above + own, [] {
+        EXPECT_EQ(box("txtMain")->text(), QStringLiteral("main()"));
+        box("txtMain")->setText(QStringLiteral("main( )"));
+    });
+    EXPECT_EQ(QString::fromUtf8(saved),
+              QString::fromUtf8(above + QByteArray(own).replace("main()\r\n{", "main( )\r\n{")));
+}
+
 // The form's statements where mappers also write them: the whole body of an `if` without braces, a
 // switch's case and a loop's block. Each is the form's, edited where it stands, and a field that shows
 // it is never filled into a second statement.
