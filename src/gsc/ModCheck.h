@@ -81,7 +81,7 @@ private:
     ScriptOutline own_;
     std::vector<KnownScripts::Found> included_;
     ScriptWarnings::EffectNames effectsElsewhere_;
-    std::vector<Diagnostic> found_;
+    ProblemList found_;
     // The offset of each line's first byte in source_.
     std::vector<std::size_t> lineStarts_;
 };

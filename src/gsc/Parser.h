@@ -87,7 +87,12 @@ private:
     bool beginsCall() const;
     Expression* parseCall(const Expression* object, Position begin);
     void parseArguments(Expression& call);
-    bool beginsExpression(const Token& token) const;
+    // Whether the token begins a value.
+    bool beginsExpression() const;
+    bool beginsAnimation() const;
+    bool beginsAnimationAfterBlank() const;
+    // The token in quotes, an animation `%name` whole.
+    std::string quotedValue() const;
 
     Statement& newStatement(StatementKind kind, Position begin);
     Expression& newExpression(ExpressionKind kind, Position begin);

@@ -79,6 +79,29 @@ std::string unescaped(std::string_view inner)
     return value;
 }
 
+// A value that no function can be called on: a call written right after it is the next argument or
+// statement with its "," or ";" left out, as in `x = 1` and then `thread f();` on the next line.
+bool isConstant(const Expression& e)
+{
+    switch (e.kind) {
+    case ExpressionKind::Integer:
+    case ExpressionKind::Float:
+    case ExpressionKind::String:
+    case ExpressionKind::LocalizedString:
+    case ExpressionKind::Undefined:
+    case ExpressionKind::True:
+    case ExpressionKind::False:
+    case ExpressionKind::Vector:
+    case ExpressionKind::EmptyArray:
+    case ExpressionKind::FunctionReference:
+    case ExpressionKind::AnimationRef:
+    case ExpressionKind::Animtree:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string callName(const Expression& call)
 {
     return call.pointer ? "the function pointer" : quoted(call.text);
@@ -104,10 +127,13 @@ const Expression* Parser::parseExpression()
 
 // binary := unary { operator unary }, the operators from `||` (loosest) to `*`, `/` and `%` (tightest).
 // Each level reads its chain in a loop, so a chain of any length takes one call per level, not per link.
+// `a %b` is no remainder but a value and an animation, a "," left out between them, as in
+// `setanim("idle" %stand_idle, 1)`; `a % b`, `a%b` and `a%2` are remainders.
 const Expression* Parser::parseBinary(int lowest)
 {
     const Expression* left = parseUnary();
-    for (int precedence = precedenceOf(token_); precedence >= lowest; precedence = precedenceOf(token_)) {
+    for (int precedence = precedenceOf(token_); precedence >= lowest && !beginsAnimationAfterBlank();
+         precedence = precedenceOf(token_)) {
         Expression& e = newExpression(ExpressionKind::Binary, left->begin);
         e.text = token_.text;
         advance();
@@ -134,7 +160,8 @@ const Expression* Parser::parseUnary()
 
 // postfix := primary { "." name | "[" expression "]" | call }
 // What may follow a value, in one place: a field, an element, or a call made on the value (a method
-// call: `self endon("death")`, `getent("door", "targetname") delete()`), read in a loop.
+// call: `self endon("death")`, `getent("door", "targetname") delete()`), read in a loop. A call is made
+// on an entity, never on a number, a string or another constant.
 const Expression* Parser::parsePostfix(const Expression* e)
 {
     while (true) {
@@ -154,7 +181,7 @@ const Expression* Parser::parsePostfix(const Expression* e)
             index.index = parseExpression();
             expect(Symbol::RightBracket, "after the index");
             e = finish(index);
-        } else if (beginsCall()) {
+        } else if (beginsCall() && !isConstant(*e)) {
             // `maps\mp\_load::main()` at the end of a line and `ambientPlay("x");` on the next is one
             // statement to the game, but almost always a `;` left out.
             if (previous_.position.line < token_.position.line)
@@ -229,8 +256,7 @@ const Expression* Parser::parsePrimary()
         }
         break;
     case Symbol::Percent:
-        // An animation: the name right after the `%`, with nothing between.
-        if (next_.kind == TokenKind::Identifier && next_.position.offset == begin.offset + 1) {
+        if (beginsAnimation()) {
             advance();
             Expression& e = newExpression(ExpressionKind::AnimationRef, begin);
             e.text = token_.text;
@@ -270,8 +296,8 @@ const Expression* Parser::parseBracketed()
         return first;
     }
     if (!at(Symbol::Comma)) {
-        if (beginsExpression(token_))
-            failMissing(",", kVectorComma + quoted(token_));
+        if (beginsExpression())
+            failMissing(",", kVectorComma + quotedValue());
         failMissing(")", unclosed(")", "(", line));
     }
     Expression& v = newExpression(ExpressionKind::Vector, begin);
@@ -281,8 +307,8 @@ const Expression* Parser::parseBracketed()
     if (at(Symbol::RightParen))
         failMissing(",", "a vector has three numbers, but this one ends after two");
     if (!at(Symbol::Comma))
-        failMissing(",", beginsExpression(token_) ? kVectorComma + quoted(token_)
-                                                  : "missing \",\" after the second number of the vector");
+        failMissing(",", beginsExpression() ? kVectorComma + quotedValue()
+                                            : "missing \",\" after the second number of the vector");
     advance();
     v.arguments.push_back(parseExpression());
     if (at(Symbol::Comma))
@@ -298,7 +324,7 @@ const Expression* Parser::parseCast(Position begin)
     const Token type = token_;
     advance();
     advance();
-    if (!beginsExpression(token_)) {
+    if (!beginsExpression()) {
         Expression& name = newExpression(ExpressionKind::Identifier, type.position);
         name.text = type.text;
         name.end = type.position.offset + type.text.size();
@@ -397,17 +423,37 @@ void Parser::parseArguments(Expression& call)
             return;
         }
         if (!at(Symbol::Comma)) {
-            if (beginsExpression(token_))
+            if (beginsExpression())
                 failMissing(",",
-                            "expected \",\" between the arguments of " + callName(call) + ", found " + quoted(token_));
+                            "expected \",\" between the arguments of " + callName(call) + ", found " + quotedValue());
             failMissing(Symbol::RightParen, "after the arguments of " + callName(call));
         }
         advance();
     }
 }
 
-bool Parser::beginsExpression(const Token& token) const
+// An animation: the name right after the `%`, with nothing between.
+bool Parser::beginsAnimation() const
 {
+    return at(Symbol::Percent) && next_.kind == TokenKind::Identifier
+           && next_.position.offset == token_.position.offset + 1;
+}
+
+std::string Parser::quotedValue() const
+{
+    if (!beginsAnimation())
+        return quoted(token_);
+    return quoted(source_.substr(token_.position.offset, next_.text.size() + 1));
+}
+
+bool Parser::beginsAnimationAfterBlank() const
+{
+    return beginsAnimation() && previousEnd() < token_.position.offset;
+}
+
+bool Parser::beginsExpression() const
+{
+    const Token& token = token_;
     switch (token.kind) {
     case TokenKind::Identifier:
         return token.isName() || token.is(Symbol::Thread) || token.is(Symbol::Undefined) || token.is(Symbol::True)
@@ -421,7 +467,7 @@ bool Parser::beginsExpression(const Token& token) const
         return true;
     case TokenKind::Punctuation:
         return token.is(Symbol::LeftParen) || token.is(Symbol::LeftBracket) || token.is(Symbol::DoubleColon)
-               || token.is(Symbol::Not) || token.is(Symbol::Minus) || token.is(Symbol::Tilde);
+               || token.is(Symbol::Not) || token.is(Symbol::Minus) || token.is(Symbol::Tilde) || beginsAnimation();
     default:
         return false;
     }

@@ -100,7 +100,8 @@ Statement* Parser::parseKeywordStatement(StatementKind kind, bool takesValue)
     advance();
     if (kind == StatementKind::Wait && at(Symbol::Semicolon))
         failHere("expected the time to wait after \"wait\", found \";\"");
-    if (takesValue && !at(Symbol::Semicolon))
+    // After `return`, a token no value begins with is the next statement, its ";" left out.
+    if (takesValue && !at(Symbol::Semicolon) && (kind == StatementKind::Wait || beginsExpression()))
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the " + quoted(spelling(keyword)) + " statement");
     return finish(s);
@@ -275,7 +276,7 @@ Statement* Parser::parseSimple()
         return finish(s);
     }
     const Token first = token_;
-    if (!beginsExpression(first))
+    if (!beginsExpression())
         failHere("expected a statement here, found " + quoted(first));
     const Expression* e = parseExpression();
     if (isAssignment(token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
@@ -297,7 +298,7 @@ Statement* Parser::parseSimple()
     }
     if (e->kind != ExpressionKind::Call) {
         const std::string_view written = source_.substr(begin.offset, e->end - begin.offset);
-        if (isAssignable(*e) && beginsExpression(token_))
+        if (isAssignable(*e) && beginsExpression())
             failMissing("=", "expected \"=\" after " + shown(written) + ", found " + quoted(token_));
         fail(begin,
              "this statement does nothing: a statement calls a function, sets a value with \"=\", or counts with "
@@ -388,7 +389,7 @@ Statement* Parser::parseFor()
     if (!at(Symbol::Semicolon))
         s.expression = parseExpression();
     expect(Symbol::Semicolon, "after the condition of the \"for\" line");
-    if (!at(Symbol::RightParen) && !beginsExpression(token_) && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
+    if (!at(Symbol::RightParen) && !beginsExpression() && !at(Symbol::PlusPlus) && !at(Symbol::MinusMinus))
         failMissing(Symbol::RightParen, "at the end of the \"for\" line");
     if (!at(Symbol::RightParen))
         s.step = parseSimple();

@@ -263,6 +263,7 @@ TEST(GscParser, AcceptsTheScriptsMappersShip)
         {"calls on the next line", inMain("maps\\mp\\_load::main()\n\tambientPlay(\"ambient_france\");")},
         {"pointer call with thread", inMain("self thread [[level.onSpawn]](1); thread [[f]]();")},
         {"waits", inMain("wait 1; wait(0.05); wait level.delay * 2;")},
+        {"remainders", inMain("x = a % b; y = a%b; z = i %2; w = (a)%(b);")},
     };
     for (const Shape& shape : shapes) {
         for (bool crlf : {false, true}) {
@@ -352,6 +353,22 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
         {"function head without its closing bracket", "main(\n{\n}\n", 1, 6,
          "missing \")\" after the parameters of \"main\"", ")", "{"},
         {"argument left out at the end", inMain("\tf(1, );"), 3, 7, "expected a value here, found \")\"", "", ")"},
+        // No function is called on a constant: what follows it lost its ";" or ",".
+        {"a call after a number on the next line", inMain("\tlevel.x = 1\n\tthread f();"), 3, 13,
+         "missing \";\" after the statement", ";", "thread"},
+        {"a call after a string on the next line", inMain("\tself.statusicon = \"\"\n\tiprintln(\"x\");"), 3, 22,
+         "missing \";\" after the statement", ";", "iprintln"},
+        {"a call after a localized string",
+         inMain("\tobjective_add(1, &\"OBJ\" getent(\"door\", \"targetname\").origin);"), 3, 25,
+         "expected \",\" between the arguments of \"objective_add\", found \"getent\"", ",", "getent"},
+        {"an animation after a value", inMain("\tself setanim(\"idle\" %stand_idle, 1);"), 3, 21,
+         "expected \",\" between the arguments of \"setanim\", found \"%stand_idle\"", ",", "%"},
+        {"an animation after a number in a vector", inMain("\tx = (1 %a, 0);"), 3, 8,
+         "expected \",\" between the numbers of a vector, found \"%a\"", ",", "%"},
+        {"return at the end of a block without its semicolon", inMain("\tif (x)\n\t{\n\t\treturn\n\t}"), 5, 9,
+         "missing \";\" after the \"return\" statement", ";", "}"},
+        {"a pointer call after a number", inMain("\ty = 2\n\t[[level.f]]();"), 3, 7,
+         "missing \";\" after the statement", ";", "["},
     };
     for (const Broken& c : cases) {
         const ParseResult result = Parser::parse(c.source);
