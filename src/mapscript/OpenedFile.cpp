@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace mapscript {
@@ -53,22 +54,33 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
         return readArena(text);
     // The tool's own layout first: it gives back every field exactly, whatever it holds.
     std::variant<mymapgsc, readback::Mismatch> own = MapScriptReader(form).read(text);
-    if (auto* record = std::get_if<mymapgsc>(&own)) {
+    auto* record = std::get_if<mymapgsc>(&own);
+    std::optional<std::variant<ScriptImport::Imported, ScriptImport::Refusal>> any;
+    // A head that holds a line break was pasted so into its box, or holds the lines an editor put above
+    // main() (an #include, a comment): those are no part of the head, where changing it would take
+    // them away, so the file is read as any main script whose main() does not start it.
+    bool linesAboveMain = false;
+    if (record && record->sMain.find_first_of("\r\n") != std::string::npos) {
+        any = ScriptImport::read(text, fileName, form);
+        if (const auto* imported = std::get_if<ScriptImport::Imported>(&*any))
+            linesAboveMain = std::any_of(
+                imported->places.fields.begin(), imported->places.fields.end(),
+                [](const ScriptPlaces::FieldPlace& p) { return p.field == &mymapgsc::sMain && p.span.begin > 0; });
+    }
+    if (record && !linesAboveMain) {
         // As the tool saved it: each field is where the form puts it, and there is nothing else.
         if (ScriptDocument document = ScriptDocument::ofFormLayout(*record); document.text() == text)
             return Script{std::move(*record), ImportNote::of(fileName, std::size(kEditableFields), 0, 0),
                           std::move(document)};
     }
-    auto any = ScriptImport::read(text, fileName, form);
-    auto* imported = std::get_if<ScriptImport::Imported>(&any);
-    if (auto* record = std::get_if<mymapgsc>(&own)) {
-        // Its statements are where the import finds them when it reads every field the same.
-        if (!imported || std::any_of(std::begin(kEditableFields), std::end(kEditableFields), [&](Field f) {
-                return imported->record.*f != record->*f;
-            }))
-            return Script{std::move(*record), {}, std::nullopt};
-        imported->record = std::move(*record);
-    }
+    if (!any)
+        any = ScriptImport::read(text, fileName, form);
+    auto* imported = std::get_if<ScriptImport::Imported>(&*any);
+    // One an editor changed is placed as any main script is, its fields as its statements hold them:
+    // the tool's reader may split a respaced statement otherwise (`( 16, 24, 0 )` as an empty x), and
+    // composing its fields would put CR LF back in place of an editor's LF.
+    if (record && !imported)
+        return Script{std::move(*record), {}, std::nullopt};
     if (imported) {
         ScriptDocument document(std::string(text), imported->record, std::move(imported->places));
         return Script{std::move(imported->record), std::move(imported->note), std::move(document)};
@@ -77,7 +89,7 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
     Read arenas = readArena(text);
     if (std::holds_alternative<Arenas>(arenas))
         return arenas;
-    return Refusal{"it is not a map script the game can read: " + std::get<ScriptImport::Refusal>(any).reason};
+    return Refusal{"it is not a map script the game can read: " + std::get<ScriptImport::Refusal>(*any).reason};
 }
 
 } // namespace mapscript

@@ -18,7 +18,7 @@ class OpenedFile {
 public:
     // A map script, its fields as the form holds them, and the file as the document the window edits
     // in place, with the line that says what the form shows of it. A file of the tool's own layout
-    // whose fields the script reader reads otherwise has no document: the form composes it whole.
+    // that the script reader refuses has no document: the form composes it whole.
     struct Script {
         mymapgsc record;
         std::string note;
@@ -37,8 +37,7 @@ public:
     // The one place that decides what kind of file was opened. A file named ".arena" is read as an arena
     // file; any other first as the tool's own map script, then as any main map script, then as an arena
     // file, whatever its name. `form` holds the form's fixed texts (labels, hidden keys). A file as the
-    // tool saved it is the form's own layout; one an editor changed is placed as any main script is,
-    // when that reads every field the same.
+    // tool saved it is the form's own layout; one an editor changed is placed as any main script is.
     static Read read(std::string_view text, std::string_view fileName, const mymapgsc& form);
 
 private:

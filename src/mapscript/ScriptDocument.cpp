@@ -189,7 +189,7 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
                     {place->span.begin, place->span.end, std::move(text), kReplaced, {{row.field, 0, length, true}}});
             });
         } else if (changes[i] == Change::Remove) {
-            edits.push_back(removal(placeOf(statement)->span));
+            edits.push_back(removal(*placeOf(statement)));
         } else if (changes[i] == Change::Insert) {
             if (!composed)
                 composed = ComposedScript::of(record);
@@ -241,8 +241,12 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
     return script;
 }
 
-ScriptDocument::Edit ScriptDocument::removal(const ScriptPlaces::Span& statement) const
+ScriptDocument::Edit ScriptDocument::removal(const ScriptPlaces::StatementPlace& place) const
 {
+    const ScriptPlaces::Span& statement = place.span;
+    // The `if` or loop whose whole body it is keeps a body, so it does not take the next statement.
+    if (place.soleBody)
+        return {statement.begin, statement.end, "{}", kReplaced, {}};
     const std::size_t start = lineStart(text_, statement.begin);
     const std::size_t end = lineEnd(text_, statement.end);
     const bool alone = std::all_of(text_.begin() + start, text_.begin() + statement.begin, isBlank)

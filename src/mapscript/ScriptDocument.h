@@ -22,7 +22,8 @@ public:
 
     // The file's text with each field that differs from the opened one put in its place, the
     // punctuation the form keeps around a value left to the file; every other byte stays. A statement
-    // whose fields were all emptied goes, with its line when it stands alone on one. A statement the
+    // whose fields were all emptied goes, with its line when it stands alone on one; the whole body of
+    // an `if` or loop written without braces becomes `{}`. A statement the
     // file lacks, once one of its fields is filled, is added as the form writes it, inside main()
     // after the nearest of the form's statements before it that stands in main()'s own block (or
     // first in the block), in that line's indentation and the file's line breaks. With nothing
@@ -36,7 +37,7 @@ private:
 
     // The form's lines of the record and the file's CR LF, without the lines of the statements emptied.
     ComposedScript composeFormLayout(const mymapgsc& record) const;
-    Edit removal(const ScriptPlaces::Span& statement) const;
+    Edit removal(const ScriptPlaces::StatementPlace& statement) const;
     // The statement as `composed` writes it, after `anchor`, or first in main()'s block without one.
     Edit insertion(const ComposedScript& composed, form::Statement statement,
                    const ScriptPlaces::StatementPlace* anchor) const;

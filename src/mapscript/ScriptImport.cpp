@@ -176,32 +176,45 @@ void ScriptImport::takeAll(const Statement& body)
     struct Pending {
         const Statement* statement;
         bool topLevel;
+        bool soleBody;
     };
     std::vector<Pending> pending;
-    const auto push = [&pending](const std::vector<const Statement*>& statements, bool topLevel) {
+    const auto push = [&pending](const std::vector<const Statement*>& statements) {
         for (auto s = statements.rbegin(); s != statements.rend(); ++s)
-            pending.push_back({*s, topLevel});
+            pending.push_back({*s, false, false});
     };
-    push(body.statements, true);
+    for (auto s = body.statements.rbegin(); s != body.statements.rend(); ++s)
+        pending.push_back({*s, true, false});
     while (!pending.empty()) {
-        const auto [statement, topLevel] = pending.back();
+        const auto [statement, topLevel, soleBody] = pending.back();
         pending.pop_back();
-        if (take(*statement, topLevel))
+        if (take(*statement, topLevel, soleBody))
             continue;
-        // The form's statements count wherever they stand in main(), in an `if`, its `else` or a block.
-        if (statement->kind == StatementKind::Block) {
-            push(statement->statements, false);
-        } else if (statement->kind == StatementKind::If) {
-            std::vector<const Statement*> branches;
-            for (const Statement* branch : {statement->body, statement->otherwise})
-                if (branch && (branch->kind == StatementKind::Block || branch->kind == StatementKind::If))
-                    branches.push_back(branch);
-            push(branches, false);
+        // The form's statements count wherever they stand in main(): in an `if` or `else`, a block, a
+        // loop or a switch's cases. One left out there would be added a second time once its field is
+        // filled. Those of a developer block are not the map's: the game runs them for developers only.
+        switch (statement->kind) {
+        case StatementKind::Block:
+            push(statement->statements);
+            break;
+        case StatementKind::If:
+        case StatementKind::While:
+        case StatementKind::DoWhile:
+        case StatementKind::For:
+        case StatementKind::Switch: {
+            // In the order written; a body without braces is one statement, which goes as `{}`.
+            for (const Statement* branch : {statement->otherwise, statement->body})
+                if (branch)
+                    pending.push_back({branch, false, branch->kind != StatementKind::Block});
+            break;
+        }
+        default:
+            break;
         }
     }
 }
 
-bool ScriptImport::take(const Statement& statement, bool topLevel)
+bool ScriptImport::take(const Statement& statement, bool topLevel, bool soleBody)
 {
     if (statement.kind == StatementKind::Empty)
         return true;
@@ -209,6 +222,7 @@ bool ScriptImport::take(const Statement& statement, bool topLevel)
         || takeSetting(statement) || takeLoadLine(statement)) {
         // Each take names its statement last.
         places_.statements.back().topLevel = topLevel;
+        places_.statements.back().soleBody = soleBody;
         return true;
     }
     if (topLevel) {

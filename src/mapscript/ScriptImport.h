@@ -39,8 +39,9 @@ public:
     // `fixed` holds the form's fixed texts (labels, hidden keys); `fileName` is for the note. A text
     // the script reader refuses is refused with its first error, and so is one without a main()
     // function (any letter case). Otherwise the record is `fixed` with its editable fields taken
-    // from the statements of main(), in the order written, those in the blocks of an `if`, its `else`
-    // or a plain block included, and empty where the file has no statement for them. Values are kept as written
+    // from the statements of main(), in the order written, those in an `if`, its `else`, a block, a
+    // loop or a switch included, and empty where the file has no statement for them. Values are kept
+    // as written
     // (`-1200`, `.32`, `"fx\\fire.efx"`) and the form's punctuation is added around them, as the
     // form's table has it, so that the form writes the same statements:
     //  - sMain: main's head as written;
@@ -81,7 +82,8 @@ private:
 
     void takeAll(const gsc::Statement& body);
     // Whether the statement is one of the form's; one at the top level that is not counts as left out.
-    bool take(const gsc::Statement& statement, bool topLevel);
+    // `soleBody` when it is the whole body of an `if`, `else` or loop, written without braces.
+    bool take(const gsc::Statement& statement, bool topLevel, bool soleBody);
     bool takeEffect(const gsc::Statement& statement);
     bool takeLoop(const gsc::Statement& statement);
     bool takeFog(const gsc::Statement& statement);

@@ -20,11 +20,13 @@ struct ScriptPlaces {
         Span span;
     };
     // A statement of the form, its `;` included; `topLevel` when it stands in main()'s own block, not
-    // in an `if` or other block inside it.
+    // in an `if` or other block inside it; `soleBody` when it is the whole body of an `if`, `else` or
+    // loop written without braces, whose place an emptied statement must keep.
     struct StatementPlace {
         form::Statement statement;
         Span span;
         bool topLevel;
+        bool soleBody = false;
     };
 
     std::vector<FieldPlace> fields;

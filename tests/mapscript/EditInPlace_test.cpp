@@ -229,6 +229,113 @@ TEST_F(EditInPlace, TheToolsOwnFileChangesOnlyWhereItsFieldsChanged)
     EXPECT_EQ(QString::fromUtf8(changed), QString::fromUtf8(QByteArray(own).replace("mp_creek", "mp_dunes")));
 }
 
+// The tool's own file after an editor changed its line breaks and the spacing in a statement: the
+// tool's reader still reads it, but other than the script reader does. It opens as any main script,
+// so its line breaks and spacing stay, and the fields show the values the statements hold.
+TEST_F(EditInPlace, TheToolsOwnFileAnEditorRespacedKeepsItsLineBreaksAndSpacing)
+{
+    pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_harbor"));
+    checkWork();
+    shell::FileDialog::setNextFileName(path("own.gsc"));
+    trigger(WindowId::MapGsc, "mnuSave");
+    const QByteArray own = readFile(path("own.gsc"));
+    ASSERT_TRUE(own.contains("(16, 24, 0),0.6);\r\n"));
+    restart();
+    windows().show(WindowId::MapGsc);
+
+    const QByteArray lf = QByteArray(own).replace("\r\n", "\n");
+    // clang-format off
+    const std::pair<const char*, QByteArray> edited[] = {
+        {"LF, the origin spaced",                  QByteArray(lf).replace("(16, 24, 0)", "( 16, 24, 0 )")},
+        {"LF, a blank before loadfx's bracket",    QByteArray(lf).replace("loadfx(", "loadfx (")},
+        {"no last line break, the wait spaced",    own.chopped(2).replace("(16, 24, 0),0.6", "(16, 24, 0), 0.6")},
+    };
+    // clang-format on
+    for (const auto& [what, text] : edited) {
+        SCOPED_TRACE(what);
+        const auto [saved, message] = editAndSave(
+            text, [] { pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_dam")); });
+        EXPECT_EQ(QString::fromUtf8(saved),
+                  QString::fromUtf8(QByteArray(text).replace("ambient_mp_harbor", "ambient_mp_dam")));
+        EXPECT_EQ(box("txtX")->text(), QStringLiteral("16,"));
+        EXPECT_EQ(box("txtZ")->text(), QStringLiteral("0"));
+        restart();
+        windows().show(WindowId::MapGsc);
+    }
+}
+
+// The tool's own file after an editor put lines above main(), as mappers do: they are no part of the
+// head, so a changed head leaves them where they are.
+TEST_F(EditInPlace, LinesAnEditorPutAboveMainInTheToolsOwnFileStayWhenTheHeadChanges)
+{
+    checkWork();
+    shell::FileDialog::setNextFileName(path("own.gsc"));
+    trigger(WindowId::MapGsc, "mnuSave");
+    const QByteArray own = readFile(path("own.gsc"));
+    ASSERT_TRUE(own.startsWith("main()\r\n{"));
+    restart();
+    windows().show(WindowId::MapGsc);
+
+    const QByteArray above = "#include maps\\mp\\_utility;\r\n// mp_creek, by a mapper\r\n\r\n";
+    const auto [saved, message] = editAndSave(above + own, [] {
+        EXPECT_EQ(box("txtMain")->text(), QStringLiteral("main()"));
+        box("txtMain")->setText(QStringLiteral("main( )"));
+    });
+    EXPECT_EQ(QString::fromUtf8(saved),
+              QString::fromUtf8(above + QByteArray(own).replace("main()\r\n{", "main( )\r\n{")));
+}
+
+// The form's statements where mappers also write them: the whole body of an `if` without braces, a
+// switch's case and a loop's block. Each is the form's, edited where it stands, and a field that shows
+// it is never filled into a second statement.
+TEST_F(EditInPlace, TheFormsStatementsInSwitchesLoopsAndUnbracedBodiesAreEditedWhereTheyStand)
+{
+    const QByteArray outpost = "main()\n"
+                               "{\n"
+                               "\tmaps\\mp\\_load::main();\n"
+                               "\tif (getcvar(\"scr_outpost_wind\") == \"1\")\n"
+                               "\t\tambientPlay(\"ambient_mp_snowy\");\n"
+                               "\tgame[\"allies\"] = \"russian\";\n"
+                               "\tswitch (getcvar(\"g_gametype\"))\n"
+                               "\t{\n"
+                               "\tcase \"sd\":\n"
+                               "\t\tgame[\"layoutimage\"] = \"mp_outpost_sd\";\n"
+                               "\t\tbreak;\n"
+                               "\t}\n"
+                               "\tfor (i = 0; i < 1; i++)\n"
+                               "\t{\n"
+                               "\t\tlevel._effect[\"snow\"] = loadfx(\"fx/snow/snow_light.efx\");\n"
+                               "\t}\n"
+                               "}\n";
+    // clang-format off
+    const struct {
+        const char* what;
+        std::function<void()> edit;
+        QByteArray from;
+        QByteArray to;
+    } cases[] = {
+        {"nothing changed",                 [] {},
+         "", ""},
+        {"the sound of an unbraced if",     [] { pickList("cboAmbient")->setEditText(QStringLiteral("ambient_mp_dam")); },
+         "ambient_mp_snowy", "ambient_mp_dam"},
+        {"the same, emptied: the if keeps a body",
+                                            [] { pickList("cboAmbient")->setEditText(QString()); },
+         "\t\tambientPlay(\"ambient_mp_snowy\");\n", "\t\t{}\n"},
+        {"a switch's case",                 [] { box("txtLayoutImage")->setText(QStringLiteral("mp_outpost")); },
+         "mp_outpost_sd", "mp_outpost"},
+        {"a loop's block",                  [] { box("txtPath")->setText(QStringLiteral("(\"fx/snow/snow_heavy.efx\");")); },
+         "snow_light", "snow_heavy"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto [saved, message] = editAndSave(outpost, c.edit);
+        EXPECT_EQ(QString::fromUtf8(saved), QString::fromUtf8(QByteArray(outpost).replace(c.from, c.to)));
+        restart();
+        windows().show(WindowId::MapGsc);
+    }
+}
+
 // Check Work reads the file as it will be saved: a field that breaks it is marked, and neither the
 // fields of a statement the file lacks nor a value in the file's own punctuation are held to what the
 // form's own lines need.

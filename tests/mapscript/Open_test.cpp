@@ -430,19 +430,19 @@ TEST_F(Open, FieldsFilledByOpenShowTheStartOfTheirText)
     }
 }
 
-TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensToo)
+TEST_F(Open, AScriptWhoseLineBreaksAnEditorTurnedIntoLfOpensAndKeepsThem)
 {
     composeOwnScript();
     saveScript(path("mp_harbor.gsc"));
     const QByteArray bytes = readFile(path("mp_harbor.gsc"));
-    writeFile(path("lf.gsc"), QByteArray(bytes).replace("\r\n", "\n"));
+    const QByteArray lf = writeFile(path("lf.gsc"), QByteArray(bytes).replace("\r\n", "\n"));
 
     restart();
     windows().show(WindowId::MapGsc);
     EXPECT_EQ(open(path("lf.gsc")), QString());
     EXPECT_EQ(box("txtPath")->text(), QStringLiteral("(\"fx/fire/ground_fire_med.efx\");"));
-    saveScript(path("crlf.gsc"));
-    EXPECT_EQ(readFile(path("crlf.gsc")), bytes) << "saved again with CR LF";
+    saveScript(path("again.gsc"));
+    EXPECT_EQ(readFile(path("again.gsc")), lf) << "saved again with the file's own line breaks";
 }
 
 TEST_F(Open, AFileThatDoesNotFollowTheTemplateIsRefusedAndChangesNothing)
