@@ -90,6 +90,7 @@ private:
     // Whether the token begins a value.
     bool beginsExpression() const;
     bool beginsAnimation() const;
+    bool beginsPointer() const;
     bool beginsAnimationAfterBlank() const;
     // The token in quotes, an animation `%name` whole.
     std::string quotedValue() const;

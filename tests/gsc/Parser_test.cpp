@@ -429,6 +429,7 @@ TEST(GscParser, AcceptsTheScriptsMappersShip)
         {"calls on the next line", inMain("maps\\mp\\_load::main()\n\tambientPlay(\"ambient_france\");")},
         {"pointer call with thread", inMain("self thread [[level.onSpawn]](1); thread [[f]]();")},
         {"waits", inMain("wait 1; wait(0.05); wait level.delay * 2;")},
+        {"pointer call in an index", inMain("x = a[ [[level.pick]](level.spawns.size) ];")},
         {"remainders", inMain("x = a % b; y = a%b; z = i %2; w = (a)%(b);")},
     };
     for (const Shape& shape : shapes) {
@@ -906,8 +907,11 @@ TEST(GscParser, ExtraSemicolonsCommentsLineBreaksBracketsAndCapitalsChangeNothin
 {
     const auto between = [](const std::string& source, const std::string& gap) {
         return withTokens(source, [&](const std::vector<gsc::Token>& tokens, std::size_t i) {
-            // `%name` is one animation only with nothing between.
-            const bool gapBefore = i > 0 && !tokens[i - 1].is(gsc::Symbol::Percent);
+            // `%name` is one animation and `[[` opens a function pointer only with nothing between.
+            const bool joined = i == 0 || tokens[i - 1].is(gsc::Symbol::Percent)
+                                || (tokens[i - 1].is(gsc::Symbol::LeftBracket)
+                                    && tokens[i].is(gsc::Symbol::LeftBracket));
+            const bool gapBefore = !joined;
             return (gapBefore ? gap : std::string()) + std::string(tokens[i].text);
         });
     };
