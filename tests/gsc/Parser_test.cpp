@@ -534,6 +534,8 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
          "expected \",\" between the numbers of a vector, found \"%a\"", ",", "%"},
         {"return at the end of a block without its semicolon", inMain("\tif (x)\n\t{\n\t\treturn\n\t}"), 5, 9,
          "missing \";\" after the \"return\" statement", ";", "}"},
+        {"return before an assignment on the next line", inMain("\tif (x)\n\t\treturn\n\ty = 1;"), 4, 9,
+         "missing \";\" after the \"return\" statement", ";", "="},
         {"a pointer call after a number", inMain("\ty = 2\n\t[[level.f]]();"), 3, 7,
          "missing \";\" after the statement", ";", "["},
     };
