@@ -143,7 +143,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
         if (unclosedFunction_)
             return;
         if (token_.kind == TokenKind::End) {
-            if (!result_.errors.empty())
+            if (errorsInFunction())
                 throw SyntaxError{};
             failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
         }
@@ -419,7 +419,7 @@ Statement* Parser::parseSwitch()
             return finish(s);
         }
         if (token_.kind == TokenKind::End) {
-            if (!result_.errors.empty())
+            if (errorsInFunction())
                 throw SyntaxError{};
             failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
         }

@@ -779,6 +779,12 @@ TEST(GscParser, ReadsOnToTheEndOfTheFileAfterAnyNumberOfErrors)
     EXPECT_EQ(unclosed.errors[1].position.line, 9);
     ASSERT_EQ(unclosed.script.functions.size(), 2u);
     EXPECT_EQ(unclosed.script.functions[1].name, "spawn");
+
+    // After that, the last function left open at the end of the file is reported too.
+    const ParseResult lastOpen = Parser::parse("main()\n{\n\tf();\n\nspawn()\n{\n}\nlast()\n{\n\tx = 1;\n");
+    ASSERT_EQ(lastOpen.errors.size(), 2u) << describe(lastOpen.errors);
+    EXPECT_EQ(lastOpen.errors[0].position.line, 5);
+    EXPECT_EQ(lastOpen.errors[1].message, "missing \"}\" to close the \"{\" of line 9 before the end of the file");
 }
 
 TEST(GscParser, WarnsOfALikelyMissingSemicolonAndOfCastsCod2Refuses)
