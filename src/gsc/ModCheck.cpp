@@ -110,11 +110,8 @@ std::vector<Diagnostic> ModCheck::run()
         includesKnown_ = includesKnown_ && script.outline->complete;
     for (const CallSite& c : reading_.calls_)
         checkCall(c);
-    for (Diagnostic& d : reading_.warnings_.take(effectsElsewhere_))
-        found_.push_back(std::move(d));
-    std::stable_sort(found_.begin(), found_.end(),
-                     [](const Diagnostic& a, const Diagnostic& b) { return a.position.offset < b.position.offset; });
-    return std::move(found_);
+    found_.add(reading_.warnings_.problems(effectsElsewhere_));
+    return found_.take();
 }
 
 // Line starts are found once, at the first problem: walking from each call's start to its name would
@@ -136,7 +133,7 @@ Position ModCheck::positionOf(std::string_view text, const Position& fallback)
 
 void ModCheck::report(Severity severity, std::string_view at, const Position& fallback, std::string message)
 {
-    found_.push_back({severity, positionOf(at, fallback), std::move(message), {}, std::string(at)});
+    found_.add({severity, positionOf(at, fallback), std::move(message), {}, std::string(at)});
 }
 
 void ModCheck::checkTwiceDefined()

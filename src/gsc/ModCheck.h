@@ -85,7 +85,7 @@ private:
     // known to be defined nowhere.
     bool includesKnown_ = true;
     ScriptWarnings::EffectNames effectsElsewhere_;
-    std::vector<Diagnostic> found_;
+    ProblemList found_;
     // The offset of each line's first byte in source_.
     std::vector<std::size_t> lineStarts_;
 };

@@ -88,11 +88,11 @@ void ScriptWarnings::see(const Statement& s)
                 loaded_.emplace(effect->value);
         const Expression* key = stringKey(s.target, isGame);
         if (key && key->value.empty())
-            warnings_.push_back({Severity::Warning,
-                                 key->begin,
-                                 "this setting has an empty key, so it sets nothing",
-                                 {},
-                                 std::string(key->text)});
+            warnings_.add({Severity::Warning,
+                           key->begin,
+                           "this setting has an empty key, so it sets nothing",
+                           {},
+                           std::string(key->text)});
     }
     for (const Expression* e : {s.target, s.expression})
         if (e)
@@ -120,15 +120,19 @@ void ScriptWarnings::see(const Expression& expression)
 
 std::vector<Diagnostic> ScriptWarnings::take(const EffectNames& loadedElsewhere)
 {
+    return problems(loadedElsewhere).take();
+}
+
+ProblemList ScriptWarnings::problems(const EffectNames& loadedElsewhere)
+{
     for (const Played& p : played_)
         if (!loaded_.contains(p.name) && !loadedElsewhere.contains(p.name))
-            warnings_.push_back({Severity::Warning,
-                                 p.begin,
-                                 "the effect \"" + std::string(p.name) + "\" is played here, but no level._effect[\""
-                                     + std::string(p.name) + "\"] line loads it",
-                                 {},
-                                 std::string(p.text)});
-    byOffset(warnings_);
+            warnings_.add({Severity::Warning,
+                           p.begin,
+                           "the effect \"" + std::string(p.name) + "\" is played here, but no level._effect[\""
+                               + std::string(p.name) + "\"] line loads it",
+                           {},
+                           std::string(p.text)});
     loaded_.clear();
     played_.clear();
     return std::exchange(warnings_, {});

@@ -3,6 +3,7 @@
 
 #include "gsc/Diagnostic.h"
 #include "gsc/ParseResult.h"
+#include "gsc/ProblemList.h"
 #include "gsc/Script.h"
 #include "gsc/ScriptSink.h"
 
@@ -37,6 +38,8 @@ public:
     void function(const Function&) override {}
     const EffectNames& loaded() const { return loaded_; }
     std::vector<Diagnostic> take(const EffectNames& loadedElsewhere = {});
+    // The same as a list, for a check that adds problems of its own.
+    ProblemList problems(const EffectNames& loadedElsewhere);
 
 private:
     struct Played {
@@ -50,7 +53,7 @@ private:
 
     EffectNames loaded_;
     std::vector<Played> played_;
-    std::vector<Diagnostic> warnings_;
+    ProblemList warnings_;
     // Walked without recursion, so that a chain of any length fits the stack.
     std::vector<const Statement*> statements_;
     std::vector<const Expression*> expressions_;

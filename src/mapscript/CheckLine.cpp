@@ -114,6 +114,13 @@ void CheckLine::showMarks(const std::vector<Mark>& marks)
     setCurrentRow(1, QItemSelectionModel::NoUpdate);
 }
 
+void CheckLine::showNote(const QString& text)
+{
+    clearMarks();
+    if (!text.isEmpty())
+        addSummary(text);
+}
+
 void CheckLine::addSummary(const QString& text)
 {
     // Read, not picked: the keyboard and the mouse pass it by.

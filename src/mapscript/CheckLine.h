@@ -24,6 +24,9 @@ public:
     // problem in its tool tip and accessible description, and lists a summary and every problem,
     // errors first, one to a row; a long list scrolls.
     void showMarks(const std::vector<Mark>& marks);
+    // Clears the marks and says one thing instead: what is being read, or why nothing is marked;
+    // an empty one leaves the list empty.
+    void showNote(const QString& text);
 
 protected:
     // Enter and Space on a problem go to its field, as a click does; the arrows move between problems.

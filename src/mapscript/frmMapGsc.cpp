@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <utility>
 #include <variant>
 
@@ -42,6 +43,11 @@ const QColor kGreen(0, 128, 0);
 const QString kFieldsChanged = QStringLiteral(
     "The fields changed after Check Work: Save writes the script shown here.");
 const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
+const QString kStops = QStringLiteral(" \u2026 (Esc or Cancel stops it)");
+
+// A script up to this size is read at once: the densest shape of it takes the reader a few
+// milliseconds. A larger one is read beside the window, which stays free to use meanwhile.
+constexpr std::size_t kReadBeside = 64 * 1024;
 
 QColor inkColour(layout::Ink ink, const QPalette& palette)
 {
@@ -146,6 +152,10 @@ void frmMapGsc::makeScriptBox()
     Label2->lower();
     Command1 = shell::makeButton(client(), "Command1", "<< Check Work >>", 9840, 6600, 2775, 375);
     connect(Command1, &QPushButton::clicked, this, &frmMapGsc::Command1_Click);
+    // Beside the button, shown while a huge script is read.
+    cmdCancel = shell::makeButton(client(), "cmdCancel", "Cancel", 12720, 6600, 1215, 375);
+    cmdCancel->hide();
+    connect(cmdCancel, &QPushButton::clicked, this, &frmMapGsc::cmdCancel_Click);
     makeCheckLine();
 }
 
@@ -158,7 +168,7 @@ void frmMapGsc::makeMenus()
     mnuSave->setCheckable(true);
     mnuSave->setChecked(true);
     // No shortcut: Ctrl+O already opens the options window.
-    QAction* mnuOpen = shell::makeMenuEntry(mnuFile, "mnuOpen", "&Open...", {});
+    mnuOpen = shell::makeMenuEntry(mnuFile, "mnuOpen", "&Open...", {});
     QAction* mnuExit = shell::makeMenuEntry(mnuFile, "mnuExit", "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E));
     QMenu* mnuConfig = shell::makeMenu(bar, "mnuConfig", "&Config");
     QAction* mnuArena = shell::makeMenuEntry(mnuConfig, "mnuArena", "Cod &Arena Cfg", {});
@@ -233,7 +243,35 @@ void frmMapGsc::closeEvent(QCloseEvent* event)
 
 void frmMapGsc::Escape_Press()
 {
-    // A stray Escape must not end the tool: File > Exit and the close box do that.
+    // A stray Escape must not end the tool: File > Exit and the close box do that. It stops a read.
+    if (reading_.running())
+        cmdCancel_Click();
+}
+
+void frmMapGsc::cmdCancel_Click()
+{
+    reading_.cancel();
+    endReading();
+    lblCheck->showNote(stoppedNote_);
+}
+
+void frmMapGsc::startReading(const QString& note, bool lockForm)
+{
+    lblCheck->showNote(note + kStops);
+    Frame1->setEnabled(!lockForm);
+    Command1->setEnabled(!lockForm);
+    mnuOpen->setEnabled(!lockForm);
+    mnuSave->setEnabled(!lockForm);
+    cmdCancel->show();
+}
+
+void frmMapGsc::endReading()
+{
+    Frame1->setEnabled(true);
+    Command1->setEnabled(true);
+    mnuOpen->setEnabled(true);
+    mnuSave->setEnabled(true);
+    cmdCancel->hide();
 }
 
 bool frmMapGsc::maybeSave()
@@ -344,15 +382,36 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
         named.push_back({row.field, row.accessibleName, items->items.size() ? *items->items.begin() : ""});
         controls.emplace_back(row.field, fields_.*p.control);
     }
-    std::vector<CheckLine::Mark> marks;
     const std::filesystem::path opened(lastScriptPath_.toStdU16String());
-    for (const ScriptCheck::Problem& problem : ScriptCheck::of(record, script, named, opened)) {
-        const auto control = std::find_if(controls.begin(), controls.end(),
-                                          [&](const auto& c) { return c.first == problem.field; });
-        if (control != controls.end())
-            marks.push_back({control->second, problem.error, QString::fromStdString(problem.message)});
+    const auto mark = [this, controls](const std::vector<ScriptCheck::Problem>& problems) {
+        std::vector<CheckLine::Mark> marks;
+        for (const ScriptCheck::Problem& problem : problems) {
+            const auto control = std::find_if(controls.begin(), controls.end(),
+                                              [&](const auto& c) { return c.first == problem.field; });
+            if (control != controls.end())
+                marks.push_back({control->second, problem.error, QString::fromStdString(problem.message)});
+        }
+        lblCheck->showMarks(marks);
+    };
+    // A check still running is of fields as they stood before.
+    reading_.cancel();
+    endReading();
+    if (script.text.size() <= kReadBeside) {
+        mark(ScriptCheck::of(record, script, named, opened));
+        return;
     }
-    lblCheck->showMarks(marks);
+    // The check reads copies: the fields may change meanwhile, as after any Check Work.
+    stoppedNote_ = QStringLiteral("Check Work stopped before the script was read to its end: no field is marked. "
+                                  "Press << Check Work >> to read it again.");
+    startReading(QStringLiteral("Checking the script"), false);
+    reading_.start<std::vector<ScriptCheck::Problem>>(
+        [record, script, named, opened](const shell::BackgroundWork::Cancelled&) {
+            return ScriptCheck::of(record, script, named, opened);
+        },
+        [this, mark](std::vector<ScriptCheck::Problem> problems) {
+            endReading();
+            mark(problems);
+        });
 }
 
 void frmMapGsc::fields_Change()
@@ -429,10 +488,32 @@ void frmMapGsc::mnuOpen_Click()
 
 void frmMapGsc::openFile(const QString& path)
 {
-    const std::optional<std::string> text = shell::UserFile::load(this, path);
+    std::optional<std::string> text = shell::UserFile::load(this, path);
     if (!text)
         return;
-    OpenedFile::Read read = OpenedFile::read(*text, QFileInfo(path).fileName().toStdString(), fixedTexts());
+    reading_.cancel();
+    endReading();
+    const QString name = QFileInfo(path).fileName();
+    if (text->size() <= kReadBeside) {
+        opened(path, OpenedFile::read(*text, name.toStdString(), fixedTexts()), *text);
+        return;
+    }
+    auto whole = std::make_shared<const std::string>(std::move(*text));
+    stoppedNote_ = QStringLiteral("Open of %1 stopped: the form is as it was.").arg(name);
+    startReading(QStringLiteral("Reading %1").arg(name), true);
+    reading_.start<OpenedFile::Read>(
+        [whole, name = name.toStdString(), form = fixedTexts()](const shell::BackgroundWork::Cancelled&) {
+            return OpenedFile::read(*whole, name, form);
+        },
+        [this, path, whole](OpenedFile::Read read) {
+            endReading();
+            lblCheck->showNote(QString());
+            opened(path, std::move(read), *whole);
+        });
+}
+
+void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::string& text)
+{
     if (auto* script = std::get_if<OpenedFile::Script>(&read)) {
         // The file is the document from here on: Save keeps all of it, so it suggests the file itself.
         document_ = std::move(script->document);
@@ -444,7 +525,7 @@ void frmMapGsc::openFile(const QString& path)
         draft_.opened(QFileInfo(path).fileName().toStdString());
         showScriptState();
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
-        openArena(*arenas, path, *text);
+        openArena(*arenas, path, text);
     } else {
         shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: %2.")
                                            .arg(QDir::toNativeSeparators(path),

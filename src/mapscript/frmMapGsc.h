@@ -8,6 +8,7 @@
 #include "mapscript/OpenedFile.h"
 #include "mapscript/ScriptDocument.h"
 #include "mapscript/mymapgsc.h"
+#include "shell/BackgroundWork.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
@@ -67,6 +68,7 @@ private:
     void mnuArena_Click();
     void mnuCod2_Click();
     void mnuCod_Options_Click();
+    void cmdCancel_Click();
 
     // The record as Check Work would fill it from the fields as they stand.
     mymapgsc fieldsRecord() const;
@@ -82,6 +84,12 @@ private:
     void makeCheckLine();
     // Reads the script as the game does and marks the fields that hold its problems.
     void checkScript(const mymapgsc& record, const ComposedScript& script);
+    // What Open does with what it read of the file at `path`, whose text is `text`.
+    void opened(const QString& path, OpenedFile::Read read, const std::string& text);
+    // Shows that a read runs beside the window, with the way to stop it; while Open reads, nothing in
+    // the form can be changed or opened or saved, since the file's fields will take the form's place.
+    void startReading(const QString& note, bool lockForm);
+    void endReading();
     // Announces the arena block the mapper picks (the only one, if so) as an arena file read.
     void openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text);
 
@@ -106,7 +114,13 @@ private:
     QLabel* lblFile;
     QLabel* lblOpened;
     QAction* mnuSave;
+    QAction* mnuOpen;
     CheckLine* lblCheck;
+    QPushButton* cmdCancel;
+    // What the note says when the read running beside is stopped.
+    QString stoppedNote_;
+    // Last: its end waits for the read running beside, whose result would come to this window.
+    shell::BackgroundWork reading_{this};
 };
 
 } // namespace mapscript

@@ -71,6 +71,7 @@ protected:
         shell::ChoiceDialog::setNextAnswer(block);
         shell::MessageBox::setNextAnswer();
         trigger(WindowId::MapGsc, "mnuOpen");
+        EXPECT_TRUE(readingEnded());
     }
 };
 

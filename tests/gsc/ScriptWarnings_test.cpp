@@ -79,4 +79,29 @@ TEST(GscScriptWarnings, FindsUnloadedEffectsAndEmptySettingKeysInTheWholeFile)
     }
 }
 
+// A file of thousands of faulty statements lists the first of them in the order of the text, both
+// kinds mixed, and says how many more there are, rather than keeping millions.
+TEST(ScriptWarnings, ListTheFirstThousandAndCountTheRest)
+{
+    std::string source = "main()\n{\n";
+    for (int i = 0; i < 1500; ++i)
+        source += "\tgame[\"\"] = 1;\n\tloopfx(\"smoke\");\n";
+    source += "}\n";
+    const gsc::ParseResult result = gsc::Parser::parse(source);
+    ASSERT_TRUE(result.errors.empty());
+    const std::vector<Diagnostic> warnings = gsc::ScriptWarnings::of(result.script);
+    ASSERT_EQ(warnings.size(), gsc::ProblemList::kMostListed + 1);
+    for (std::size_t i = 0; i < gsc::ProblemList::kMostListed; ++i) {
+        EXPECT_EQ(warnings[i].position.line, static_cast<int>(3 + i)) << "#" << i;
+        EXPECT_EQ(warnings[i].message, i % 2 == 0 ? kEmptyKey
+                                                  : "the effect \"smoke\" is played here, but no "
+                                                    "level._effect[\"smoke\"] line loads it")
+            << "#" << i;
+    }
+    EXPECT_EQ(warnings.back().position, warnings[gsc::ProblemList::kMostListed - 1].position);
+    EXPECT_EQ(warnings.back().message,
+              "the check lists only the first 1000 problems of the script's statements: 2000 more after this one are "
+              "not shown");
+}
+
 } // namespace

@@ -46,7 +46,11 @@ protected:
             rows << result()->item(i)->text();
         return rows.join(QLatin1Char('\n'));
     }
-    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+    static void checkWork()
+    {
+        control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+        EXPECT_TRUE(readingEnded());
+    }
     // A red frame over the field, and the problem in its tool tip.
     static bool marked(const QWidget* field)
     {

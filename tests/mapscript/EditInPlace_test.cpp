@@ -60,7 +60,11 @@ protected:
     static QLineEdit* box(const char* name) { return control<QLineEdit>(WindowId::MapGsc, name); }
     static QComboBox* pickList(const char* name) { return control<QComboBox>(WindowId::MapGsc, name); }
     static QString composed() { return control<QLabel>(WindowId::MapGsc, "Label2")->text(); }
-    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+    static void checkWork()
+    {
+        control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+        EXPECT_TRUE(readingEnded());
+    }
 
     QString path(const char* name) const { return scratch.filePath(QString::fromLatin1(name)); }
 
@@ -72,6 +76,7 @@ protected:
         shell::FileDialog::setNextFileName(path("mp_creek.gsc"));
         shell::MessageBox::setNextAnswer();
         trigger(WindowId::MapGsc, "mnuOpen");
+        EXPECT_TRUE(readingEnded());
         edit();
         checkWork();
         shell::MessageBox::takeLastText();

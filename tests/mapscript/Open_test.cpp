@@ -38,9 +38,22 @@ protected:
     static QComboBox* pickList(const char* name) { return control<QComboBox>(WindowId::MapGsc, name); }
     static QString script() { return control<QPlainTextEdit>(WindowId::MapGsc, "Text12")->toPlainText(); }
     static QString composed() { return control<QLabel>(WindowId::MapGsc, "Label2")->text(); }
-    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+    static void checkWork()
+    {
+        control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+        EXPECT_TRUE(readingEnded());
+    }
 
     QString path(const char* name) const { return scratch.filePath(QString::fromLatin1(name)); }
+
+    // A file's bytes as the tool reads them: in the system's character set, the ANSI code page on Windows.
+    static QString fileText(const QByteArray& bytes)
+    {
+        QString error;
+        const std::optional<std::string> text = files::SystemCharset::decode(bytes, &error);
+        EXPECT_TRUE(text) << error.toStdString();
+        return QString::fromStdString(text.value_or(std::string()));
+    }
 
     void saveScript(const QString& to)
     {
@@ -54,6 +67,7 @@ protected:
         shell::FileDialog::setNextFileName(file);
         shell::MessageBox::setNextAnswer();
         trigger(WindowId::MapGsc, "mnuOpen");
+        EXPECT_TRUE(readingEnded());
         return shell::MessageBox::takeLastText();
     }
 
@@ -98,7 +112,7 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
     const QString saved = composed();
     saveScript(path("mp_harbor.gsc"));
     const QByteArray bytes = readFile(path("mp_harbor.gsc"));
-    ASSERT_EQ(bytes, saved.toUtf8() + "\r\n");
+    ASSERT_EQ(fileText(bytes), saved + "\r\n");
 
     // The next day: a new run, the fields as they open.
     restart();
@@ -112,8 +126,8 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
     EXPECT_EQ(pickList("cboG_Division")->currentText(), QString::fromUtf8("fallschirmj\xC3\xA4ger"));
     EXPECT_EQ(pickList("CboAllies")->currentText(), QStringLiteral("british"));
     EXPECT_EQ(pickList("cboSoldier")->currentText(), QString()) << "an empty field stays empty";
-    EXPECT_EQ(composed().toUtf8(), bytes) << "shown as the file is, its last line break too";
-    EXPECT_EQ(script(), QString::fromUtf8(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    EXPECT_EQ(composed(), fileText(bytes)) << "shown as the file is, its last line break too";
+    EXPECT_EQ(script(), fileText(bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     saveScript(path("again.gsc"));
     EXPECT_EQ(readFile(path("again.gsc")), bytes) << "Save writes the bytes it read";
@@ -361,11 +375,7 @@ TEST_F(Open, TheToolsOwnFileOpensAfterAnEditorsChanges)
         EXPECT_EQ(open(path("edited.gsc")), QString());
         EXPECT_EQ(box("txtXone")->text(), QStringLiteral("-120,"));
         EXPECT_EQ(pickList("cboG_Division")->currentText(), QString::fromUtf8("fallschirmj\xC3\xA4ger"));
-        // The file is in the system's character set (the ANSI code page on Windows), the label in text.
-        QString error;
-        const std::optional<std::string> text = files::SystemCharset::decode(edited, &error);
-        ASSERT_TRUE(text) << error.toStdString();
-        EXPECT_EQ(composed().toStdString(), *text) << "Check Work shows the file as the editor left it";
+        EXPECT_EQ(composed(), fileText(edited)) << "Check Work shows the file as the editor left it";
     }
 }
 

@@ -34,7 +34,11 @@ protected:
     static QLineEdit* box(const char* name) { return control<QLineEdit>(WindowId::MapGsc, name); }
     static QPlainTextEdit* script() { return control<QPlainTextEdit>(WindowId::MapGsc, "Text12"); }
     static QString composed() { return control<QLabel>(WindowId::MapGsc, "Label2")->text(); }
-    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+    static void checkWork()
+    {
+        control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+        EXPECT_TRUE(readingEnded());
+    }
 
     QByteArray saveAs(const char* name)
     {

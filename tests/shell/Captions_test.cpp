@@ -184,7 +184,8 @@ TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
             ++controls;
         }
     }
-    EXPECT_EQ(controls, 61) << "the six windows hold 61 controls in all, the main window's check list among them";
+    EXPECT_EQ(controls, 62) << "the six windows hold 62 controls in all, the main window's check list and its "
+                               "Cancel of a read among them";
 }
 
 } // namespace

@@ -30,7 +30,11 @@ protected:
     }
 
     static QLineEdit* box(const char* name) { return control<QLineEdit>(WindowId::MapGsc, name); }
-    static void checkWork() { control<QPushButton>(WindowId::MapGsc, "Command1")->click(); }
+    static void checkWork()
+    {
+        control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+        EXPECT_TRUE(readingEnded());
+    }
 
     static void arena(const QString& map, const QString& longname, const QString& gametype)
     {

@@ -71,6 +71,19 @@ protected:
         return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 5000);
     }
 
+    // Waits until the main window reads nothing beside it any more (a huge script is read so), as a
+    // mapper waits for the check line to show what was found; false if it still reads after a minute.
+    static bool readingEnded()
+    {
+        return QTest::qWaitFor(
+            [] {
+                const shell::Window* window = windows().find(WindowId::MapGsc);
+                const auto* cancel = window ? window->findChild<QWidget*>(QStringLiteral("cmdCancel")) : nullptr;
+                return !cancel || cancel->isHidden();
+            },
+            60000);
+    }
+
     static void trigger(WindowId id, const char* action) { control<QAction>(id, action)->trigger(); }
 
     // The close box: the window's close event, then the deferred delete.
