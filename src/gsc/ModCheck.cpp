@@ -104,6 +104,10 @@ std::vector<Diagnostic> ModCheck::run()
     for (const Include& include : includes_)
         if (const KnownScripts::Found found = look(include.path, include.begin); found.outline)
             included_.push_back(found);
+        else
+            includesKnown_ = false;
+    for (const KnownScripts::Found& script : included_)
+        includesKnown_ = includesKnown_ && script.outline->complete;
     for (const CallSite& c : reading_.calls_)
         checkCall(c);
     found_.add(reading_.warnings_.problems(effectsElsewhere_));
@@ -201,6 +205,11 @@ void ModCheck::checkBareCall(const CallSite& e, int given)
             tooMany(e, e.text, f->parameters, given);
             return;
         }
+    if (!e.call && includesKnown_)
+        report(Severity::Error, e.text, e.begin,
+               "no function \"" + std::string(e.text) + "\" in this file"
+                   + (included_.empty() ? std::string() : " or the scripts it includes")
+                   + ", so the game refuses the script: check the name");
 }
 
 void ModCheck::tooMany(const CallSite& e, std::string_view at, int parameters, int given)

@@ -49,8 +49,9 @@ public:
     // - an error at the second of two functions of one name;
     // - an error for a call with more arguments than the function it calls has parameters.
     // A call without a path names the file's own function, else an included file's; any other is the
-    // game's own (a builtin) and is not checked. `source` is what the script was read from; `file` its
-    // path, empty when it has none (then only the script itself and the stock scripts are known).
+    // game's own (a builtin) and is not checked. A reference `::name` names no builtin: one that names
+    // neither is an error, when each included script was found and read. `source` is what the script was read from;
+    // `file` its path, empty when it has none (then only the script itself and the stock scripts are known).
     static std::vector<Diagnostic> of(const Script& script, std::string_view source, const std::filesystem::path& file,
                                       KnownScripts& known);
     // The same for a script read into `reading` without its tree; `read` is that reading's result.
@@ -80,6 +81,9 @@ private:
     // The file's own functions, looked up by name for each call.
     ScriptOutline own_;
     std::vector<KnownScripts::Found> included_;
+    // Whether every included script was found and read whole, so that a name none of them defines is
+    // known to be defined nowhere.
+    bool includesKnown_ = true;
     ScriptWarnings::EffectNames effectsElsewhere_;
     ProblemList found_;
     // The offset of each line's first byte in source_.

@@ -196,6 +196,7 @@ void Parser::parseFunction()
     outsideBodies_ = false;
     functionName_ = f.name;
     functionLine_ = f.begin.line;
+    errorsBeforeFunction_ = result_.errors.size();
     unclosedFunction_ = false;
     const Script::Mark mark = result_.script.mark();
     f.body = parseBlock();

@@ -90,6 +90,7 @@ private:
     // Whether the token begins a value.
     bool beginsExpression() const;
     bool beginsAnimation() const;
+    bool beginsPointer() const;
     bool beginsAnimationAfterBlank() const;
     // The token in quotes, an animation `%name` whole.
     std::string quotedValue() const;
@@ -135,6 +136,10 @@ private:
     // Where the last call made on a value ended on the line before the call's name: where a ")" or ";"
     // was most likely left out.
     Position lineBreakBeforeCall_;
+    // The errors reported before the function being read: a brace left open at the end of the file
+    // after an error in this function may be that error's, but after one in an earlier function it is not.
+    std::size_t errorsBeforeFunction_ = 0;
+    bool errorsInFunction() const { return result_.errors.size() > errorsBeforeFunction_; }
     // Set when the next function's head is met inside this one's body: each open block then ends there.
     bool unclosedFunction_ = false;
 };

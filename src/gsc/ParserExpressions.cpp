@@ -174,7 +174,7 @@ const Expression* Parser::parsePostfix(const Expression* e)
             member.text = token_.text;
             advance();
             e = finish(member);
-        } else if (at(Symbol::LeftBracket) && !next_.is(Symbol::LeftBracket)) {
+        } else if (at(Symbol::LeftBracket) && !beginsPointer()) {
             advance();
             Expression& index = newExpression(ExpressionKind::Index, e->begin);
             index.object = e;
@@ -344,8 +344,7 @@ const Expression* Parser::parseCast(Position begin)
 // Whether a call begins here: "thread", a script path, "::", "[[", or a name followed by "(" or "::".
 bool Parser::beginsCall() const
 {
-    return at(Symbol::Thread) || token_.kind == TokenKind::Path || at(Symbol::DoubleColon)
-           || (at(Symbol::LeftBracket) && next_.is(Symbol::LeftBracket))
+    return at(Symbol::Thread) || token_.kind == TokenKind::Path || at(Symbol::DoubleColon) || beginsPointer()
            || (token_.isName() && (next_.is(Symbol::LeftParen) || next_.is(Symbol::DoubleColon)));
 }
 
@@ -361,7 +360,7 @@ Expression* Parser::parseCall(const Expression* object, Position begin)
         e.thread = true;
         advance();
     }
-    if (at(Symbol::LeftBracket) && next_.is(Symbol::LeftBracket)) {
+    if (beginsPointer()) {
         advance();
         advance();
         e.pointer = parseExpression();
@@ -430,6 +429,13 @@ void Parser::parseArguments(Expression& call)
         }
         advance();
     }
+}
+
+// `[[`, with nothing between: `a[ [[f]]() ]` indexes with what the pointer call returns.
+bool Parser::beginsPointer() const
+{
+    return at(Symbol::LeftBracket) && next_.is(Symbol::LeftBracket)
+           && next_.position.offset == token_.position.offset + 1;
 }
 
 // An animation: the name right after the `%`, with nothing between.

@@ -100,9 +100,14 @@ Statement* Parser::parseKeywordStatement(StatementKind kind, bool takesValue)
     advance();
     if (kind == StatementKind::Wait && at(Symbol::Semicolon))
         failHere("expected the time to wait after \"wait\", found \";\"");
-    // After `return`, a token no value begins with is the next statement, its ";" left out.
+    // After `return`, a token no value begins with is the next statement, its ";" left out; so is a
+    // value on a later line that is then assigned to.
+    const Token word = previous_;
     if (takesValue && !at(Symbol::Semicolon) && (kind == StatementKind::Wait || beginsExpression()))
         s.expression = parseExpression();
+    const bool nextStatement = isAssignment(token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus);
+    if (kind == StatementKind::Return && s.expression && nextStatement && s.expression->begin.line > word.position.line)
+        fail(endOf(word), "missing \";\" after the \"return\" statement", ";");
     expect(Symbol::Semicolon, "after the " + quoted(spelling(keyword)) + " statement");
     return finish(s);
 }
@@ -138,7 +143,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
         if (unclosedFunction_)
             return;
         if (token_.kind == TokenKind::End) {
-            if (!result_.errors.empty())
+            if (errorsInFunction())
                 throw SyntaxError{};
             failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
         }
@@ -414,7 +419,7 @@ Statement* Parser::parseSwitch()
             return finish(s);
         }
         if (token_.kind == TokenKind::End) {
-            if (!result_.errors.empty())
+            if (errorsInFunction())
                 throw SyntaxError{};
             failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
         }

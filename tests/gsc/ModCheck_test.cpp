@@ -121,6 +121,15 @@ TEST(GscModCheck, AMapScriptIsCheckedAgainstItsModsScriptsAndTheStockOnes)
          {{1, 10, Severity::Warning, noScript(mod, "maps\\mp\\_utilty")},
           {7, 2, Severity::Error, tooMany("helper", "2", 3)},
           {8, 2, Severity::Error, tooMany("ownhelper", "none", 1)}}},
+        {"a reference names a function of the file or its includes, never a builtin: a typo is an error",
+         "#include maps\\mp\\_helper;\nmain()\n{\n\tlevel.a = ::Callback_StartGametype;\n\tlevel.b = ::later;\n"
+         "\tlevel.c = ::helper;\n\tthread [[level.a]](1, 2, 3);\n}\nlater()\n{\n}\n",
+         {{4, 14, Severity::Error,
+           "no function \"Callback_StartGametype\" in this file or the scripts it includes, so the game refuses the "
+           "script: check the name"}}},
+        {"a reference is not held to the includes when one of them is missing",
+         "#include maps\\mp\\_helpr;\nmain()\n{\n\tlevel.a = ::elsewhere;\n}\n",
+         {{1, 10, Severity::Warning, noScript(mod, "maps\\mp\\_helpr")}}},
         {"the mod's own script takes the place of the stock one of its path",
          "main()\n{\n\tmaps\\mp\\_utility::exploder(1);\n}\n",
          {{3, 2, Severity::Error, noFunction("exploder", "maps\\mp\\_utility (" + utility + ")")}}},

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -206,6 +208,167 @@ main()
 };
 )gsc";
 
+// A gametype script: the callbacks set as references and called through pointers, fall-through cases,
+// endless loops with continue and break, arrays grown by their size, bit operators on the damage flags.
+const char* const kGametype = R"gsc(/*
+	Team deathmatch, with the callbacks the game calls
+*/
+#include maps\mp\gametypes\_teams_util;
+
+main()
+{
+	level.callbackStartGameType = ::Callback_StartGameType;
+	level.callbackPlayerConnect = ::Callback_PlayerConnect;
+	maps\mp\gametypes\_callbacksetup::SetupCallbacks();
+	level.spawnfunc = maps\mp\gametypes\_teams_util::spawn_player;
+	allowed[0] = "tdm";
+	maps\mp\gametypes\_gameobjects::main(allowed);
+}
+
+Callback_StartGameType()
+{
+	if(!isDefined(game["gamestarted"]))
+	{
+		switch(game["allies"])
+		{
+		case "american":
+			game["allies_model"] = "american";
+		case "british":
+			game["allied_voice"] = "UK";
+			break;
+		default:
+			game["allied_voice"] = "US";
+		}
+		precacheString(&"MP_TIME_TILL_SPAWN");
+	}
+	if(getCvar("scr_tdm_timelimit") == "")
+		setCvar("scr_tdm_timelimit", "30");
+	thread startGame();
+}
+
+Callback_PlayerConnect()
+{
+	self endon("disconnect");
+	self waittill("begin");
+	iprintln(&"MP_CONNECTED", self);
+	[[level.callbackPlayerSpawned]]();
+	self thread [[level.spawnfunc]](self.pers["team"], 1);
+	for(;;)
+	{
+		self waittill("menuresponse", menu, response);
+		if(response == "autoassign")
+		{
+			numonteam["allies"] = 0;
+			players = getentarray("player", "classname");
+			for(i = 0; i < players.size; i++)
+			{
+				if(!isDefined(players[i].pers["team"]) || players[i] == self)
+					continue;
+				numonteam[players[i].pers["team"]]++;
+			}
+			response = randomInt(2) ? "allies" : "axis";
+		}
+		else if(response == "weapon")
+			break;
+		self.pers["team"] = response;
+		self notify("end_respawn");
+	}
+}
+
+Callback_PlayerDamage(eAttacker, iDamage, iDFlags, vDir)
+{
+	if(iDFlags & 2 && !(iDFlags & 4))
+		iDamage = iDamage * 0.5;
+	iDFlags |= 8;
+	iDFlags = iDFlags & ~1 ^ 16;
+	self.health -= iDamage;
+	vDir = vectorNormalize(vDir) * -1;
+	self finishPlayerDamage(eAttacker, iDamage, iDFlags, vDir);
+	/#
+	if(getCvarInt("g_debugDamage"))
+		println("client:" + self getEntityNumber() + " damage:" + iDamage);
+	#/
+}
+
+startGame()
+{
+	level.starttime = getTime();
+	while(1)
+	{
+		wait (0.05);
+		waittillframeend;
+		level notify("update_teamscore_hud");
+		if(level.mapended)
+			return;
+	}
+}
+)gsc";
+
+// An animation script as CoD and UO wrote them: the tree, animations as arguments and array values,
+// casts, a developer function, a call on what a call returns.
+const char* const kAnimscript = R"gsc(#using_animtree("generic_human");
+
+main()
+{
+	self endon("killanimscript");
+	self UseAnimTree(#animtree);
+	self setanimknobrestart(, level.scr_anim["guard"]["idle"][0]);
+	self setflaggedanimknoball("idleanim", %stand_alert_1, %body, 1, .3, 1);
+	self animscripts\shared::DoNoteTracks("idleanim");
+	anims = [];
+	anims[anims.size] = %stand_alert_1;
+	anims[anims.size] = %stand_alert_2;
+	wait ((float)self.blendTime) / 2;
+	pauseUntil = gettime() + (int)(self.duration * 1000);
+	do
+	{
+		self waittillmatch("idleanim", "end");
+		count--;
+	} while(count > 0);
+	getent("guard_door", "targetname") delete();
+	self thread animscripts\combat_say::specific_combat("flankleft");
+}
+
+/#
+debug_idle()
+{
+	for(;;)
+	{
+		line(self.origin, self.origin + (0, 0, 64), (1, 0, 0));
+		wait 0.05;
+	}
+}
+#/
+)gsc";
+
+// A level script: animations kept in level.scr_anim, threads of a path, a door's entity handed on.
+const char* const kLevelScript = R"gsc(#include maps\_utility;
+#using_animtree("generic_human");
+
+main()
+{
+	maps\_load::main();
+	level.scr_anim["sergeant"]["idle"][0] = %stand_alert_1;
+	level.scr_anim["sergeant"]["wave"] = %stand_wave;
+	level.scr_animtree["sergeant"] = #animtree;
+	thread maps\_fx::loopfx("fire", (-120, 85.5, 16), 0.6, (0, 0, 1));
+	thread door_think(getent("door", "targetname"));
+	level waittill("objective_done");
+	level thread maps\_utility::autosave(1);
+}
+
+door_think(door)
+{
+	trigger = getent(door.target, "targetname");
+	trigger waittill("trigger");
+	door rotateyaw(-90, 1.5, 0.5, 0.5);
+	door playsound("door_open");
+	level.text = "the \"door\" \\ opened";
+	objective_add(1, "active", &"LEVEL_OBJ_DOOR", getent("door", "targetname").origin);
+	level notify("objective_done");
+}
+)gsc";
+
 struct Shape {
     const char* name;
     std::string source;
@@ -244,6 +407,9 @@ TEST(GscParser, AcceptsTheScriptsMappersShip)
         {"method call with a local reference", inMain("self ::spawn();")},
         {"negative numbers and unary chains", inMain("x = - -1; y = !!x; z = ~-x;")},
         {"the whole language", kWholeLanguage},
+        {"gametype callbacks", kGametype},
+        {"animation script", kAnimscript},
+        {"level script", kLevelScript},
         {"animation reference", inMain("PlayTransitionAnimation(%stand_alert2aim, \"stand\", \"stop\", 1);")},
         {"animation tree", inMain("self UseAnimTree(#animtree);")},
         {"cast of a bracketed value", inMain("pauseUntilTime = gettime() + (int) (duration * 1000);")},
@@ -263,6 +429,7 @@ TEST(GscParser, AcceptsTheScriptsMappersShip)
         {"calls on the next line", inMain("maps\\mp\\_load::main()\n\tambientPlay(\"ambient_france\");")},
         {"pointer call with thread", inMain("self thread [[level.onSpawn]](1); thread [[f]]();")},
         {"waits", inMain("wait 1; wait(0.05); wait level.delay * 2;")},
+        {"pointer call in an index", inMain("x = a[ [[level.pick]](level.spawns.size) ];")},
         {"remainders", inMain("x = a % b; y = a%b; z = i %2; w = (a)%(b);")},
     };
     for (const Shape& shape : shapes) {
@@ -367,6 +534,8 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
          "expected \",\" between the numbers of a vector, found \"%a\"", ",", "%"},
         {"return at the end of a block without its semicolon", inMain("\tif (x)\n\t{\n\t\treturn\n\t}"), 5, 9,
          "missing \";\" after the \"return\" statement", ";", "}"},
+        {"return before an assignment on the next line", inMain("\tif (x)\n\t\treturn\n\ty = 1;"), 4, 9,
+         "missing \";\" after the \"return\" statement", ";", "="},
         {"a pointer call after a number", inMain("\ty = 2\n\t[[level.f]]();"), 3, 7,
          "missing \";\" after the statement", ";", "["},
     };
@@ -610,6 +779,12 @@ TEST(GscParser, ReadsOnToTheEndOfTheFileAfterAnyNumberOfErrors)
     EXPECT_EQ(unclosed.errors[1].position.line, 9);
     ASSERT_EQ(unclosed.script.functions.size(), 2u);
     EXPECT_EQ(unclosed.script.functions[1].name, "spawn");
+
+    // After that, the last function left open at the end of the file is reported too.
+    const ParseResult lastOpen = Parser::parse("main()\n{\n\tf();\n\nspawn()\n{\n}\nlast()\n{\n\tx = 1;\n");
+    ASSERT_EQ(lastOpen.errors.size(), 2u) << describe(lastOpen.errors);
+    EXPECT_EQ(lastOpen.errors[0].position.line, 5);
+    EXPECT_EQ(lastOpen.errors[1].message, "missing \"}\" to close the \"{\" of line 9 before the end of the file");
 }
 
 TEST(GscParser, WarnsOfALikelyMissingSemicolonAndOfCastsCod2Refuses)
@@ -632,76 +807,156 @@ TEST(GscParser, WarnsOfALikelyMissingSemicolonAndOfCastsCod2Refuses)
                             "a script for CoD2");
 }
 
+std::vector<gsc::Token> tokensOf(const std::string& source)
+{
+    std::vector<gsc::Token> tokens;
+    gsc::Lexer lexer(source);
+    for (gsc::Token t = lexer.next(); t.kind != gsc::TokenKind::End; t = lexer.next())
+        tokens.push_back(t);
+    return tokens;
+}
+
+// Whether a call begins at tokens[i]: a value written right before it has the call made on it.
+bool callAt(const std::vector<gsc::Token>& tokens, std::size_t i)
+{
+    if (i >= tokens.size())
+        return false;
+    const gsc::Token& t = tokens[i];
+    const bool followedBy = i + 1 < tokens.size()
+                            && (tokens[i + 1].is(gsc::Symbol::LeftParen) || tokens[i + 1].is(gsc::Symbol::DoubleColon)
+                                || (t.is(gsc::Symbol::LeftBracket) && tokens[i + 1].is(gsc::Symbol::LeftBracket)));
+    return t.kind == gsc::TokenKind::Path || t.is(gsc::Symbol::Thread) || t.is(gsc::Symbol::DoubleColon)
+           || (t.isName() && followedBy) || (t.is(gsc::Symbol::LeftBracket) && followedBy);
+}
+
+// Whether the token ends a value that a call may be made on: a name, a field, an element or a call.
+bool endsEntity(const gsc::Token& t)
+{
+    return t.isName() || t.is(gsc::Symbol::RightBracket) || t.is(gsc::Symbol::RightParen);
+}
+
 // One edit that breaks a fixture of the language: the error is on the edited line (a brace left out
-// may show where the block it left open ends, so it only has to give an error). An "=" taken out before
-// a call leaves a method call, `level._effect["fire"] loadfx(...)`, which the game reads: not an edit
-// that breaks the script.
-TEST(GscParser, EveryDeletedBracketQuoteOrEqualsSignIsAnError)
+// may show where the block it left open ends, so it only has to give an error). Left out are the edits
+// that leave a script the game reads: an "=" or ";" taken out before a call leaves a method call,
+// `level._effect["fire"] loadfx(...)`, a "," before "-" a difference, a "," after a left-out argument
+// another left-out one, and "::" without a path before it a variable.
+TEST(GscParser, EveryDeletedBracketQuoteSemicolonCommaColonsOrEqualsSignIsAnError)
 {
     int mutations = 0;
-    for (const char* fixture : {kStockCod, kCod2Main, kCustomScript, kWholeLanguage}) {
+    for (const char* fixture :
+         {kStockCod, kCod2Main, kCustomScript, kWholeLanguage, kGametype, kAnimscript, kLevelScript}) {
         const std::string source = fixture;
         ASSERT_TRUE(Parser::parse(source).errors.empty());
-        std::vector<gsc::Token> tokens;
-        gsc::Lexer lexer(source);
-        for (gsc::Token t = lexer.next(); t.kind != gsc::TokenKind::End; t = lexer.next())
-            tokens.push_back(t);
-        tokens.push_back({});
-        for (std::size_t i = 0; i + 1 < tokens.size(); ++i) {
+        const std::vector<gsc::Token> tokens = tokensOf(source);
+        for (std::size_t i = 0; i < tokens.size(); ++i) {
             const gsc::Token& t = tokens[i];
-            const gsc::Token& after = tokens[i + 1];
-            const bool callAfter = after.kind == gsc::TokenKind::Path
-                                   || (after.kind == gsc::TokenKind::Identifier && i + 2 < tokens.size()
-                                       && tokens[i + 2].is(gsc::Symbol::LeftParen));
-            std::vector<std::size_t> cuts;
+            const gsc::Token* before = i > 0 ? &tokens[i - 1] : nullptr;
+            const gsc::Token* after = i + 1 < tokens.size() ? &tokens[i + 1] : nullptr;
+            const bool callAfter = callAt(tokens, i + 1);
+            std::vector<std::pair<std::size_t, std::size_t>> cuts;
             if (t.is(gsc::Symbol::RightParen) || t.is(gsc::Symbol::RightBracket) || t.is(gsc::Symbol::RightBrace)
                 || (t.is(gsc::Symbol::Assign) && !callAfter))
-                cuts.push_back(t.position.offset);
-            if (t.kind == gsc::TokenKind::String || t.kind == gsc::TokenKind::LocalizedString)
-                cuts.insert(cuts.end(), {t.position.offset + t.text.find('"'), t.position.offset + t.text.size() - 1});
-            for (std::size_t cut : cuts) {
-                const std::string broken = source.substr(0, cut) + source.substr(cut + 1);
+                cuts.push_back({t.position.offset, 1});
+            if (t.kind == gsc::TokenKind::String || t.kind == gsc::TokenKind::LocalizedString) {
+                cuts.push_back({t.position.offset + t.text.find('"'), 1});
+                cuts.push_back({t.position.offset + t.text.size() - 1, 1});
+            }
+            const bool emptyStatement = !before || before->is(gsc::Symbol::Semicolon)
+                                        || before->is(gsc::Symbol::LeftBrace) || before->is(gsc::Symbol::RightBrace)
+                                        || before->kind == gsc::TokenKind::DeveloperClose;
+            if (t.is(gsc::Symbol::Semicolon) && !emptyStatement && !(endsEntity(*before) && callAfter))
+                cuts.push_back({t.position.offset, 1});
+            if (t.is(gsc::Symbol::DoubleColon) && before && before->kind == gsc::TokenKind::Path)
+                cuts.push_back({t.position.offset, 2});
+            if (t.is(gsc::Symbol::Comma)) {
+                const bool leftOut = before->is(gsc::Symbol::LeftParen) || before->is(gsc::Symbol::Comma)
+                                     || after->is(gsc::Symbol::Comma) || after->is(gsc::Symbol::RightParen);
+                const bool joins = after->is(gsc::Symbol::Minus)
+                                   || (endsEntity(*before) && (callAfter || after->is(gsc::Symbol::LeftParen)));
+                if (!leftOut && !joins)
+                    cuts.push_back({t.position.offset, 1});
+            }
+            for (const auto& [cut, length] : cuts) {
+                const std::string broken = source.substr(0, cut) + source.substr(cut + length);
                 const ParseResult result = Parser::parse(broken);
                 const bool onItsLine = std::any_of(
                     result.errors.begin(), result.errors.end(),
                     [&](const Diagnostic& d) { return d.position.line == t.position.line; });
                 const bool brace = t.is(gsc::Symbol::RightBrace);
                 EXPECT_TRUE(brace ? !result.errors.empty() : onItsLine)
-                    << "'" << source[cut] << "' taken out of line " << t.position.line << ":\n"
+                    << "'" << source.substr(cut, length) << "' taken out of line " << t.position.line << ":\n"
                     << describe(result.errors);
                 ++mutations;
             }
         }
     }
-    EXPECT_GT(mutations, 250);
+    EXPECT_GT(mutations, 750);
+}
+
+// The fixture with each token's text replaced as `edit` says; the blanks and comments between stay.
+std::string withTokens(const std::string& source,
+                       const std::function<std::string(const std::vector<gsc::Token>&, std::size_t)>& edit)
+{
+    const std::vector<gsc::Token> tokens = tokensOf(source);
+    std::string out;
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        out += source.substr(done, tokens[i].position.offset - done);
+        out += edit(tokens, i);
+        done = tokens[i].position.offset + tokens[i].text.size();
+    }
+    return out + source.substr(done);
 }
 
 // Edits that keep a script as the game reads it give no error: an extra ";" after each statement, a
-// comment between any two tokens, a line break between any two.
-TEST(GscParser, ExtraSemicolonsCommentsAndLineBreaksBetweenTokensChangeNothing)
+// comment between any two tokens, a line break between any two, brackets around each constant, names
+// in capitals.
+TEST(GscParser, ExtraSemicolonsCommentsLineBreaksBracketsAndCapitalsChangeNothing)
 {
     const auto between = [](const std::string& source, const std::string& gap) {
-        std::string out;
-        gsc::Lexer lexer(source);
-        bool afterPercent = false;
-        for (gsc::Token t = lexer.next(); t.kind != gsc::TokenKind::End; t = lexer.next()) {
-            // `%name` is one animation only with nothing between.
-            if (!out.empty() && !afterPercent)
-                out += gap;
-            out += t.text;
-            afterPercent = t.is(gsc::Symbol::Percent);
-        }
-        return out;
+        return withTokens(source, [&](const std::vector<gsc::Token>& tokens, std::size_t i) {
+            // `%name` is one animation and `[[` opens a function pointer only with nothing between.
+            const bool joined = i == 0 || tokens[i - 1].is(gsc::Symbol::Percent)
+                                || (tokens[i - 1].is(gsc::Symbol::LeftBracket)
+                                    && tokens[i].is(gsc::Symbol::LeftBracket));
+            const bool gapBefore = !joined;
+            return (gapBefore ? gap : std::string()) + std::string(tokens[i].text);
+        });
     };
-    for (const char* fixture : {kStockCod, kCod2Main, kCustomScript, kWholeLanguage}) {
+    const auto bracketed = [](const std::string& source) {
+        return withTokens(source, [](const std::vector<gsc::Token>& tokens, std::size_t i) {
+            const gsc::Token& t = tokens[i];
+            const bool constant = t.kind == gsc::TokenKind::Integer || t.kind == gsc::TokenKind::Float
+                                  || t.kind == gsc::TokenKind::String || t.kind == gsc::TokenKind::LocalizedString;
+            // Not a case's label, nor the name of an animation tree.
+            const bool label = i > 0 && tokens[i - 1].is(gsc::Symbol::Case);
+            const bool tree = i > 1 && tokens[i - 2].kind == gsc::TokenKind::UsingAnimtree;
+            return constant && !label && !tree ? "(" + std::string(t.text) + ")" : std::string(t.text);
+        });
+    };
+    const auto capitals = [](const std::string& source) {
+        return withTokens(source, [](const std::vector<gsc::Token>& tokens, std::size_t i) {
+            std::string text(tokens[i].text);
+            if (tokens[i].kind == gsc::TokenKind::Identifier || tokens[i].kind == gsc::TokenKind::Path)
+                for (char& c : text)
+                    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            return text;
+        });
+    };
+    for (const char* fixture :
+         {kStockCod, kCod2Main, kCustomScript, kWholeLanguage, kGametype, kAnimscript, kLevelScript}) {
         std::string semicolons = fixture;
         // Not before an `else`, whose `if` the extra statement would end.
         for (std::size_t at = semicolons.find(";\n"); at != std::string::npos; at = semicolons.find(";\n", at + 3))
             if (semicolons.substr(std::min(semicolons.find_first_not_of(" \t\n", at + 1), semicolons.size()), 4)
                 != "else")
                 semicolons.insert(at, ";");
-        const std::string edits[] = {semicolons, between(fixture, " /* a note */ "), between(fixture, "\n"),
-                                     between(fixture, "\t// a note\n")};
+        const std::string edits[] = {semicolons,
+                                     between(fixture, " /* a note */ "),
+                                     between(fixture, "\n"),
+                                     between(fixture, "\t// a note\n"),
+                                     bracketed(fixture),
+                                     capitals(fixture)};
         for (const std::string& edited : edits) {
             const ParseResult result = Parser::parse(edited);
             EXPECT_TRUE(result.errors.empty()) << edited.substr(0, 80) << ":\n" << describe(result.errors);
