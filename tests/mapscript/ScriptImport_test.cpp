@@ -335,6 +335,17 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
           {&mymapgsc::f, "5"},
           {&mymapgsc::Ambient, "a"}},
          {"if", "{ }", "/# #/", "wait", "level.count++", "[[level.onStart]]"}},
+        {"the form's statements in a switch's cases, a loop and the unbraced body of an if are taken",
+         inMain("switch (getcvar(\"g_gametype\"))\n{\ncase \"sd\":\n\tgame[\"layoutimage\"] = \"mp_a\";\n\tbreak;\n}\n"
+                "for (i = 0; i < 2; i++)\n{\n\tlevel._effect[\"f\"] = loadfx(\"fx/f.efx\");\n}\n"
+                "if (getcvar(\"x\") == \"1\")\n\twait 1;\nelse\n\tambientPlay(\"a\");\n"
+                "while (0)\n\tambientPlay(\"b\");\n"),
+         {{&mymapgsc::sMain, "main()"},
+          {&mymapgsc::layout1, "mp_a"},
+          {&mymapgsc::alias, "[\"f\"]"},
+          {&mymapgsc::pathfx, "(\"fx/f.efx\");"},
+          {&mymapgsc::Ambient, "a"}},
+         {"switch", "for", "if", "while"}},
         {"a loopfx with more arguments than three",
          inMain("maps\\mp\\_fx::loopfx(\"a\", (1, 2, 3), 4,\n\t(0, 0, 1), 5, 6);\n"
                 "loopFX(\"b\", (4, 5, 6), 7, 8, 9);\n"),
