@@ -29,28 +29,42 @@ Parser::Nesting::Nesting(Parser& p) : parser(p)
     ++parser.depth_;
 }
 
-Parser::Parser(std::string_view source, ScriptSink* sink) : source_(source), lexer_(source), sink_(sink)
+Parser::Parser(std::string_view source, ScriptSink* sink, const std::atomic<bool>* stop)
+    : source_(source), lexer_(source), sink_(sink), stop_(stop)
 {
     token_ = lexer_.next();
     next_ = lexer_.next();
 }
 
-ParseResult Parser::parse(std::string_view source)
+ParseResult Parser::read(Parser parser)
 {
-    Parser parser(source, nullptr);
     try {
         parser.parseScript();
     } catch (const StopReading&) {}
     return std::move(parser.result_);
 }
 
-ParseResult Parser::parse(std::string_view source, ScriptSink& sink)
+ParseResult Parser::parse(std::string_view source)
 {
-    Parser parser(source, &sink);
-    try {
-        parser.parseScript();
-    } catch (const StopReading&) {}
-    return std::move(parser.result_);
+    return read(Parser(source, nullptr, nullptr));
+}
+
+ParseResult Parser::parse(std::string_view source, const std::atomic<bool>* stop)
+{
+    return read(Parser(source, nullptr, stop));
+}
+
+ParseResult Parser::parse(std::string_view source, ScriptSink& sink, const std::atomic<bool>* stop)
+{
+    return read(Parser(source, &sink, stop));
+}
+
+void Parser::stopIfAsked()
+{
+    if (!stop_ || !stop_->load(std::memory_order_relaxed))
+        return;
+    record(token_.position, "the reading was stopped here, before the end of the script", {}, token_);
+    throw StopReading{};
 }
 
 // ---- the script's top level
@@ -61,6 +75,7 @@ void Parser::parseScript()
     // The lines of the developer blocks open around functions, innermost last.
     std::vector<int> developerBlocks;
     while (token_.kind != TokenKind::End) {
+        stopIfAsked();
         outsideBodies_ = true;
         const std::size_t start = token_.position.offset;
         try {

@@ -9,6 +9,7 @@
 #include "gsc/Statement.h"
 #include "gsc/Token.h"
 
+#include <atomic>
 #include <string>
 #include <string_view>
 
@@ -24,11 +25,14 @@ public:
     // one error a line. Only nesting deeper than 200, or 1000 errors, ends the reading early, and an
     // error then says so (after 1000 errors, with the lines left unread).
     static ParseResult parse(std::string_view source);
+    // The reading of a window's script beside the window can be stopped: once `stop` is set, the
+    // reader ends at the next statement with an error saying so, as it ends past 200 levels.
+    static ParseResult parse(std::string_view source, const std::atomic<bool>* stop);
     // The same reading, for a file too large to hold as a tree: each statement and function goes to
     // `sink` once read and is then freed, so the memory held stays about that of one statement. The
     // result holds the errors, the reader's warnings, the #include and #using_animtree lines, and no
     // functions.
-    static ParseResult parse(std::string_view source, ScriptSink& sink);
+    static ParseResult parse(std::string_view source, ScriptSink& sink, const std::atomic<bool>* stop = nullptr);
 
 private:
     // Counts one level of nesting for as long as the statement, expression or operand is being read;
@@ -45,7 +49,10 @@ private:
     // Thrown when the reading must end at once.
     struct StopReading {};
 
-    Parser(std::string_view source, ScriptSink* sink);
+    Parser(std::string_view source, ScriptSink* sink, const std::atomic<bool>* stop);
+    static ParseResult read(Parser parser);
+    // Ends the reading when it was asked to stop.
+    void stopIfAsked();
 
     // The script's top level: Parser.cpp.
     void parseScript();
@@ -126,6 +133,7 @@ private:
     ParseResult result_;
     // Set for a reading that keeps no tree.
     ScriptSink* sink_ = nullptr;
+    const std::atomic<bool>* stop_ = nullptr;
     int depth_ = 0;
     int lastErrorLine_ = 0;
     int recoveries_ = 0;

@@ -147,6 +147,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
                 throw SyntaxError{};
             failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
         }
+        stopIfAsked();
         const std::size_t start = token_.position.offset;
         const Script::Mark mark = result_.script.mark();
         try {
@@ -423,6 +424,7 @@ Statement* Parser::parseSwitch()
                 throw SyntaxError{};
             failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
         }
+        stopIfAsked();
         const std::size_t start = token_.position.offset;
         const Script::Mark mark = result_.script.mark();
         try {

@@ -48,7 +48,8 @@ OpenedFile::Read OpenedFile::readArena(std::string_view text)
     return Refusal{"it is not an arena file the game can read: " + std::get<arena::ArenaRefusal>(any).message};
 }
 
-OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileName, const mymapgsc& form)
+OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileName, const mymapgsc& form,
+                                  const std::atomic<bool>* stop)
 {
     if (endsWithArena(fileName))
         return readArena(text);
@@ -61,7 +62,7 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
     // them away, so the file is read as any main script whose main() does not start it.
     bool linesAboveMain = false;
     if (record && record->sMain.find_first_of("\r\n") != std::string::npos) {
-        any = ScriptImport::read(text, fileName, form);
+        any = ScriptImport::read(text, fileName, form, stop);
         if (const auto* imported = std::get_if<ScriptImport::Imported>(&*any))
             linesAboveMain = std::any_of(
                 imported->places.fields.begin(), imported->places.fields.end(),
@@ -74,7 +75,7 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
                           std::move(document)};
     }
     if (!any)
-        any = ScriptImport::read(text, fileName, form);
+        any = ScriptImport::read(text, fileName, form, stop);
     auto* imported = std::get_if<ScriptImport::Imported>(&*any);
     // One an editor changed is placed as any main script is, its fields as its statements hold them:
     // the tool's reader may split a respaced statement otherwise (`( 16, 24, 0 )` as an empty x), and

@@ -5,6 +5,7 @@
 #include "mapscript/ScriptDocument.h"
 #include "mapscript/mymapgsc.h"
 
+#include <atomic>
 #include <optional>
 
 #include <string>
@@ -38,7 +39,9 @@ public:
     // file; any other first as the tool's own map script, then as any main map script, then as an arena
     // file, whatever its name. `form` holds the form's fixed texts (labels, hidden keys). A file as the
     // tool saved it is the form's own layout; one an editor changed is placed as any main script is.
-    static Read read(std::string_view text, std::string_view fileName, const mymapgsc& form);
+    // A read beside the window ends early, refused, once `stop` is set.
+    static Read read(std::string_view text, std::string_view fileName, const mymapgsc& form,
+                     const std::atomic<bool>* stop = nullptr);
 
 private:
     static Read readArena(std::string_view text);

@@ -185,14 +185,15 @@ const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Fiel
 } // namespace
 
 std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScript& script,
-                                     const std::vector<NamedField>& fields, const std::filesystem::path& file)
+                                     const std::vector<NamedField>& fields, const std::filesystem::path& file,
+                                     const std::atomic<bool>* stop)
 {
     const std::string_view text = script.text;
     const std::vector<Span> spans = spansOf(script, fields);
     // Read without keeping the tree, as --check reads: a field pasted full of statements would cost
     // many times its size.
     gsc::ModCheck::Reading reading;
-    const gsc::ParseResult read = gsc::Parser::parse(text, reading);
+    const gsc::ParseResult read = gsc::Parser::parse(text, reading, stop);
     std::vector<Problem> problems;
     for (const gsc::Diagnostic& d : read.errors)
         if (const Span* span = spanOfError(spans, text, d.position.offset)) {

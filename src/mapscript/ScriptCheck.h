@@ -4,6 +4,7 @@
 #include "mapscript/ComposedScript.h"
 #include "mapscript/mymapgsc.h"
 
+#include <atomic>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -35,8 +36,10 @@ public:
         // A text the field typically holds, shown as the way to write it.
         const char* example;
     };
+    // A check beside the window ends early, with an error saying so, once `stop` is set.
     static std::vector<Problem> of(const mymapgsc& record, const ComposedScript& script,
-                                   const std::vector<NamedField>& fields, const std::filesystem::path& file = {});
+                                   const std::vector<NamedField>& fields, const std::filesystem::path& file = {},
+                                   const std::atomic<bool>* stop = nullptr);
 };
 
 } // namespace mapscript

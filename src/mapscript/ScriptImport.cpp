@@ -123,10 +123,12 @@ ScriptImport::ScriptImport(std::string_view source, const mymapgsc& fixed)
         record_.*field = std::string();
 }
 
-std::variant<ScriptImport::Imported, ScriptImport::Refusal>
-ScriptImport::read(std::string_view text, std::string_view fileName, const mymapgsc& fixed)
+std::variant<ScriptImport::Imported, ScriptImport::Refusal> ScriptImport::read(std::string_view text,
+                                                                               std::string_view fileName,
+                                                                               const mymapgsc& fixed,
+                                                                               const std::atomic<bool>* stop)
 {
-    const gsc::ParseResult parsed = gsc::Parser::parse(text);
+    const gsc::ParseResult parsed = gsc::Parser::parse(text, stop);
     if (!parsed.errors.empty()) {
         const gsc::Diagnostic& first = parsed.errors.front();
         return Refusal{"line " + std::to_string(first.position.line) + ", column "

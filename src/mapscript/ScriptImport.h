@@ -5,6 +5,7 @@
 #include "mapscript/ScriptPlaces.h"
 #include "mapscript/mymapgsc.h"
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -67,8 +68,9 @@ public:
     // inside its blocks with them, a statement of a kind the form has already filled, each other
     // function and each #include and #using_animtree line. An empty statement `;` changes nothing
     // and is passed over.
-    static std::variant<Imported, Refusal> read(std::string_view text, std::string_view fileName,
-                                                const mymapgsc& fixed);
+    // Once `stop` is set, the reading ends with a refusal that says so.
+    static std::variant<Imported, Refusal> read(std::string_view text, std::string_view fileName, const mymapgsc& fixed,
+                                                const std::atomic<bool>* stop = nullptr);
 
 private:
     using Field = std::string mymapgsc::*;

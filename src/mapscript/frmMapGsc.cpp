@@ -405,8 +405,8 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
                                   "Press << Check Work >> to read it again.");
     startReading(QStringLiteral("Checking the script"), false);
     reading_.start<std::vector<ScriptCheck::Problem>>(
-        [record, script, named, opened](const shell::BackgroundWork::Cancelled&) {
-            return ScriptCheck::of(record, script, named, opened);
+        [record, script, named, opened](const shell::BackgroundWork::Cancelled& cancelled) {
+            return ScriptCheck::of(record, script, named, opened, &cancelled);
         },
         [this, mark](std::vector<ScriptCheck::Problem> problems) {
             endReading();
@@ -502,8 +502,8 @@ void frmMapGsc::openFile(const QString& path)
     stoppedNote_ = QStringLiteral("Open of %1 stopped: the form is as it was.").arg(name);
     startReading(QStringLiteral("Reading %1").arg(name), true);
     reading_.start<OpenedFile::Read>(
-        [whole, name = name.toStdString(), form = fixedTexts()](const shell::BackgroundWork::Cancelled&) {
-            return OpenedFile::read(*whole, name, form);
+        [whole, name = name.toStdString(), form = fixedTexts()](const shell::BackgroundWork::Cancelled& cancelled) {
+            return OpenedFile::read(*whole, name, form, &cancelled);
         },
         [this, path, whole](OpenedFile::Read read) {
             endReading();

@@ -2,10 +2,12 @@
 #include "MapScriptExample.h"
 #include "gsc/Lexer.h"
 #include "gsc/Parser.h"
+#include "gsc/ScriptWarnings.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <functional>
@@ -745,6 +747,26 @@ TEST(GscParser, KeepsEachConstructOfTheWholeLanguageInTheTree)
 }
 
 // A mistake early in a file hides nothing after it: every broken statement is reported, to the last line.
+// A read beside the window that is no longer wanted ends at the next statement, saying so, whichever way
+// it reads; unasked, the same script reads whole.
+TEST(GscParser, EndsAtTheNextStatementOnceAskedToStop)
+{
+    const std::string source = "main()\n{\n\tx = 1;\n\ty = 2;\n}\n";
+    std::atomic<bool> stop{false};
+    EXPECT_TRUE(Parser::parse(source, &stop).errors.empty());
+    EXPECT_EQ(Parser::parse(source, &stop).script.functions.size(), 1u);
+    stop = true;
+    const auto expectStopped = [](const ParseResult& stopped) {
+        ASSERT_EQ(stopped.errors.size(), 1u);
+        EXPECT_EQ(stopped.errors[0].message, "the reading was stopped here, before the end of the script");
+        EXPECT_EQ(stopped.errors[0].position.line, 1);
+        EXPECT_TRUE(stopped.script.functions.empty());
+    };
+    expectStopped(Parser::parse(source, &stop));
+    gsc::ScriptWarnings sink;
+    expectStopped(Parser::parse(source, sink, &stop));
+}
+
 TEST(GscParser, ReadsOnToTheEndOfTheFileAfterAnyNumberOfErrors)
 {
     std::string many = "main()\n{\n";
