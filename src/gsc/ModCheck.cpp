@@ -1,6 +1,7 @@
 #include "gsc/ModCheck.h"
 
 #include "gsc/SameName.h"
+#include "gsc/TreeWalk.h"
 
 #include <algorithm>
 #include <functional>
@@ -30,34 +31,15 @@ std::string counted(int n)
 void ModCheck::Reading::statement(const Statement& statement)
 {
     warnings_.statement(statement);
-    // Walked without recursion, so that a chain of any length fits the stack.
-    statements_.push_back(&statement);
-    while (!statements_.empty()) {
-        const Statement& s = *statements_.back();
-        statements_.pop_back();
-        for (const Statement* inner : {s.init, s.step, s.body, s.otherwise})
-            if (inner)
-                statements_.push_back(inner);
-        for (const Statement* inner : s.statements)
-            if (inner)
-                statements_.push_back(inner);
-        for (const Expression* e : {s.target, s.expression})
-            if (e)
-                expressions_.push_back(e);
-        while (!expressions_.empty()) {
-            const Expression& e = *expressions_.back();
-            expressions_.pop_back();
-            const bool call = e.kind == ExpressionKind::Call && !e.pointer;
-            if (call || e.kind == ExpressionKind::FunctionReference)
-                calls_.push_back({call, call ? static_cast<int>(e.arguments.size()) : 0, e.path, e.text, e.begin});
-            for (const Expression* inner : {e.object, e.index, e.pointer, e.left, e.right})
-                if (inner)
-                    expressions_.push_back(inner);
-            for (const Expression* argument : e.arguments)
-                if (argument)
-                    expressions_.push_back(argument);
-        }
-    }
+    const auto seeCall = [this](const Expression& e) {
+        const bool call = e.kind == ExpressionKind::Call && !e.pointer;
+        if (call || e.kind == ExpressionKind::FunctionReference)
+            calls_.push_back({call, call ? static_cast<int>(e.arguments.size()) : 0, e.path, e.text, e.begin});
+    };
+    TreeWalk::statements(&statement, statements_, [&](const Statement& s) {
+        TreeWalk::expressions(s.target, expressions_, seeCall);
+        TreeWalk::expressions(s.expression, expressions_, seeCall);
+    });
 }
 
 void ModCheck::Reading::function(const Function& function)

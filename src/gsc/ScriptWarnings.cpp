@@ -1,6 +1,7 @@
 #include "gsc/ScriptWarnings.h"
 
 #include "gsc/SameName.h"
+#include "gsc/TreeWalk.h"
 
 #include <algorithm>
 #include <string>
@@ -66,18 +67,7 @@ std::vector<Diagnostic> ScriptWarnings::withReaderWarnings(const ParseResult& re
 
 void ScriptWarnings::statement(const Statement& statement)
 {
-    statements_.push_back(&statement);
-    while (!statements_.empty()) {
-        const Statement& s = *statements_.back();
-        statements_.pop_back();
-        see(s);
-        for (const Statement* inner : {s.init, s.step, s.body, s.otherwise})
-            if (inner)
-                statements_.push_back(inner);
-        for (const Statement* inner : s.statements)
-            if (inner)
-                statements_.push_back(inner);
-    }
+    TreeWalk::statements(&statement, statements_, [this](const Statement& s) { see(s); });
 }
 
 void ScriptWarnings::see(const Statement& s)
@@ -101,21 +91,11 @@ void ScriptWarnings::see(const Statement& s)
 
 void ScriptWarnings::see(const Expression& expression)
 {
-    expressions_.push_back(&expression);
-    while (!expressions_.empty()) {
-        const Expression& e = *expressions_.back();
-        expressions_.pop_back();
+    TreeWalk::expressions(&expression, expressions_, [this](const Expression& e) {
         if (e.isCallOf("loopfx") && !e.arguments.empty() && e.arguments[0]
             && e.arguments[0]->kind == ExpressionKind::String)
             played_.push_back({e.arguments[0]->value, e.arguments[0]->begin, e.arguments[0]->text});
-        for (const Expression* inner : {e.object, e.index, e.pointer, e.left, e.right})
-            if (inner)
-                expressions_.push_back(inner);
-        // A left-out argument, as in f(, x), is null.
-        for (const Expression* argument : e.arguments)
-            if (argument)
-                expressions_.push_back(argument);
-    }
+    });
 }
 
 std::vector<Diagnostic> ScriptWarnings::take(const EffectNames& loadedElsewhere)
