@@ -168,7 +168,8 @@ std::variant<ScriptImport::Imported, ScriptImport::Refusal> ScriptImport::read(s
                               [field](const ScriptPlaces::FieldPlace& p) { return p.field == field; })
                       ? 1
                       : 0;
-    imported.note = ImportNote::of(fileName, fields, import.otherStatements_, otherFunctions);
+    imported.note = ImportNote::of(fileName, fields, import.otherStatements_, otherFunctions,
+                                   parsed.script.includes.size() + parsed.script.animtrees.size());
     return imported;
 }
 

@@ -96,16 +96,16 @@ TEST_F(EditInPlace, AnOpenedScriptCheckedAndSavedUnchangedIsTheSameBytesWithoutA
     EXPECT_EQ(box("txtX")->text(), QStringLiteral("-1200,")) << "the effect inside the if block is the form's";
     EXPECT_EQ(box("txtAliasTwo")->text(), QString()) << "one effect";
     EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
-              QStringLiteral("mp_creek.gsc: 12 of the form's fields are in this file; its other 3 statements and 1 "
-                             "function are kept as they are"));
+              QStringLiteral("mp_creek.gsc: 12 of the form's fields are in this file; its other 3 statements, 1 "
+                             "function and 1 #include line are kept as they are"));
 
     // Saved under another name, that file is the one the window edits from here on.
     shell::FileDialog::setNextFileName(path("mp_creek_night.gsc"));
     trigger(WindowId::MapGsc, "mnuSave");
     EXPECT_EQ(readFile(path("mp_creek_night.gsc")), kCreek);
     EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
-              QStringLiteral("mp_creek_night.gsc: 12 of the form's fields are in this file; its other 3 statements "
-                             "and 1 function are kept as they are"));
+              QStringLiteral("mp_creek_night.gsc: 12 of the form's fields are in this file; its other 3 statements, "
+                             "1 function and 1 #include line are kept as they are"));
 }
 
 // Each change, in a file of LF and the same file in CR LF: the file after Save is the file with

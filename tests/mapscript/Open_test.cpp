@@ -333,8 +333,8 @@ TEST_F(Open, AnyMainMapScriptOpensIntoTheFormAndSavesOverItselfWithoutAQuestion)
     writeFile(path("mp_dunes.gsc"), mine);
     EXPECT_EQ(open(path("mp_dunes.gsc")), QString()) << "no message box";
     EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblOpened")->text(),
-              QStringLiteral("mp_dunes.gsc: 14 of the form's fields are in this file; its other 3 statements and 1 "
-                             "function are kept as they are"));
+              QStringLiteral("mp_dunes.gsc: 14 of the form's fields are in this file; its other 3 statements, 1 "
+                             "function and 1 #include line are kept as they are"));
     EXPECT_EQ(box("txtAlias")->text(), QStringLiteral("[\"dust\"]"));
     EXPECT_EQ(box("txtPathFx")->text(), QStringLiteral("(\"fx/fire/ground_fire_med.efx\");"));
     EXPECT_EQ(box("txtX")->text(), QStringLiteral("-1200,"));

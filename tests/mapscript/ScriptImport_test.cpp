@@ -401,7 +401,8 @@ TEST(ScriptImport, TheNoteCountsTheFieldsInTheFileAndWhatElseItKeeps)
          "kept as they are"},
         // The third loopfx is a statement of its own; the 4th argument of the first stays in its statement.
         {"mp_dunecrest.gsc", kDunecrest,
-         "mp_dunecrest.gsc: 23 of the form's fields are in this file; its other 1 statement is kept as it is"},
+         "mp_dunecrest.gsc: 23 of the form's fields are in this file; its other 1 statement and 2 #include lines are "
+         "kept as they are"},
         {"mp_fog.gsc", inMain("setExpFog(0.0001, 0.5, 0.5, 0.5, 0);\n"),
          "mp_fog.gsc: 1 of the form's fields is in this file; its other 1 statement is kept as it is"},
         {"mp_brecourt.gsc", kStockCod,
