@@ -1,8 +1,6 @@
 #include "gsc/ScriptOutline.h"
 
 #include "gsc/SameName.h"
-#include "gsc/Script.h"
-#include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
 
@@ -19,18 +17,6 @@ ScriptOutline::ScriptOutline(std::vector<Function> functions) : functions_(std::
     functions_.erase(std::unique(functions_.begin(), functions_.end(),
                                  [](const Function& a, const Function& b) { return a.name == b.name; }),
                      functions_.end());
-}
-
-ScriptOutline ScriptOutline::of(const Script& script, bool complete)
-{
-    std::vector<Function> functions;
-    functions.reserve(script.functions.size());
-    for (const gsc::Function& f : script.functions)
-        functions.push_back({std::string(f.name), static_cast<int>(f.parameters.size())});
-    ScriptOutline outline(std::move(functions));
-    outline.complete = complete;
-    outline.effects = ScriptWarnings::loadedEffects(script);
-    return outline;
 }
 
 const ScriptOutline::Function* ScriptOutline::function(std::string_view name) const

@@ -9,8 +9,6 @@
 
 namespace gsc {
 
-class Script;
-
 class ScriptOutline {
 public:
     struct Function {
@@ -23,13 +21,11 @@ public:
     // Names in any letter case; a name given more than once keeps its most parameters.
     explicit ScriptOutline(std::vector<Function> functions);
 
-    // The outline of a script as read; `complete` false when the reader stopped early or found errors,
-    // so that a function it does not list may still be in the file.
-    static ScriptOutline of(const Script& script, bool complete);
-
     // The function of that name, any letter case; null when the script has none.
     const Function* function(std::string_view name) const;
 
+    // False when the reader stopped early or found errors, so that a function it does not list may
+    // still be in the file.
     bool complete = true;
     // The names its level._effect["name"] = ... lines load, as written.
     std::set<std::string, std::less<>> effects;

@@ -38,15 +38,6 @@ void byOffset(std::vector<Diagnostic>& diagnostics)
 
 } // namespace
 
-ScriptWarnings::EffectNames ScriptWarnings::loadedEffects(const Script& script)
-{
-    ScriptWarnings warnings;
-    for (const Function& f : script.functions)
-        if (f.body)
-            warnings.statement(*f.body);
-    return std::move(warnings.loaded_);
-}
-
 std::vector<Diagnostic> ScriptWarnings::of(const Script& script, const EffectNames& loadedElsewhere)
 {
     ScriptWarnings warnings;

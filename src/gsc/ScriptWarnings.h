@@ -25,9 +25,6 @@ public:
     // key sets nothing.
     static std::vector<Diagnostic> of(const Script& script, const EffectNames& loadedElsewhere = {});
 
-    // The names the file's level._effect["name"] = ... lines load, as written.
-    static EffectNames loadedEffects(const Script& script);
-
     // The reader's own warnings of `read` (a ";" that looks missing, a cast CoD2 refuses) among `checks`,
     // in the order of the text: what --check and Check Work show of a script that reads.
     static std::vector<Diagnostic> withReaderWarnings(const ParseResult& read, std::vector<Diagnostic> checks);
