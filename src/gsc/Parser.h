@@ -82,6 +82,7 @@ private:
     bool beginsFunctionHead() const;
     void reportUnclosedFunction();
     void recover();
+    void skipBrokenStatement(std::size_t start, Script::Mark mark);
 
     // Expressions: ParserExpressions.cpp.
     const Expression* parseExpression();

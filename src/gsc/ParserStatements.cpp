@@ -159,12 +159,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
                 failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(token_));
             place(block, parseStatement(), mark);
         } catch (const SyntaxError&) {
-            if (sink_)
-                result_.script.release(mark);
-            countRecovery();
-            recover();
-            if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
-                advance();
+            skipBrokenStatement(start, mark);
         }
     }
 }
@@ -404,6 +399,18 @@ Statement* Parser::parseFor()
     return finish(s);
 }
 
+// After a statement the game refuses: its nodes go, the reading goes on past it, and at least one
+// token is passed so that a statement that breaks at its first token cannot hold the reading there.
+void Parser::skipBrokenStatement(std::size_t start, Script::Mark mark)
+{
+    if (sink_)
+        result_.script.release(mark);
+    countRecovery();
+    recover();
+    if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
+        advance();
+}
+
 // switch := "switch" condition "{" { label | statement } "}"
 Statement* Parser::parseSwitch()
 {
@@ -434,12 +441,7 @@ Statement* Parser::parseSwitch()
             }
             place(body, at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(), mark);
         } catch (const SyntaxError&) {
-            if (sink_)
-                result_.script.release(mark);
-            countRecovery();
-            recover();
-            if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
-                advance();
+            skipBrokenStatement(start, mark);
         }
     }
     advance();
