@@ -5,6 +5,7 @@
 
 #include "gsc/CheckCommand.h"
 #include "gsc/Parser.h"
+#include "gsc/ScriptSink.h"
 
 #include <malloc.h>
 
@@ -23,7 +24,10 @@
 
 namespace {
 
-// Every byte the program holds from the heap, and the most it held since the last reset.
+// Every byte the program holds from the heap, and the most it held since the last reset; counted only
+// in the rounds that measure memory, as counting costs the reader, which allocates, more than the
+// tokenizer, which does not.
+std::atomic<bool> counting{false};
 std::atomic<std::size_t> heldBytes{0};
 std::atomic<std::size_t> peakBytes{0};
 
@@ -32,6 +36,8 @@ void* take(std::size_t size)
     void* p = std::malloc(size ? size : 1);
     if (!p)
         throw std::bad_alloc();
+    if (!counting.load(std::memory_order_relaxed))
+        return p;
     const std::size_t held = heldBytes += malloc_usable_size(p);
     std::size_t peak = peakBytes.load();
     while (held > peak && !peakBytes.compare_exchange_weak(peak, held)) {}
@@ -42,7 +48,8 @@ void give(void* p)
 {
     if (!p)
         return;
-    heldBytes -= malloc_usable_size(p);
+    if (counting.load(std::memory_order_relaxed))
+        heldBytes -= malloc_usable_size(p);
     std::free(p);
 }
 
@@ -80,6 +87,8 @@ constexpr std::size_t kSize = gsc::CheckCommand::kMaxFileSize;
 struct Shape {
     std::string name;
     std::string text;
+    // What --check exits with: 1 for a shape the check refuses.
+    int exitCode = 0;
 };
 
 // One function whose body repeats `statement` up to the size --check reads.
@@ -92,20 +101,54 @@ std::string denseFunction(const std::string& statement)
     return text + "}\n";
 }
 
-struct Measured {
-    double seconds;
-    std::size_t peak; // above what was held before the call
-};
-
-Measured measure(const std::function<void()>& call)
+// One statement of `first`, then `link` again and again, up to the size --check reads.
+std::string oneStatement(const std::string& first, const std::string& link, const std::string& last)
 {
-    const std::size_t before = heldBytes.load();
-    peakBytes = before;
+    std::string text = "main()\n{\n" + first;
+    while (text.size() + link.size() + last.size() + 2 <= kSize)
+        text += link;
+    return text + last + "}\n";
+}
+
+// Empty functions up to the size --check reads, each named `name` and a number when `numbered`.
+std::string emptyFunctions(bool numbered)
+{
+    std::string text;
+    for (int i = 0;; ++i) {
+        std::string next = "f";
+        if (numbered)
+            next += std::to_string(i);
+        next += "(){}\n";
+        if (text.size() + next.size() > kSize)
+            return text;
+        text += next;
+    }
+}
+
+// The time of a call, or, when `memory`, the most heap it held above what was held before it.
+double measure(const std::function<void()>& call, bool memory = false)
+{
+    if (memory) {
+        heldBytes = 0;
+        peakBytes = 0;
+        counting = true;
+        call();
+        counting = false;
+        return static_cast<double>(peakBytes.load());
+    }
     const auto start = std::chrono::steady_clock::now();
     call();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    return {took.count(), peakBytes.load() - before};
+    return took.count();
 }
+
+// Takes every statement and function and keeps nothing: the reading --check does, without its checks.
+class Discard : public gsc::ScriptSink {
+public:
+    void statement(const gsc::Statement&) override { ++seen; }
+    void function(const gsc::Function&) override { ++seen; }
+    std::size_t seen = 0;
+};
 
 double median(std::vector<double> values)
 {
@@ -128,61 +171,66 @@ int main()
         {"main() of \";\"", denseFunction(";")},
         {"main() of \"x=1;\"", denseFunction("x=1;")},
         {"main() of \"{}\"", denseFunction("{}")},
+        {"\"f(){}\" again", emptyFunctions(false), 1},
+        {"\"f1(){}\" and on", emptyFunctions(true)},
+        {"x = 1+1+...;", oneStatement("x = 1", "+1", ";"), 1},
+        {"f(1,1,...);", oneStatement("f(1", ",1", ");"), 1},
     };
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavrik-gsc-reader-bench.gsc";
 
-    std::printf("16 MiB inputs, median of %d rounds; peak: the most heap held during the call, as a multiple of "
-                "the file's size (--check's includes the file's bytes)\n",
+    std::printf("16 MiB inputs, median of %d rounds; x: the time as a multiple of the tokenizer's; peak: the most "
+                "heap held during one more call, as a multiple of the file's size (--check's includes the file's "
+                "bytes)\n",
                 rounds);
-    std::printf("goals: --check within 1.5 s and 8x; on stock-style functions, the reader within 2x the "
+    std::printf("reader: the tree Open reads; streaming: the reading --check does, which keeps no tree\n");
+    std::printf("goals: --check within 1.5 s and 8x; on stock-style functions, the reading within 2x the "
                 "tokenizer's time and 4x\n\n");
-    std::printf("%-24s %12s %12s %9s %12s %11s %12s %14s\n", "input", "floor MB/s", "reader MB/s", "ratio",
-                "reader peak", "--check s", "--check MB/s", "--check peak");
+    std::printf("%-22s %7s | %7s %7s %7s | %9s %7s %7s | %8s %7s\n", "input", "floor", "reader", "", "peak",
+                "streaming", "", "peak", "--check", "peak");
+    std::printf("%-22s %7s | %7s %7s %7s | %9s %7s %7s | %8s %7s\n", "", "MB/s", "MB/s", "x", "", "MB/s", "x", "", "s",
+                "");
     int status = 0;
     for (const Shape& shape : shapes) {
-        const gsc::ParseResult read = gsc::Parser::parse(shape.text);
-        if (!read.errors.empty()) {
-            std::printf("%-24s not timed: the reader finds an error on line %d: %s\n", shape.name.c_str(),
-                        read.errors.front().position.line, read.errors.front().message.c_str());
-            status = 1;
-            continue;
-        }
         std::ofstream(file, std::ios::binary) << shape.text;
         std::vector<double> floor;
         std::vector<double> reader;
+        std::vector<double> streaming;
         std::vector<double> check;
-        std::size_t readerPeak = 0;
-        std::size_t checkPeak = 0;
-        std::size_t tokens = 0;
+        std::size_t seen = 0;
         int exitCode = 0;
-        // Each round runs all three, so that they share whatever else the machine is doing.
+        const auto tokenize = [&] { seen += bench::PlainTokenizer::count(shape.text).tokens; };
+        const auto read = [&] { seen += gsc::Parser::parse(shape.text).script.functions.size(); };
+        const auto stream = [&] {
+            Discard sink;
+            gsc::Parser::parse(shape.text, sink);
+            seen += sink.seen;
+        };
+        const auto runCheck = [&] {
+            std::ostringstream out;
+            std::ostringstream err;
+            exitCode = gsc::CheckCommand::run({file.string()}, out, err);
+        };
+        // Each round runs all four, so that they share whatever else the machine is doing.
         for (int round = 0; round < rounds; ++round) {
-            floor.push_back(measure([&] { tokens += bench::PlainTokenizer::count(shape.text).tokens; }).seconds);
-            const Measured r = measure([&] {
-                const gsc::ParseResult result = gsc::Parser::parse(shape.text);
-                tokens += result.script.functions.size();
-            });
-            reader.push_back(r.seconds);
-            readerPeak = std::max(readerPeak, r.peak);
-            const Measured c = measure([&] {
-                std::ostringstream out;
-                std::ostringstream err;
-                exitCode = gsc::CheckCommand::run({file.string()}, out, err);
-            });
-            check.push_back(c.seconds);
-            checkPeak = std::max(checkPeak, c.peak);
+            floor.push_back(measure(tokenize));
+            reader.push_back(measure(read));
+            streaming.push_back(measure(stream));
+            check.push_back(measure(runCheck));
         }
-        if (exitCode != 0 || tokens == 0) {
-            std::printf("%-24s --check gives %d on a script that reads without an error\n", shape.name.c_str(),
-                        exitCode);
+        const double size = static_cast<double>(shape.text.size());
+        const double readerPeak = measure(read, true) / size;
+        const double streamingPeak = measure(stream, true) / size;
+        const double checkPeak = measure(runCheck, true) / size;
+        if (exitCode != shape.exitCode || seen == 0) {
+            std::printf("%-22s --check gives %d, not %d\n", shape.name.c_str(), exitCode, shape.exitCode);
             status = 1;
         }
-        const std::size_t bytes = shape.text.size();
-        const double size = static_cast<double>(bytes);
-        std::printf("%-24s %12.0f %12.0f %8.2fx %11.1fx %11.2f %12.0f %13.1fx\n", shape.name.c_str(),
-                    megabytesPerSecond(bytes, median(floor)), megabytesPerSecond(bytes, median(reader)),
-                    median(reader) / median(floor), static_cast<double>(readerPeak) / size, median(check),
-                    megabytesPerSecond(bytes, median(check)), static_cast<double>(checkPeak) / size);
+        const double floorTime = median(floor);
+        std::printf("%-22s %7.0f | %7.0f %6.2fx %6.1fx | %9.0f %6.2fx %6.1fx | %8.2f %6.1fx\n", shape.name.c_str(),
+                    megabytesPerSecond(shape.text.size(), floorTime),
+                    megabytesPerSecond(shape.text.size(), median(reader)), median(reader) / floorTime, readerPeak,
+                    megabytesPerSecond(shape.text.size(), median(streaming)), median(streaming) / floorTime,
+                    streamingPeak, median(check), checkPeak);
         std::fflush(stdout);
     }
     std::filesystem::remove(file);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <string>
 #include <utility>
 
@@ -20,6 +19,8 @@ std::string utf8(const fs::path& path)
     const std::u8string text = path.u8string();
     return std::string(text.begin(), text.end());
 }
+
+constexpr std::uint64_t kHashHalf = 0xffffffff00000000ull;
 
 std::string counted(int n)
 {
@@ -44,8 +45,8 @@ void ModCheck::Reading::statement(const Statement& statement)
 
 void ModCheck::Reading::function(const Function& function)
 {
-    functions_.push_back(function);
-    functions_.back().body = nullptr;
+    functions_.push_back({function.name.data(), static_cast<std::uint32_t>(function.name.size()), function.begin.line,
+                          function.begin.column, static_cast<int>(function.parameters.size())});
 }
 
 ModCheck::ModCheck(Reading& reading, const std::vector<Include>& includes, std::string_view source,
@@ -78,11 +79,6 @@ std::vector<Diagnostic> ModCheck::of(Reading& reading, const Script& read, std::
 std::vector<Diagnostic> ModCheck::run()
 {
     checkTwiceDefined();
-    std::vector<ScriptOutline::Function> own;
-    own.reserve(reading_.functions_.size());
-    for (const Function& f : reading_.functions_)
-        own.push_back({std::string(f.name), static_cast<int>(f.parameters.size())});
-    own_ = ScriptOutline(std::move(own));
     for (const Include& include : includes_)
         if (const KnownScripts::Found found = look(include.path, include.begin); found.outline)
             included_.push_back(found);
@@ -94,6 +90,14 @@ std::vector<Diagnostic> ModCheck::run()
         checkCall(c);
     found_.add(reading_.warnings_.problems(effectsElsewhere_));
     return found_.take();
+}
+
+std::size_t ModCheck::offsetOf(std::string_view text) const
+{
+    const std::less_equal<const char*> notAfter;
+    const bool inSource = notAfter(source_.data(), text.data())
+                          && notAfter(text.data(), source_.data() + source_.size());
+    return inSource ? static_cast<std::size_t>(text.data() - source_.data()) : 0;
 }
 
 // Line starts are found once, at the first problem: walking from each call's start to its name would
@@ -120,15 +124,56 @@ void ModCheck::report(Severity severity, std::string_view at, const Position& fa
 
 void ModCheck::checkTwiceDefined()
 {
-    std::map<std::string, const Function*> first;
-    for (const Function& f : reading_.functions_) {
-        const auto [earlier, isFirst] = first.emplace(lowerName(f.name), &f);
-        if (!isFirst)
-            report(Severity::Error, f.name, f.begin,
-                   "a second function \"" + std::string(f.name) + "\" in this file (the first is on line "
-                       + std::to_string(earlier->second->begin.line)
-                       + "): the game refuses the script; rename or remove one");
+    const std::deque<Defined>& functions = reading_.functions_;
+    // A power of two at least half again the functions: few probes, and four bytes a slot.
+    std::size_t slots = 16;
+    while (slots < functions.size() + functions.size() / 2)
+        slots *= 2;
+    ownSlots_.assign(slots, 0);
+    for (std::uint32_t index = 0; index < functions.size(); ++index) {
+        const Defined& f = functions[index];
+        std::uint64_t& slot = ownSlot(f.written());
+        if (slot == 0) {
+            own_.push_back({index, f.parameters});
+            slot = (static_cast<std::uint64_t>(nameHash(f.written())) & kHashHalf) | own_.size();
+            continue;
+        }
+        Own& first = own_[(slot & ~kHashHalf) - 1];
+        first.parameters = std::max(first.parameters, f.parameters);
+        // Most of a file's millions of second functions are only counted: their messages cost time too.
+        const std::size_t offset = offsetOf(f.written());
+        if (!found_.keeps(offset)) {
+            found_.countUnlisted();
+            continue;
+        }
+        found_.add({Severity::Error,
+                    {f.line, f.column, offset},
+                    "a second function \"" + std::string(f.written()) + "\" in this file (the first is on line "
+                        + std::to_string(functions[first.index].line)
+                        + "): the game refuses the script; rename or remove one",
+                    {},
+                    std::string(f.written())});
     }
+}
+
+std::uint64_t& ModCheck::ownSlot(std::string_view name)
+{
+    const std::uint64_t hash = nameHash(name);
+    const std::size_t mask = ownSlots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        std::uint64_t& slot = ownSlots_[at];
+        if (slot == 0)
+            return slot;
+        if ((slot & kHashHalf) == (hash & kHashHalf)
+            && sameName(reading_.functions_[own_[(slot & ~kHashHalf) - 1].index].written(), name))
+            return slot;
+    }
+}
+
+const ModCheck::Own* ModCheck::ownFunction(std::string_view name)
+{
+    const std::uint64_t slot = ownSlot(name);
+    return slot == 0 ? nullptr : &own_[(slot & ~kHashHalf) - 1];
 }
 
 // The script a path names, with a warning at the path when there is none.
@@ -177,7 +222,7 @@ void ModCheck::checkCall(const CallSite& e)
 // The file's own function of that name, else an included file's; any other is the game's own.
 void ModCheck::checkBareCall(const CallSite& e, int given)
 {
-    if (const ScriptOutline::Function* own = own_.function(e.text)) {
+    if (const Own* own = ownFunction(e.text)) {
         tooMany(e, e.text, own->parameters, given);
         return;
     }

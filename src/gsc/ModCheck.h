@@ -8,6 +8,8 @@
 #include "gsc/ScriptSink.h"
 #include "gsc/ScriptWarnings.h"
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -26,6 +28,19 @@ public:
         Position begin;
     };
 
+    // One function of the file as the checks need it: its name as written, where it begins, and how
+    // many parameters it takes. Small, as a file may define millions.
+    struct Defined {
+        // The name as written, in pieces, so that the record stays three words long.
+        const char* name = nullptr;
+        std::uint32_t length = 0;
+        int line = 0;
+        int column = 0;
+        int parameters = 0;
+
+        std::string_view written() const { return {name, length}; }
+    };
+
     // What a reading that keeps no tree hands on, kept as the checks need it: the functions without
     // their bodies, each call and reference with a script path or none, and the whole-file warnings.
     class Reading : public ScriptSink {
@@ -35,7 +50,8 @@ public:
 
     private:
         friend class ModCheck;
-        std::vector<Function> functions_;
+        // A deque, so that growing never holds the old records and the new at once.
+        std::deque<Defined> functions_;
         std::vector<CallSite> calls_;
         ScriptWarnings warnings_;
         std::vector<const Statement*> statements_;
@@ -64,8 +80,11 @@ private:
 
     std::vector<Diagnostic> run();
     Position positionOf(std::string_view text, const Position& fallback);
+    // Where `text` begins in the source; 0 when it views another text.
+    std::size_t offsetOf(std::string_view text) const;
     // At `at`, a view into the source (`fallback` when it is none).
     void report(Severity severity, std::string_view at, const Position& fallback, std::string message);
+    // Puts the file's functions into own_, each name once, reporting each name defined twice.
     void checkTwiceDefined();
     KnownScripts::Found look(std::string_view path, const Position& fallback);
     void checkCall(const CallSite& e);
@@ -78,8 +97,19 @@ private:
     std::string_view source_;
     KnownScripts& known_;
     std::filesystem::path root_;
-    // The file's own functions, looked up by name for each call.
-    ScriptOutline own_;
+    // The file's own functions, looked up by name for each call: one for each name, its first in the
+    // text, with the most parameters any function of that name takes.
+    struct Own {
+        std::uint32_t index;
+        int parameters;
+    };
+    std::vector<Own> own_;
+    // A hash table of own_ by name: each slot 0, or an index into own_ plus one with the name's hash
+    // in its high half, so that a slot of another name is passed without reading that name.
+    std::vector<std::uint64_t> ownSlots_;
+    // The slot that holds the function of that name, or the empty one where it would go.
+    std::uint64_t& ownSlot(std::string_view name);
+    const Own* ownFunction(std::string_view name);
     std::vector<KnownScripts::Found> included_;
     // Whether every included script was found and read whole, so that a name none of them defines is
     // known to be defined nowhere.

@@ -13,6 +13,10 @@ constexpr int kMaxDepth = 200;
 // Past this many errors a file is not a script gone wrong in places but something else; reading on
 // would only cost time (each error unwinds the statement being read).
 constexpr int kMaxRecoveries = 1000;
+// No statement of a real script comes near this many parts; one file-long statement of millions
+// would hold a node for each (the largest stock statements hold a few hundred). Enough for a chain
+// of 300,000 links, two parts each.
+constexpr int kMaxParts = 700000;
 
 } // namespace
 
@@ -188,7 +192,10 @@ void Parser::parseFunction()
     f.name = token_.text;
     f.begin = token_.position;
     advance();
-    expect(Symbol::LeftParen, "after the function name " + quoted(f.name));
+    // Its message made only when it is needed: a file may hold millions of functions.
+    if (!at(Symbol::LeftParen))
+        failMissing(Symbol::LeftParen, "after the function name " + quoted(f.name));
+    advance();
     while (!at(Symbol::RightParen)) {
         if (at(Symbol::LeftBrace))
             failMissing(Symbol::RightParen, "after the parameters of " + quoted(f.name));
@@ -318,6 +325,9 @@ Statement& Parser::newStatement(StatementKind kind, Position begin)
 
 Expression& Parser::newExpression(ExpressionKind kind, Position begin)
 {
+    if (++parts_ > kMaxParts)
+        failHere("this statement holds more than " + std::to_string(kMaxParts)
+                 + " values, names and operators, more than this check reads: split it into shorter statements");
     Expression& e = result_.script.newExpression();
     e.kind = kind;
     e.begin = begin;

@@ -23,7 +23,8 @@ public:
     // the reader skips to the end of that statement (or, outside a function, to the next line that
     // begins a function or an #include) and reads on to the end of the file, reporting no more than
     // one error a line. Only nesting deeper than 200, or 1000 errors, ends the reading early, and an
-    // error then says so (after 1000 errors, with the lines left unread).
+    // error then says so (after 1000 errors, with the lines left unread). A statement of more than
+    // 700000 parts is an error of its own, and the reading goes on after it.
     static ParseResult parse(std::string_view source);
     // The reading of a window's script beside the window can be stopped: once `stop` is set, the
     // reader ends at the next statement with an error saying so, as it ends past 200 levels.
@@ -43,6 +44,15 @@ private:
         ~Nesting() { --parser.depth_; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
+    };
+    // Counts the parts of one statement of a block from none, and the enclosing statement's on again after it.
+    struct PartsOfStatement {
+        Parser& parser;
+        int outer;
+        explicit PartsOfStatement(Parser& p) : parser(p), outer(p.parts_) { parser.parts_ = 0; }
+        ~PartsOfStatement() { parser.parts_ = outer; }
+        PartsOfStatement(const PartsOfStatement&) = delete;
+        PartsOfStatement& operator=(const PartsOfStatement&) = delete;
     };
     // Thrown once the error is recorded; the statement being read is then skipped.
     struct SyntaxError {};
@@ -136,6 +146,8 @@ private:
     ScriptSink* sink_ = nullptr;
     const std::atomic<bool>* stop_ = nullptr;
     int depth_ = 0;
+    // The expression nodes made for the statement being read, its blocks' statements apart.
+    int parts_ = 0;
     int lastErrorLine_ = 0;
     int recoveries_ = 0;
     bool outsideBodies_ = true;

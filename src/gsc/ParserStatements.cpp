@@ -108,7 +108,9 @@ Statement* Parser::parseKeywordStatement(StatementKind kind, bool takesValue)
     const bool nextStatement = isAssignment(token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus);
     if (kind == StatementKind::Return && s.expression && nextStatement && s.expression->begin.line > word.position.line)
         fail(endOf(word), "missing \";\" after the \"return\" statement", ";");
-    expect(Symbol::Semicolon, "after the " + quoted(spelling(keyword)) + " statement");
+    if (!at(Symbol::Semicolon))
+        failMissing(Symbol::Semicolon, "after the " + quoted(spelling(keyword)) + " statement");
+    advance();
     return finish(s);
 }
 
@@ -150,6 +152,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
         stopIfAsked();
         const std::size_t start = token_.position.offset;
         const Script::Mark mark = result_.script.mark();
+        const PartsOfStatement parts(*this);
         try {
             if (beginsFunctionHead()) {
                 reportUnclosedFunction();
@@ -314,7 +317,9 @@ Statement* Parser::parseSimple()
 // condition := "(" expression ")"
 const Expression* Parser::parseCondition(Symbol keyword)
 {
-    expect(Symbol::LeftParen, "after " + quoted(spelling(keyword)));
+    if (!at(Symbol::LeftParen))
+        failMissing(Symbol::LeftParen, "after " + quoted(spelling(keyword)));
+    advance();
     lineBreakBeforeCall_.offset = 0;
     const Expression* condition = parseExpression();
     if (!at(Symbol::RightParen) && lineBreakBeforeCall_.offset > condition->begin.offset) {
@@ -324,7 +329,9 @@ const Expression* Parser::parseCondition(Symbol keyword)
             result_.warnings.pop_back();
         fail(lineBreakBeforeCall_, "missing \")\" after the condition of " + quoted(spelling(keyword)), ")");
     }
-    expect(Symbol::RightParen, "after the condition of " + quoted(spelling(keyword)));
+    if (!at(Symbol::RightParen))
+        failMissing(Symbol::RightParen, "after the condition of " + quoted(spelling(keyword)));
+    advance();
     return condition;
 }
 
@@ -434,6 +441,7 @@ Statement* Parser::parseSwitch()
         stopIfAsked();
         const std::size_t start = token_.position.offset;
         const Script::Mark mark = result_.script.mark();
+        const PartsOfStatement parts(*this);
         try {
             if (beginsFunctionHead()) {
                 reportUnclosedFunction();

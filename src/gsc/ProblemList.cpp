@@ -34,6 +34,17 @@ void ProblemList::add(Diagnostic problem)
     std::push_heap(kept_.begin(), kept_.end(), byPlace);
 }
 
+bool ProblemList::keeps(std::size_t offset) const
+{
+    return kept_.size() < kMostListed || offset < kept_.front().problem.position.offset;
+}
+
+void ProblemList::countUnlisted()
+{
+    ++found_;
+    ++unlisted_;
+}
+
 void ProblemList::add(ProblemList&& other)
 {
     unlisted_ += other.unlisted_;

@@ -17,6 +17,10 @@ public:
     // Kept when it is among the kMostListed earliest by offset found so far; else only counted.
     void add(Diagnostic problem);
     void add(ProblemList&& other);
+    // Whether a problem at `offset` would be kept: when not, countUnlisted() counts it without the cost
+    // of making its message.
+    bool keeps(std::size_t offset) const;
+    void countUnlisted();
 
     // The kept problems in the order of the text, those at one place in the order found; when some were
     // only counted, a last warning at the last kept one says how many more there are.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,9 @@ inline bool sameName(std::string_view a, std::string_view b)
     }
     return true;
 }
+
+// One number for all the ways of writing a name, so that names can be found in a hash table.
+std::uint64_t nameHash(std::string_view name);
 
 // The name with its ASCII letters in lower case: one key for all the ways of writing it.
 std::string lowerName(std::string_view name);

@@ -162,6 +162,29 @@ TEST(GscModCheck, AScriptWithNoFileKnowsOnlyItselfAndTheStockScripts)
                    "rename or remove one"}}));
 }
 
+// A file of thousands of functions of one name, in two letter cases: the second and every later one is an
+// error naming the first, the earliest listed and the rest counted; a call is checked against the most
+// parameters any of them takes.
+TEST(GscModCheck, EveryFunctionDefinedAgainNamesTheFirstAndCallsTakeTheMostParameters)
+{
+    std::string source = "spawn(a)\n{\n\tspawn(1, 2);\n\tspawn(1, 2, 3);\n}\n";
+    for (int i = 0; i < 3000; ++i)
+        source += i % 2 ? "Spawn(a, b)\n{\n}\n" : "spawn()\n{\n}\n";
+    const std::vector<gsc::Diagnostic> found = check(source, {});
+    ASSERT_EQ(found.size(), 1001u);
+    EXPECT_EQ(found[0].message, tooMany("spawn", "2", 3));
+    EXPECT_EQ(found[0].position.line, 4);
+    for (std::size_t i = 1; i < 1000; ++i) {
+        EXPECT_EQ(found[i].position.line, static_cast<int>(3 * i + 3)) << i;
+        EXPECT_EQ(found[i].message, std::string("a second function \"") + (i % 2 ? "spawn" : "Spawn")
+                                        + "\" in this file (the first is on line 1): the game refuses the script; "
+                                          "rename or remove one")
+            << i;
+    }
+    EXPECT_EQ(found.back().message, "the check lists only the first 1000 problems of the script's statements: 2001 "
+                                    "more after this one are not shown");
+}
+
 TEST(GscModCheck, TheRootIsTheNearestFolderHoldingMapsInAnyLetterCase)
 {
     const examples::ModFolder mod("root");

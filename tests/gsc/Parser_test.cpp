@@ -1147,6 +1147,36 @@ TEST(GscParser, ReadsAndWalksChainsOfThreeHundredThousandLinksOnASmallStack)
     }
 }
 
+// A file-long statement would hold a node for each of its millions of parts: past 700,000 it is an
+// error of its own, with every later statement still read, whichever way the script is read.
+TEST(GscParser, AStatementOfMoreThanSevenHundredThousandPartsIsAnErrorAndTheReadingGoesOn)
+{
+    const auto sum = [](int numbers) {
+        std::string text = "\tx = 1";
+        for (int i = 1; i < numbers; ++i)
+            text += "+1";
+        return text + ";\n";
+    };
+    // n numbers and n - 1 operators.
+    const std::string largest = "main()\n{\n" + sum(350000) + "}\n";
+    EXPECT_EQ(describe(Parser::parse(largest).errors), "");
+
+    const std::string source = "main()\n{\n" + sum(350001) + "\ty = 2;\n\tz = ;\n}\nspawn()\n{\n\tw = ;\n}\n";
+    const auto expectRefused = [](const ParseResult& result) {
+        ASSERT_EQ(result.errors.size(), 3u) << describe(result.errors);
+        EXPECT_EQ(result.errors[0].position.line, 3);
+        EXPECT_EQ(result.errors[0].message, "this statement holds more than 700000 values, names and operators, more "
+                                            "than this check reads: split it into shorter statements");
+        EXPECT_EQ(result.errors[1].position.line, 5);
+        EXPECT_EQ(result.errors[2].position.line, 9);
+    };
+    const ParseResult tree = Parser::parse(source);
+    expectRefused(tree);
+    EXPECT_EQ(tree.script.functions.size(), 2u);
+    gsc::ScriptWarnings sink;
+    expectRefused(Parser::parse(source, sink));
+}
+
 // A script eight times as long takes about eight times as long to read: nothing grows faster.
 TEST(GscParser, ReadingTimeGrowsInProportionToTheScript)
 {
