@@ -4,9 +4,7 @@
 #include "gsc/Position.h"
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace gsc {
@@ -56,15 +54,23 @@ struct Expression {
     const Expression* right = nullptr;
     std::vector<const Expression*> arguments;
 
-    // As new, with the room its arguments had: a node made again costs no allocation.
+    // As new, with the room its arguments had: a node made again costs no allocation. Field by field:
+    // remade whole, the node is cleared by a string instruction whose start-up costs more than the rest.
     void clear()
     {
-        std::vector<const Expression*> room = std::move(arguments);
-        room.clear();
-        // Made again in place: no temporary to copy from.
-        std::destroy_at(this);
-        std::construct_at(this);
-        arguments = std::move(room);
+        kind = ExpressionKind::Identifier;
+        thread = false;
+        begin = {};
+        end = 0;
+        text = {};
+        value = {};
+        path = {};
+        object = nullptr;
+        index = nullptr;
+        pointer = nullptr;
+        left = nullptr;
+        right = nullptr;
+        arguments.clear();
     }
 
     // An integer or float, or one of them with a minus before it.

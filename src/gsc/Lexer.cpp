@@ -189,15 +189,12 @@ void Lexer::advance(std::size_t length)
     }
 }
 
-Token Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem, Symbol symbol)
+void Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem, Symbol symbol)
 {
-    // Made whole in one step: set field by field afterwards, the token is copied through memory in
-    // pieces of other sizes, which stalls the processor on every token.
-    Token token{kind, problem, symbol, std::string_view(source_.data() + offset_, length), here()};
+    *into_ = {kind, problem, symbol, std::string_view(source_.data() + offset_, length), here()};
     // No token holds a line break (a string without its closing quote ends before one), so the line
     // stays as it is: only blanks and comments move to the next.
     offset_ += length;
-    return token;
 }
 
 void Lexer::skipBlanksAndComments()
@@ -300,7 +297,7 @@ std::size_t Lexer::stringLength(std::size_t from, bool& closed) const
     return at - from;
 }
 
-Token Lexer::cutPunctuation()
+void Lexer::cutPunctuation()
 {
     const std::string_view rest = source_.substr(offset_, 3);
     const Candidates& c = kPunctuationByFirst[static_cast<unsigned char>(rest[0])];
@@ -316,14 +313,25 @@ Token Lexer::cutPunctuation()
 
 Token Lexer::next()
 {
+    Token token;
+    next(token);
+    return token;
+}
+
+void Lexer::next(Token& into)
+{
+    into_ = &into;
     skipBlanksAndComments();
     if (unclosedComment_) {
         unclosedComment_ = false;
-        return {TokenKind::Invalid, TokenProblem::UnclosedComment, Symbol::None, source_.substr(commentStart_.offset),
+        into = {TokenKind::Invalid, TokenProblem::UnclosedComment, Symbol::None, source_.substr(commentStart_.offset),
                 commentStart_};
+        return;
     }
-    if (offset_ >= source_.size())
-        return {TokenKind::End, TokenProblem::None, Symbol::None, {}, here()};
+    if (offset_ >= source_.size()) {
+        into = {TokenKind::End, TokenProblem::None, Symbol::None, {}, here()};
+        return;
+    }
 
     const std::string_view rest(source_.data() + offset_, source_.size() - offset_);
     const char c = rest[0];

@@ -15,19 +15,24 @@ public:
 
     // The next token; after the last one, End tokens for ever.
     Token next();
+    // The same, written straight into `into`: a token returned through a temporary is written in small
+    // pieces and read back in large ones, which stalls the processor on every token.
+    void next(Token& into);
 
 private:
     void skipBlanksAndComments();
-    Token cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None,
-              Symbol symbol = Symbol::None);
+    void cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None,
+             Symbol symbol = Symbol::None);
     std::size_t identifierLength(std::size_t from) const;
     std::size_t numberLength(bool& isFloat) const;
     std::size_t stringLength(std::size_t from, bool& closed) const;
-    Token cutPunctuation();
+    void cutPunctuation();
     void advance(std::size_t length);
     Position here() const;
 
     std::string_view source_;
+    // Where the token being cut goes.
+    Token* into_ = nullptr;
     std::size_t offset_ = 0;
     std::size_t lineStart_ = 0;
     int line_ = 1;

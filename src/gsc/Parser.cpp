@@ -36,8 +36,8 @@ Parser::Nesting::Nesting(Parser& p) : parser(p)
 Parser::Parser(std::string_view source, ScriptSink* sink, const std::atomic<bool>* stop)
     : source_(source), lexer_(source), sink_(sink), stop_(stop)
 {
-    token_ = lexer_.next();
-    next_ = lexer_.next();
+    lexer_.next(token_);
+    lexer_.next(next_);
 }
 
 ParseResult Parser::read(Parser parser)
@@ -238,7 +238,7 @@ void Parser::advance()
 {
     previous_ = token_;
     token_ = next_;
-    next_ = lexer_.next();
+    lexer_.next(next_);
 }
 
 void Parser::expect(Symbol wanted, std::string_view after)

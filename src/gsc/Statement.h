@@ -5,9 +5,7 @@
 #include "gsc/Position.h"
 
 #include <cstddef>
-#include <memory>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace gsc {
@@ -49,15 +47,21 @@ struct Statement {
     const Statement* otherwise = nullptr;
     std::vector<const Statement*> statements;
 
-    // As new, with the room its statements had: a node made again costs no allocation.
+    // As new, with the room its statements had: a node made again costs no allocation. Field by field,
+    // as an expression is.
     void clear()
     {
-        std::vector<const Statement*> room = std::move(statements);
-        room.clear();
-        // Made again in place: no temporary to copy from.
-        std::destroy_at(this);
-        std::construct_at(this);
-        statements = std::move(room);
+        kind = StatementKind::Empty;
+        begin = {};
+        end = 0;
+        text = {};
+        target = nullptr;
+        expression = nullptr;
+        init = nullptr;
+        step = nullptr;
+        body = nullptr;
+        otherwise = nullptr;
+        statements.clear();
     }
 };
 

@@ -383,8 +383,9 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
         const ScriptImport::Imported imported = expectImported(c.text);
         EXPECT_EQ(examples::differences(imported.record, recordWith(c.fields)), "") << c.what;
         EXPECT_EQ(imported.leftOut, c.leftOut) << c.what;
-        if (c.leftOut.empty())
+        if (c.leftOut.empty()) {
             EXPECT_TRUE(imported.note.ends_with("; it holds nothing else")) << c.what;
+        }
     }
 }
 
