@@ -299,16 +299,18 @@ std::size_t Lexer::stringLength(std::size_t from, bool& closed) const
 
 void Lexer::cutPunctuation()
 {
-    const std::string_view rest = source_.substr(offset_, 3);
+    const std::size_t left = source_.size() - offset_;
+    const char* const rest = source_.data() + offset_;
     const Candidates& c = kPunctuationByFirst[static_cast<unsigned char>(rest[0])];
     for (unsigned char i = 0; i < c.count; ++i) {
         const Spelling& p = kPunctuation[c.index[i]];
-        if (p.text.size() <= rest.size() && (p.text.size() < 2 || p.text[1] == rest[1])
-            && (p.text.size() < 3 || p.text[2] == rest[2])) {
-            return cut(TokenKind::Punctuation, p.text.size(), TokenProblem::None, p.symbol);
+        const std::size_t size = p.text.size();
+        if (size == 1 || (size <= left && p.text[1] == rest[1] && (size == 2 || p.text[2] == rest[2]))) {
+            cut(TokenKind::Punctuation, size, TokenProblem::None, p.symbol);
+            return;
         }
     }
-    return cut(TokenKind::Invalid, 1, TokenProblem::StrayCharacter);
+    cut(TokenKind::Invalid, 1, TokenProblem::StrayCharacter);
 }
 
 Token Lexer::next()

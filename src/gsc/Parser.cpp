@@ -9,7 +9,6 @@ namespace gsc {
 
 namespace {
 
-constexpr int kMaxDepth = 200;
 // Past this many errors a file is not a script gone wrong in places but something else; reading on
 // would only cost time (each error unwinds the statement being read).
 constexpr int kMaxRecoveries = 1000;
@@ -21,16 +20,13 @@ constexpr int kMaxParts = 700000;
 } // namespace
 
 // The blocks of a function count through their statements.
-Parser::Nesting::Nesting(Parser& p) : parser(p)
+void Parser::tooDeep()
 {
-    if (parser.depth_ >= kMaxDepth) {
-        parser.record(parser.token_.position,
-                      "the statements and brackets here are nested more than 200 levels deep, which is more "
-                      "than this check reads: the script stops being read here",
-                      {}, parser.token_);
-        throw StopReading{};
-    }
-    ++parser.depth_;
+    record(token_.position,
+           "the statements and brackets here are nested more than 200 levels deep, which is more than this check "
+           "reads: the script stops being read here",
+           {}, token_);
+    throw StopReading{};
 }
 
 Parser::Parser(std::string_view source, ScriptSink* sink, const std::atomic<bool>* stop)

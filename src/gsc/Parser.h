@@ -39,8 +39,15 @@ private:
     // Counts one level of nesting for as long as the statement, expression or operand is being read;
     // past 200 levels, says so and ends the reading.
     struct Nesting {
+        static constexpr int kMaxDepth = 200;
         Parser& parser;
-        explicit Nesting(Parser& p);
+        // Inline: every statement and expression passes here.
+        explicit Nesting(Parser& p) : parser(p)
+        {
+            if (parser.depth_ >= kMaxDepth)
+                parser.tooDeep();
+            ++parser.depth_;
+        }
         ~Nesting() { --parser.depth_; }
         Nesting(const Nesting&) = delete;
         Nesting& operator=(const Nesting&) = delete;
@@ -61,6 +68,8 @@ private:
 
     Parser(std::string_view source, ScriptSink* sink, const std::atomic<bool>* stop);
     static ParseResult read(Parser parser);
+    // Says that the reading goes no deeper, and ends it.
+    [[noreturn]] void tooDeep();
     // Ends the reading when it was asked to stop.
     void stopIfAsked();
 
