@@ -337,11 +337,11 @@ TEST(ArenaFileReader, LabelsAndNotesABlockInAMappersWords)
     };
     // clang-format off
     const Case cases[] = {
-        {{{"mp_harbour", "Harbour", "dm"}, 1, {}}, "mp_harbour (Harbour)", ""},
-        {{{"mp_harbour", "", "dm"}, 1, {}}, "mp_harbour", ""},
-        {{{"mp_harbour", "Harbour", ""}, 7, {"bots"}}, "mp_harbour (Harbour)",
+        {{{"mp_harbour", "Harbour", "dm"}, 1, {}, {}, {}, {}, 0}, "mp_harbour (Harbour)", ""},
+        {{{"mp_harbour", "", "dm"}, 1, {}, {}, {}, {}, 0}, "mp_harbour", ""},
+        {{{"mp_harbour", "Harbour", ""}, 7, {"bots"}, {}, {}, {}, 0}, "mp_harbour (Harbour)",
          "Only map, longname and gametype are read: bots in the block on line 7 was left out."},
-        {{{"mp_harbour", "Harbour", ""}, 12, {"bots", "Type", "fraglimit"}}, "mp_harbour (Harbour)",
+        {{{"mp_harbour", "Harbour", ""}, 12, {"bots", "Type", "fraglimit"}, {}, {}, {}, 0}, "mp_harbour (Harbour)",
          "Only map, longname and gametype are read: bots, Type and fraglimit in the block on line 12 were left out."},
     };
     // clang-format on
@@ -387,11 +387,15 @@ TEST(ArenaFileReader, ReadsInTimeThatGrowsWithTheTextAlone)
         double seconds[2] = {1e9, 1e9};
         for (const std::size_t size : {kSmall, kLarge}) {
             const std::string text = c.make(size);
-            for (int run = 0; run < 3; ++run) {
+            // The fastest of enough runs to fill 50 ms: a read of microseconds, timed a few times, is
+            // mostly the machine's other work.
+            double spent = 0;
+            for (int run = 0; run < 3 || spent < 0.05; ++run) {
                 const auto start = std::chrono::steady_clock::now();
                 const auto read = ArenaFileReader::read(text);
                 const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 seconds[size == kLarge] = std::min(seconds[size == kLarge], taken);
+                spent += taken;
                 EXPECT_EQ(std::holds_alternative<ArenaFile>(read), c.reads) << c.what;
             }
         }

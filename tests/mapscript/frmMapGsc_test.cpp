@@ -142,12 +142,15 @@ TEST(MainWindowLayout, TheLayoutPlacesEachControlOfTheFormsTableAsItsRoleSays)
         const auto lists = named(layout::kPickLists, row.control);
         const auto labels = named(layout::kLabels, row.control);
         EXPECT_EQ(boxes + lists + labels, 1) << row.member << " in " << row.control;
-        if (row.role == form::Role::Typed)
+        if (row.role == form::Role::Typed) {
             EXPECT_EQ(boxes, 1) << row.member;
-        if (row.role == form::Role::Picked)
+        }
+        if (row.role == form::Role::Picked) {
             EXPECT_EQ(lists, 1) << row.member;
-        if (row.role == form::Role::Fixed)
+        }
+        if (row.role == form::Role::Fixed) {
             EXPECT_EQ(lists, 0) << row.member;
+        }
     }
     for (const auto& box : layout::kTextBoxes)
         EXPECT_NE(form::rowOfControl(box.name), nullptr) << box.name;
