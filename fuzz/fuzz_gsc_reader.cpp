@@ -1,4 +1,6 @@
 // Fuzz target for the script reader: any bytes as a script, against where its nodes and errors may stand.
+#include "gsc/KnownScripts.h"
+#include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
 #include "gsc/ScriptSink.h"
 
@@ -112,6 +114,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               "a reading without the tree gives each error where and as the tree's reading does");
     check(counter.functions == script.functions.size() && streamed.script.functions.empty(),
           "a reading without the tree hands on each function the tree keeps, and keeps none");
+
+    // The names check finds the same problems whether it is given the tree, as Check Work is, or reads
+    // without it, as --check does; each stands within the script.
+    if (result.errors.empty()) {
+        // One for the whole run: the stock scripts' outlines are made once.
+        static gsc::KnownScripts known;
+        const std::vector<gsc::Diagnostic> fromTree = gsc::ModCheck::of(script, input, {}, known);
+        gsc::ModCheck::Reading reading;
+        const gsc::ParseResult read = gsc::Parser::parse(input, reading);
+        const std::vector<gsc::Diagnostic> fromReading = gsc::ModCheck::of(reading, read.script, input, {}, known);
+        check(fromTree.size() == fromReading.size(), "the names check finds as many problems either way");
+        for (std::size_t i = 0; i < fromTree.size() && i < fromReading.size(); ++i) {
+            checkPosition(fromTree[i].position, starts, size);
+            check(fromTree[i].position == fromReading[i].position && fromTree[i].message == fromReading[i].message
+                      && fromTree[i].severity == fromReading[i].severity,
+                  "the names check finds each problem where and as it does from the tree");
+        }
+        for (std::size_t i = 1; i < fromTree.size(); ++i)
+            check(fromTree[i - 1].position.offset <= fromTree[i].position.offset,
+                  "the names check's problems come in the order of the text");
+    }
 
     // CR LF line breaks put every error on the same line and column as LF alone does.
     if (input.find('\r') == std::string_view::npos) {
