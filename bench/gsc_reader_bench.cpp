@@ -104,13 +104,17 @@ std::string denseFunction(const std::string& statement)
 // One statement of `first`, then `link` again and again, up to the size --check reads.
 std::string oneStatement(const std::string& first, const std::string& link, const std::string& last)
 {
-    std::string text = "main()\n{\n" + first;
+    // Appended piece by piece: gcc 12 warns wrongly of overlapping copies in "..." + text.
+    std::string text = "main()\n{\n";
+    text += first;
     while (text.size() + link.size() + last.size() + 2 <= kSize)
         text += link;
-    return text + last + "}\n";
+    text += last;
+    text += "}\n";
+    return text;
 }
 
-// Empty functions up to the size --check reads, each named `name` and a number when `numbered`.
+// Empty functions up to the size --check reads, each named f, and a number after it when `numbered`.
 std::string emptyFunctions(bool numbered)
 {
     std::string text;

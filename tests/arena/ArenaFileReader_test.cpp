@@ -331,23 +331,29 @@ TEST(ArenaFileReader, RefusesAFileWithTheLineAndWhatWasExpected)
 TEST(ArenaFileReader, LabelsAndNotesABlockInAMappersWords)
 {
     struct Case {
-        ArenaBlock block;
+        Arena arena;
+        int line;
+        std::vector<std::string> ignored;
         std::string label;
         std::string note;
     };
     // clang-format off
     const Case cases[] = {
-        {{{"mp_harbour", "Harbour", "dm"}, 1, {}, {}, {}, {}, 0}, "mp_harbour (Harbour)", ""},
-        {{{"mp_harbour", "", "dm"}, 1, {}, {}, {}, {}, 0}, "mp_harbour", ""},
-        {{{"mp_harbour", "Harbour", ""}, 7, {"bots"}, {}, {}, {}, 0}, "mp_harbour (Harbour)",
+        {{"mp_harbour", "Harbour", "dm"}, 1, {}, "mp_harbour (Harbour)", ""},
+        {{"mp_harbour", "", "dm"}, 1, {}, "mp_harbour", ""},
+        {{"mp_harbour", "Harbour", ""}, 7, {"bots"}, "mp_harbour (Harbour)",
          "Only map, longname and gametype are read: bots in the block on line 7 was left out."},
-        {{{"mp_harbour", "Harbour", ""}, 12, {"bots", "Type", "fraglimit"}, {}, {}, {}, 0}, "mp_harbour (Harbour)",
+        {{"mp_harbour", "Harbour", ""}, 12, {"bots", "Type", "fraglimit"}, "mp_harbour (Harbour)",
          "Only map, longname and gametype are read: bots, Type and fraglimit in the block on line 12 were left out."},
     };
     // clang-format on
     for (const Case& c : cases) {
-        EXPECT_EQ(c.block.choiceLabel(), c.label);
-        EXPECT_EQ(c.block.ignoredKeysNote(), c.note);
+        ArenaBlock block;
+        block.arena = c.arena;
+        block.line = c.line;
+        block.ignoredKeys = c.ignored;
+        EXPECT_EQ(block.choiceLabel(), c.label);
+        EXPECT_EQ(block.ignoredKeysNote(), c.note);
     }
 }
 
