@@ -1,11 +1,11 @@
 // One expression of a script: a value, a name, a call or an operator with its operands.
 #pragma once
 
+#include "gsc/NodeList.h"
 #include "gsc/Position.h"
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace gsc {
 
@@ -52,10 +52,10 @@ struct Expression {
     const Expression* pointer = nullptr;
     const Expression* left = nullptr;
     const Expression* right = nullptr;
-    std::vector<const Expression*> arguments;
+    NodeList<Expression> arguments;
 
-    // As new, with the room its arguments had: a node made again costs no allocation. Field by field:
-    // remade whole, the node is cleared by a string instruction whose start-up costs more than the rest.
+    // As new. Field by field: remade whole, the node is cleared by a string instruction whose start-up
+    // costs more than the rest.
     void clear()
     {
         kind = ExpressionKind::Identifier;
@@ -70,7 +70,7 @@ struct Expression {
         pointer = nullptr;
         left = nullptr;
         right = nullptr;
-        arguments.clear();
+        arguments = {};
     }
 
     // An integer or float, or one of them with a minus before it.

@@ -124,6 +124,18 @@ template <std::size_t N> constexpr std::array<Candidates, 256> candidatesOf(cons
 }
 
 constexpr std::array<Candidates, 256> kPunctuationByFirst = candidatesOf(kPunctuation);
+
+// The symbol of each byte that is punctuation on its own and begins no longer token, such as `(` and
+// `;`: most of a script's punctuation, cut without looking further. Not `.`, which begins `.5`.
+constexpr std::array<Symbol, 256> kAlone = [] {
+    std::array<Symbol, 256> alone{};
+    for (std::size_t first = 0; first < 256; ++first) {
+        const Candidates& c = kPunctuationByFirst[first];
+        if (c.count == 1 && kPunctuation[c.index[0]].text.size() == 1 && first != '.')
+            alone[first] = kPunctuation[c.index[0]].symbol;
+    }
+    return alone;
+}();
 constexpr std::array<Candidates, 256> kKeywordsByFirst = candidatesOf(kKeywords);
 
 Symbol keywordOf(std::string_view name)
@@ -197,43 +209,46 @@ void Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem, Symbol
     offset_ += length;
 }
 
-void Lexer::skipBlanksAndComments()
+// Inline in next(): it runs before every token. Comments, rarer, are skipped out of line, so that
+// the common path stays small.
+[[gnu::always_inline]] inline void Lexer::skipBlanksAndComments()
 {
     const std::size_t size = source_.size();
     const char* const bytes = source_.data();
-    while (offset_ < size) {
-        const char c = bytes[offset_];
+    std::size_t at = offset_;
+    while (at < size) {
+        const char c = bytes[at];
         if (isBlank(c)) {
-            // A run of blanks in one loop, as a line's indentation is.
-            std::size_t at = offset_;
-            do {
-                if (bytes[at] == '\n') {
-                    ++line_;
-                    lineStart_ = at + 1;
-                }
-                ++at;
-            } while (at < size && isBlank(bytes[at]));
-            offset_ = at;
+            if (c == '\n') {
+                ++line_;
+                lineStart_ = at + 1;
+            }
+            ++at;
             continue;
         }
-        if (c != '/')
-            return;
-        const char after = offset_ + 1 < size ? bytes[offset_ + 1] : '\0';
-        if (after == '/') {
-            const std::size_t end = source_.find('\n', offset_);
-            offset_ = end == std::string_view::npos ? source_.size() : end;
-        } else if (c == '/' && after == '*') {
-            const std::size_t end = source_.find("*/", offset_ + 2);
-            if (end == std::string_view::npos) {
-                unclosedComment_ = true;
-                commentStart_ = here();
-                advance(source_.size() - offset_);
-            } else {
-                advance(end + 2 - offset_);
-            }
-        } else {
-            return;
-        }
+        if (c != '/' || at + 1 == size || (bytes[at + 1] != '/' && bytes[at + 1] != '*'))
+            break;
+        offset_ = at;
+        skipComment();
+        at = offset_;
+    }
+    offset_ = at;
+}
+
+[[gnu::noinline]] void Lexer::skipComment()
+{
+    if (source_[offset_ + 1] == '/') {
+        const std::size_t end = source_.find('\n', offset_);
+        offset_ = end == std::string_view::npos ? source_.size() : end;
+        return;
+    }
+    const std::size_t end = source_.find("*/", offset_ + 2);
+    if (end == std::string_view::npos) {
+        unclosedComment_ = true;
+        commentStart_ = here();
+        advance(source_.size() - offset_);
+    } else {
+        advance(end + 2 - offset_);
     }
 }
 
@@ -324,21 +339,22 @@ void Lexer::next(Token& into)
 {
     into_ = &into;
     skipBlanksAndComments();
-    if (unclosedComment_) {
+    if (unclosedComment_) [[unlikely]] {
         unclosedComment_ = false;
         into = {TokenKind::Invalid, TokenProblem::UnclosedComment, Symbol::None, source_.substr(commentStart_.offset),
                 commentStart_};
         return;
     }
-    if (offset_ >= source_.size()) {
+    if (offset_ >= source_.size()) [[unlikely]] {
         into = {TokenKind::End, TokenProblem::None, Symbol::None, {}, here()};
         return;
     }
 
-    const std::string_view rest(source_.data() + offset_, source_.size() - offset_);
-    const char c = rest[0];
-    const char after = rest.size() > 1 ? rest[1] : '\0';
-
+    const char c = source_[offset_];
+    if (const Symbol alone = kAlone[static_cast<unsigned char>(c)]; alone != Symbol::None) {
+        cut(TokenKind::Punctuation, 1, TokenProblem::None, alone);
+        return;
+    }
     if (isLetter(c)) {
         std::size_t end = offset_ + identifierLength(offset_);
         bool path = false;
@@ -346,37 +362,61 @@ void Lexer::next(Token& into)
             end += 1 + identifierLength(end + 1);
             path = true;
         }
-        if (path)
-            return cut(TokenKind::Path, end - offset_);
+        if (path) {
+            cut(TokenKind::Path, end - offset_);
+            return;
+        }
         const std::size_t length = end - offset_;
-        return cut(TokenKind::Identifier, length, TokenProblem::None, keywordOf(source_.substr(offset_, length)));
+        cut(TokenKind::Identifier, length, TokenProblem::None,
+            keywordOf(std::string_view(source_.data() + offset_, length)));
+        return;
     }
+    cutOther();
+}
+
+// Numbers, strings, the # words, developer blocks and the punctuation of more than one byte.
+[[gnu::noinline]] void Lexer::cutOther()
+{
+    const char c = source_[offset_];
+    const std::string_view rest(source_.data() + offset_, source_.size() - offset_);
+    const char after = rest.size() > 1 ? rest[1] : '\0';
     if (isDigit(c) || (c == '.' && isDigit(after))) {
         bool isFloat = false;
         const std::size_t length = numberLength(isFloat);
-        return cut(isFloat ? TokenKind::Float : TokenKind::Integer, length);
+        cut(isFloat ? TokenKind::Float : TokenKind::Integer, length);
+        return;
     }
     if (c == '"' || (c == '&' && after == '"')) {
         const std::size_t from = c == '"' ? offset_ : offset_ + 1;
         bool closed = false;
         const std::size_t length = from - offset_ + stringLength(from, closed);
         const TokenKind kind = c == '"' ? TokenKind::String : TokenKind::LocalizedString;
-        return closed ? cut(kind, length) : cut(TokenKind::Invalid, length, TokenProblem::UnclosedString);
+        if (closed)
+            cut(kind, length);
+        else
+            cut(TokenKind::Invalid, length, TokenProblem::UnclosedString);
+        return;
     }
     if (c == '#') {
         for (auto [word, kind] : {std::pair{std::string_view("#include"), TokenKind::Include},
                                   std::pair{std::string_view("#using_animtree"), TokenKind::UsingAnimtree},
                                   std::pair{std::string_view("#animtree"), TokenKind::Animtree}}) {
             if (sameName(rest.substr(0, word.size()), word)
-                && (rest.size() == word.size() || !isNameCharacter(rest[word.size()])))
-                return cut(kind, word.size());
+                && (rest.size() == word.size() || !isNameCharacter(rest[word.size()]))) {
+                cut(kind, word.size());
+                return;
+            }
         }
-        if (after == '/')
-            return cut(TokenKind::DeveloperClose, 2);
+        if (after == '/') {
+            cut(TokenKind::DeveloperClose, 2);
+            return;
+        }
     }
-    if (c == '/' && after == '#')
-        return cut(TokenKind::DeveloperOpen, 2);
-    return cutPunctuation();
+    if (c == '/' && after == '#') {
+        cut(TokenKind::DeveloperOpen, 2);
+        return;
+    }
+    cutPunctuation();
 }
 
 } // namespace gsc

@@ -21,6 +21,8 @@ public:
 
 private:
     void skipBlanksAndComments();
+    void skipComment();
+    void cutOther();
     void cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None,
              Symbol symbol = Symbol::None);
     std::size_t identifierLength(std::size_t from) const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace gsc {
@@ -15,54 +16,103 @@ public:
     struct Mark {
         std::size_t block = 0;
         std::size_t used = 0;
-        std::size_t made = 0;
     };
+
+    NodeStore() = default;
+    NodeStore(const NodeStore&) = delete;
+    NodeStore& operator=(const NodeStore&) = delete;
+    // Moved, the blocks stay where they are, so the nodes that point at one another stay valid.
+    NodeStore(NodeStore&& other) noexcept { *this = std::move(other); }
+    NodeStore& operator=(NodeStore&& other) noexcept
+    {
+        std::swap(blocks_, other.blocks_);
+        std::swap(block_, other.block_);
+        std::swap(next_, other.next_);
+        std::swap(end_, other.end_);
+        std::swap(made_, other.made_);
+        return *this;
+    }
+    ~NodeStore()
+    {
+        for (Block& b : blocks_)
+            std::destroy_n(b.nodes, b.made);
+        for (Block& b : blocks_)
+            std::allocator<Node>().deallocate(b.nodes, b.size);
+    }
 
     Node& make()
     {
-        if (blocks_.empty() || used_ == blocks_[block_].size) {
-            if (!blocks_.empty() && block_ + 1 < blocks_.size()) {
-                ++block_;
-            } else {
-                // Small at first, so that a short script costs little; larger as the script goes on.
-                const std::size_t size = blocks_.empty() ? kFirstBlockSize
-                                                         : std::min(blocks_.back().size * 2, kLargestBlockSize);
-                blocks_.push_back({std::make_unique<Node[]>(size), size});
-                block_ = blocks_.size() - 1;
-            }
-            used_ = 0;
-        }
-        Node& node = blocks_[block_].nodes[used_++];
+        if (next_ == end_) [[unlikely]]
+            nextBlock();
+        Node* node = next_++;
         // A node made before and released holds what it held then; clearing it keeps its list's room.
-        if (made_++ < highest_)
-            node.clear();
-        highest_ = std::max(highest_, made_);
-        return node;
+        // A node never made is made in place: its block's memory is touched first here, not when the
+        // block is taken.
+        if (node < made_) {
+            node->clear();
+        } else {
+            std::construct_at(node);
+            made_ = next_;
+            ++blocks_[block_].made;
+        }
+        return *node;
     }
 
-    Mark mark() const { return {block_, used_, made_}; }
+    Mark mark() const
+    {
+        return blocks_.empty() ? Mark{} : Mark{block_, static_cast<std::size_t>(next_ - blocks_[block_].nodes)};
+    }
 
     // The nodes made since `mark` are made again by the next calls: none of them may be used after this.
     void release(Mark mark)
     {
-        block_ = mark.block;
-        used_ = mark.used;
-        made_ = mark.made;
+        if (blocks_.empty())
+            return;
+        enter(mark.block);
+        next_ = blocks_[block_].nodes + mark.used;
     }
 
 private:
     struct Block {
-        std::unique_ptr<Node[]> nodes;
+        Node* nodes = nullptr;
         std::size_t size = 0;
+        // The nodes made in it so far, from its start.
+        std::size_t made = 0;
     };
+
+    void enter(std::size_t block)
+    {
+        block_ = block;
+        const Block& b = blocks_[block_];
+        next_ = b.nodes;
+        end_ = b.nodes + b.size;
+        made_ = b.nodes + b.made;
+    }
+
+    // On to the next block taken before, or a new one: small at first, so that a short script costs
+    // little, larger as the script goes on.
+    void nextBlock()
+    {
+        if (blocks_.empty() || block_ + 1 == blocks_.size()) {
+            const std::size_t size = blocks_.empty() ? kFirstBlockSize
+                                                     : std::min(blocks_.back().size * 2, kLargestBlockSize);
+            blocks_.reserve(blocks_.size() + 1);
+            blocks_.push_back({std::allocator<Node>().allocate(size), size, 0});
+            enter(blocks_.size() - 1);
+            return;
+        }
+        enter(block_ + 1);
+    }
 
     static constexpr std::size_t kFirstBlockSize = 32;
     static constexpr std::size_t kLargestBlockSize = 4096;
     std::vector<Block> blocks_;
     std::size_t block_ = 0;
-    std::size_t used_ = 0;
-    std::size_t made_ = 0;
-    std::size_t highest_ = 0;
+    // The next node to make, the end of its block, and the end of the nodes made in it: null before
+    // the first block.
+    Node* next_ = nullptr;
+    Node* end_ = nullptr;
+    Node* made_ = nullptr;
 };
 
 } // namespace gsc

@@ -9,9 +9,11 @@
 #include "gsc/Statement.h"
 #include "gsc/Token.h"
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gsc {
 
@@ -61,6 +63,16 @@ private:
         PartsOfStatement(const PartsOfStatement&) = delete;
         PartsOfStatement& operator=(const PartsOfStatement&) = delete;
     };
+    // Ends a list being read at where it began, when its reading is left by an error: the lists around
+    // it go on above that.
+    template <typename Node> struct Pending {
+        std::vector<const Node*>& nodes;
+        std::size_t from;
+        explicit Pending(std::vector<const Node*>& n) : nodes(n), from(n.size()) {}
+        ~Pending() { nodes.resize(std::min(nodes.size(), from)); }
+        Pending(const Pending&) = delete;
+        Pending& operator=(const Pending&) = delete;
+    };
     // Thrown once the error is recorded; the statement being read is then skipped.
     struct SyntaxError {};
     // Thrown when the reading must end at once.
@@ -87,7 +99,7 @@ private:
     Statement* parseBlock();
     Statement* parseDeveloperBlock();
     void parseStatementsInto(Statement& block, bool developer);
-    void place(Statement& block, Statement* statement, Script::Mark mark);
+    void place(Statement* statement, Script::Mark mark);
     Statement* parseIf();
     Statement* parseWhile();
     Statement* parseDoWhile();
@@ -151,6 +163,10 @@ private:
     // The token before token_, whose end closes a node or marks where a missing one belonged.
     Token previous_;
     ParseResult result_;
+    // The statements of the blocks and the arguments of the calls being read, innermost last: each
+    // takes its own into the script once read.
+    std::vector<const Statement*> pendingStatements_;
+    std::vector<const Expression*> pendingArguments_;
     // Set for a reading that keeps no tree.
     ScriptSink* sink_ = nullptr;
     const std::atomic<bool>* stop_ = nullptr;

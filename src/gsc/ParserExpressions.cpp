@@ -301,19 +301,21 @@ const Expression* Parser::parseBracketed()
         failMissing(")", unclosed(")", "(", line));
     }
     Expression& v = newExpression(ExpressionKind::Vector, begin);
-    v.arguments.push_back(first);
+    const Pending<Expression> numbers(pendingArguments_);
+    pendingArguments_.push_back(first);
     advance();
-    v.arguments.push_back(parseExpression());
+    pendingArguments_.push_back(parseExpression());
     if (at(Symbol::RightParen))
         failMissing(",", "a vector has three numbers, but this one ends after two");
     if (!at(Symbol::Comma))
         failMissing(",", beginsExpression() ? kVectorComma + quotedValue()
                                             : "missing \",\" after the second number of the vector");
     advance();
-    v.arguments.push_back(parseExpression());
+    pendingArguments_.push_back(parseExpression());
     if (at(Symbol::Comma))
         failMissing(")", "a vector has three numbers, but this one has more");
     expect(Symbol::RightParen, "after the third number of the vector");
+    v.arguments = result_.script.keep(pendingArguments_, numbers.from);
     return finish(v);
 }
 
@@ -409,16 +411,18 @@ void Parser::parseArguments(Expression& call)
         advance();
         return;
     }
+    const Pending<Expression> arguments(pendingArguments_);
     while (true) {
         if (at(Symbol::Comma)) {
             Expression& omitted = newExpression(ExpressionKind::Omitted, token_.position);
             omitted.end = token_.position.offset;
-            call.arguments.push_back(&omitted);
+            pendingArguments_.push_back(&omitted);
         } else {
-            call.arguments.push_back(parseExpression());
+            pendingArguments_.push_back(parseExpression());
         }
         if (at(Symbol::RightParen)) {
             advance();
+            call.arguments = result_.script.keep(pendingArguments_, arguments.from);
             return;
         }
         if (!at(Symbol::Comma)) {

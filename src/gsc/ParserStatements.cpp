@@ -137,13 +137,17 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
 {
     const std::string_view closer = developer ? "#/" : "}";
     const std::string_view opener = developer ? "/#" : "{";
+    const Pending<Statement> pending(pendingStatements_);
     while (true) {
         if (developer ? token_.kind == TokenKind::DeveloperClose : at(Symbol::RightBrace)) {
             advance();
+            block.statements = result_.script.keep(pendingStatements_, pending.from);
             return;
         }
-        if (unclosedFunction_)
+        if (unclosedFunction_) {
+            block.statements = result_.script.keep(pendingStatements_, pending.from);
             return;
+        }
         if (token_.kind == TokenKind::End) {
             if (errorsInFunction())
                 throw SyntaxError{};
@@ -156,23 +160,24 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
         try {
             if (beginsFunctionHead()) {
                 reportUnclosedFunction();
+                block.statements = result_.script.keep(pendingStatements_, pending.from);
                 return;
             }
             if (developer ? at(Symbol::RightBrace) : token_.kind == TokenKind::DeveloperClose)
                 failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(token_));
-            place(block, parseStatement(), mark);
+            place(parseStatement(), mark);
         } catch (const SyntaxError&) {
             skipBrokenStatement(start, mark);
         }
     }
 }
 
-// Into the block's list; or, for a reading that keeps no tree, on to the sink and then freed with
-// everything made since `mark`, which is all it holds.
-void Parser::place(Statement& block, Statement* statement, Script::Mark mark)
+// Among the statements of the block being read; or, for a reading that keeps no tree, on to the sink
+// and then freed with everything made since `mark`, which is all it holds.
+void Parser::place(Statement* statement, Script::Mark mark)
 {
     if (!sink_) {
-        block.statements.push_back(statement);
+        pendingStatements_.push_back(statement);
         return;
     }
     sink_->statement(*statement);
@@ -428,8 +433,10 @@ Statement* Parser::parseSwitch()
         failMissing(Symbol::LeftBrace, "to begin the cases of the \"switch\"");
     Statement& body = newStatement(StatementKind::Block, token_.position);
     advance();
+    const Pending<Statement> pending(pendingStatements_);
     while (!at(Symbol::RightBrace)) {
         if (unclosedFunction_) {
+            body.statements = result_.script.keep(pendingStatements_, pending.from);
             s.body = finish(body);
             return finish(s);
         }
@@ -447,12 +454,13 @@ Statement* Parser::parseSwitch()
                 reportUnclosedFunction();
                 continue;
             }
-            place(body, at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(), mark);
+            place(at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(), mark);
         } catch (const SyntaxError&) {
             skipBrokenStatement(start, mark);
         }
     }
     advance();
+    body.statements = result_.script.keep(pendingStatements_, pending.from);
     s.body = finish(body);
     return finish(s);
 }

@@ -3,6 +3,7 @@
 
 #include "gsc/Expression.h"
 #include "gsc/Function.h"
+#include "gsc/ListStore.h"
 #include "gsc/NodeStore.h"
 #include "gsc/Position.h"
 #include "gsc/Statement.h"
@@ -56,6 +57,15 @@ public:
     // Where the reader keeps the nodes and the strings whose escapes it replaced.
     Expression& newExpression() { return expressions_.make(); }
     Statement& newStatement() { return statements_.make(); }
+    // The nodes of `pending` from `from` on, as one list the script keeps; `pending` then ends at `from`.
+    NodeList<Expression> keep(std::vector<const Expression*>& pending, std::size_t from)
+    {
+        return expressionLists_.keep(pending, from);
+    }
+    NodeList<Statement> keep(std::vector<const Statement*>& pending, std::size_t from)
+    {
+        return statementLists_.keep(pending, from);
+    }
     std::string_view keep(std::string text) { return strings_.emplace_back(std::move(text)); }
 
     // For a reading that hands each statement on and keeps none: how far the nodes are made, and
@@ -63,17 +73,26 @@ public:
     struct Mark {
         NodeStore<Expression>::Mark expressions;
         NodeStore<Statement>::Mark statements;
+        ListStore<Expression>::Mark expressionLists;
+        ListStore<Statement>::Mark statementLists;
     };
-    Mark mark() const { return {expressions_.mark(), statements_.mark()}; }
+    Mark mark() const
+    {
+        return {expressions_.mark(), statements_.mark(), expressionLists_.mark(), statementLists_.mark()};
+    }
     void release(Mark mark)
     {
         expressions_.release(mark.expressions);
         statements_.release(mark.statements);
+        expressionLists_.release(mark.expressionLists);
+        statementLists_.release(mark.statementLists);
     }
 
 private:
     NodeStore<Expression> expressions_;
     NodeStore<Statement> statements_;
+    ListStore<Expression> expressionLists_;
+    ListStore<Statement> statementLists_;
     std::deque<std::string> strings_;
 };
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "gsc/Expression.h"
+#include "gsc/NodeList.h"
 #include "gsc/Position.h"
 
 #include <cstddef>
 #include <string_view>
-#include <vector>
 
 namespace gsc {
 
@@ -45,10 +45,9 @@ struct Statement {
     const Statement* step = nullptr;
     const Statement* body = nullptr;
     const Statement* otherwise = nullptr;
-    std::vector<const Statement*> statements;
+    NodeList<Statement> statements;
 
-    // As new, with the room its statements had: a node made again costs no allocation. Field by field,
-    // as an expression is.
+    // As new, field by field, as an expression is.
     void clear()
     {
         kind = StatementKind::Empty;
@@ -61,7 +60,7 @@ struct Statement {
         step = nullptr;
         body = nullptr;
         otherwise = nullptr;
-        statements.clear();
+        statements = {};
     }
 };
 

@@ -182,7 +182,7 @@ void ScriptImport::takeAll(const Statement& body)
         bool soleBody;
     };
     std::vector<Pending> pending;
-    const auto push = [&pending](const std::vector<const Statement*>& statements) {
+    const auto push = [&pending](const gsc::NodeList<Statement>& statements) {
         for (auto s = statements.rbegin(); s != statements.rend(); ++s)
             pending.push_back({*s, false, false});
     };
@@ -257,7 +257,7 @@ bool ScriptImport::takeLoop(const Statement& s)
 {
     if (s.kind != StatementKind::Call || !isPlainCall(s.expression, "loopfx"))
         return false;
-    const std::vector<const Expression*>& arguments = s.expression->arguments;
+    const auto& arguments = s.expression->arguments;
     constexpr std::size_t kKept = 3;
     if (arguments.size() < kKept || arguments[1]->kind != ExpressionKind::Vector)
         return false;
