@@ -1147,6 +1147,35 @@ TEST(GscParser, ReadsAndWalksChainsOfThreeHundredThousandLinksOnASmallStack)
     }
 }
 
+// Every call keeps its arguments in order, however many: one longer than the reader's blocks of lists,
+// and the short ones before and after it, nested or not.
+TEST(GscParser, KeepsEachCallsArgumentsInOrderHoweverMany)
+{
+    std::string many = "\tf(";
+    for (int i = 0; i < 100000; ++i)
+        many += (i ? "," : "") + std::to_string(i);
+    const std::string source = "main()\n{\n\th(1, k(2, 3));\n" + many + ");\n\tg(4, (5, 6, 7), k(8));\n}\n";
+    const ParseResult result = Parser::parse(source);
+    ASSERT_EQ(describe(result.errors), "");
+    const auto& statements = result.script.functions.at(0).body->statements;
+    ASSERT_EQ(statements.size(), 3u);
+    const Expression& h = *statements[0]->expression;
+    ASSERT_EQ(h.arguments.size(), 2u);
+    EXPECT_EQ(h.arguments[0]->text, "1");
+    ASSERT_EQ(h.arguments[1]->arguments.size(), 2u);
+    EXPECT_EQ(h.arguments[1]->arguments[1]->text, "3");
+    const Expression& f = *statements[1]->expression;
+    ASSERT_EQ(f.arguments.size(), 100000u);
+    for (std::size_t i = 0; i < f.arguments.size(); ++i)
+        ASSERT_EQ(f.arguments[i]->text, std::to_string(i)) << i;
+    const Expression& g = *statements[2]->expression;
+    ASSERT_EQ(g.arguments.size(), 3u);
+    EXPECT_EQ(g.arguments[0]->text, "4");
+    ASSERT_EQ(g.arguments[1]->kind, ExpressionKind::Vector);
+    EXPECT_EQ(g.arguments[1]->arguments[2]->text, "7");
+    EXPECT_EQ(g.arguments[2]->arguments[0]->text, "8");
+}
+
 // A file-long statement would hold a node for each of its millions of parts: past 700,000 it is an
 // error of its own, with every later statement still read, whichever way the script is read.
 TEST(GscParser, AStatementOfMoreThanSevenHundredThousandPartsIsAnErrorAndTheReadingGoesOn)
