@@ -942,7 +942,9 @@ TEST(GscParser, ExtraSemicolonsCommentsLineBreaksBracketsAndCapitalsChangeNothin
                                 || (tokens[i - 1].is(gsc::Symbol::LeftBracket)
                                     && tokens[i].is(gsc::Symbol::LeftBracket));
             const bool gapBefore = !joined;
-            return (gapBefore ? gap : std::string()) + std::string(tokens[i].text);
+            std::string piece = gapBefore ? gap : std::string();
+            piece += tokens[i].text;
+            return piece;
         });
     };
     const auto bracketed = [](const std::string& source) {
@@ -953,7 +955,13 @@ TEST(GscParser, ExtraSemicolonsCommentsLineBreaksBracketsAndCapitalsChangeNothin
             // Not a case's label, nor the name of an animation tree.
             const bool label = i > 0 && tokens[i - 1].is(gsc::Symbol::Case);
             const bool tree = i > 1 && tokens[i - 2].kind == gsc::TokenKind::UsingAnimtree;
-            return constant && !label && !tree ? "(" + std::string(t.text) + ")" : std::string(t.text);
+            if (!constant || label || tree)
+                return std::string(t.text);
+            // Appended piece by piece: gcc 12 warns wrongly of overlapping copies in "(" + text at -O3.
+            std::string piece = "(";
+            piece += t.text;
+            piece += ")";
+            return piece;
         });
     };
     const auto capitals = [](const std::string& source) {
@@ -965,14 +973,20 @@ TEST(GscParser, ExtraSemicolonsCommentsLineBreaksBracketsAndCapitalsChangeNothin
             return text;
         });
     };
-    for (const char* fixture :
+    for (const char* text :
          {kStockCod, kCod2Main, kCustomScript, kWholeLanguage, kGametype, kAnimscript, kLevelScript}) {
-        std::string semicolons = fixture;
-        // Not before an `else`, whose `if` the extra statement would end.
-        for (std::size_t at = semicolons.find(";\n"); at != std::string::npos; at = semicolons.find(";\n", at + 3))
-            if (semicolons.substr(std::min(semicolons.find_first_not_of(" \t\n", at + 1), semicolons.size()), 4)
-                != "else")
-                semicolons.insert(at, ";");
+        const std::string fixture = text;
+        // Not before an `else`, whose `if` the extra statement would end. Made anew, not inserted in place,
+        // which gcc 12 warns of wrongly at -O3.
+        std::string semicolons;
+        std::size_t done = 0;
+        for (std::size_t at = fixture.find(";\n"); at != std::string::npos; at = fixture.find(";\n", at + 2)) {
+            semicolons.append(fixture, done, at - done);
+            if (fixture.compare(std::min(fixture.find_first_not_of(" \t\n", at + 1), fixture.size()), 4, "else") != 0)
+                semicolons += ';';
+            done = at;
+        }
+        semicolons.append(fixture, done);
         const std::string edits[] = {semicolons,
                                      between(fixture, " /* a note */ "),
                                      between(fixture, "\n"),
@@ -1151,10 +1165,13 @@ TEST(GscParser, ReadsAndWalksChainsOfThreeHundredThousandLinksOnASmallStack)
 // and the short ones before and after it, nested or not.
 TEST(GscParser, KeepsEachCallsArgumentsInOrderHoweverMany)
 {
-    std::string many = "\tf(";
-    for (int i = 0; i < 100000; ++i)
-        many += (i ? "," : "") + std::to_string(i);
-    const std::string source = "main()\n{\n\th(1, k(2, 3));\n" + many + ");\n\tg(4, (5, 6, 7), k(8));\n}\n";
+    // Appended piece by piece: gcc 12 warns wrongly of overlapping copies in "..." + text at -O3.
+    std::string source = "main()\n{\n\th(1, k(2, 3));\n\tf(0";
+    for (int i = 1; i < 100000; ++i) {
+        source += ",";
+        source += std::to_string(i);
+    }
+    source += ");\n\tg(4, (5, 6, 7), k(8));\n}\n";
     const ParseResult result = Parser::parse(source);
     ASSERT_EQ(describe(result.errors), "");
     const auto& statements = result.script.functions.at(0).body->statements;
