@@ -99,6 +99,7 @@ private:
     Statement* parseBlock();
     Statement* parseDeveloperBlock();
     void parseStatementsInto(Statement& block, bool developer);
+    template <typename Read> void readPlaced(Read read);
     void place(Statement* statement, Script::Mark mark);
     Statement* parseIf();
     Statement* parseWhile();

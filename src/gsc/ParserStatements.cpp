@@ -141,34 +141,40 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
     while (true) {
         if (developer ? token_.kind == TokenKind::DeveloperClose : at(Symbol::RightBrace)) {
             advance();
-            block.statements = result_.script.keep(pendingStatements_, pending.from);
-            return;
+            break;
         }
-        if (unclosedFunction_) {
-            block.statements = result_.script.keep(pendingStatements_, pending.from);
-            return;
-        }
+        if (unclosedFunction_)
+            break;
         if (token_.kind == TokenKind::End) {
             if (errorsInFunction())
                 throw SyntaxError{};
             failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
         }
-        stopIfAsked();
-        const std::size_t start = token_.position.offset;
-        const Script::Mark mark = result_.script.mark();
-        const PartsOfStatement parts(*this);
-        try {
-            if (beginsFunctionHead()) {
-                reportUnclosedFunction();
-                block.statements = result_.script.keep(pendingStatements_, pending.from);
-                return;
-            }
+        readPlaced([&] {
             if (developer ? at(Symbol::RightBrace) : token_.kind == TokenKind::DeveloperClose)
                 failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(token_));
-            place(parseStatement(), mark);
-        } catch (const SyntaxError&) {
-            skipBrokenStatement(start, mark);
+            return parseStatement();
+        });
+    }
+    block.statements = result_.script.keep(pendingStatements_, pending.from);
+}
+
+// One statement of a block or a switch, read and placed; or, when the game refuses it, skipped to its
+// end. A line that begins the next function ends the block instead.
+template <typename Read> void Parser::readPlaced(Read read)
+{
+    stopIfAsked();
+    const std::size_t start = token_.position.offset;
+    const Script::Mark mark = result_.script.mark();
+    const PartsOfStatement parts(*this);
+    try {
+        if (beginsFunctionHead()) {
+            reportUnclosedFunction();
+            return;
         }
+        place(read(), mark);
+    } catch (const SyntaxError&) {
+        skipBrokenStatement(start, mark);
     }
 }
 
@@ -434,32 +440,17 @@ Statement* Parser::parseSwitch()
     Statement& body = newStatement(StatementKind::Block, token_.position);
     advance();
     const Pending<Statement> pending(pendingStatements_);
-    while (!at(Symbol::RightBrace)) {
-        if (unclosedFunction_) {
-            body.statements = result_.script.keep(pendingStatements_, pending.from);
-            s.body = finish(body);
-            return finish(s);
-        }
+    while (!at(Symbol::RightBrace) && !unclosedFunction_) {
         if (token_.kind == TokenKind::End) {
             if (errorsInFunction())
                 throw SyntaxError{};
             failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
         }
-        stopIfAsked();
-        const std::size_t start = token_.position.offset;
-        const Script::Mark mark = result_.script.mark();
-        const PartsOfStatement parts(*this);
-        try {
-            if (beginsFunctionHead()) {
-                reportUnclosedFunction();
-                continue;
-            }
-            place(at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(), mark);
-        } catch (const SyntaxError&) {
-            skipBrokenStatement(start, mark);
-        }
+        readPlaced([this] { return at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(); });
     }
-    advance();
+    // A switch left open where the next function begins ends there, before that function's name.
+    if (at(Symbol::RightBrace))
+        advance();
     body.statements = result_.script.keep(pendingStatements_, pending.from);
     s.body = finish(body);
     return finish(s);
