@@ -33,7 +33,7 @@ private:
     Position here() const;
 
     std::string_view source_;
-    // Where the token being cut goes.
+    // Where the token being cut goes: set by each call of next().
     Token* into_ = nullptr;
     std::size_t offset_ = 0;
     std::size_t lineStart_ = 0;

@@ -20,7 +20,13 @@ std::string utf8(const fs::path& path)
     return std::string(text.begin(), text.end());
 }
 
+// A slot of the file's own functions: the name's hash in the high half, own_'s index plus one in the low.
 constexpr std::uint64_t kHashHalf = 0xffffffff00000000ull;
+
+std::size_t ownIndexOf(std::uint64_t slot)
+{
+    return static_cast<std::size_t>((slot & ~kHashHalf) - 1);
+}
 
 std::string counted(int n)
 {
@@ -92,27 +98,29 @@ std::vector<Diagnostic> ModCheck::run()
     return found_.take();
 }
 
-std::size_t ModCheck::offsetOf(std::string_view text) const
+bool ModCheck::viewsSource(std::string_view text) const
 {
     const std::less_equal<const char*> notAfter;
-    const bool inSource = notAfter(source_.data(), text.data())
-                          && notAfter(text.data(), source_.data() + source_.size());
-    return inSource ? static_cast<std::size_t>(text.data() - source_.data()) : 0;
+    return notAfter(source_.data(), text.data()) && notAfter(text.data(), source_.data() + source_.size());
+}
+
+std::size_t ModCheck::offsetOf(std::string_view text) const
+{
+    return viewsSource(text) ? static_cast<std::size_t>(text.data() - source_.data()) : 0;
 }
 
 // Line starts are found once, at the first problem: walking from each call's start to its name would
 // cost the square of a long chain of calls.
 Position ModCheck::positionOf(std::string_view text, const Position& fallback)
 {
-    const std::less_equal<const char*> notAfter;
-    if (!notAfter(source_.data(), text.data()) || !notAfter(text.data(), source_.data() + source_.size()))
+    if (!viewsSource(text))
         return fallback;
     if (lineStarts_.empty()) {
         lineStarts_.push_back(0);
         for (std::size_t at = source_.find('\n'); at != std::string_view::npos; at = source_.find('\n', at + 1))
             lineStarts_.push_back(at + 1);
     }
-    const std::size_t offset = static_cast<std::size_t>(text.data() - source_.data());
+    const std::size_t offset = offsetOf(text);
     const auto line = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), offset) - 1;
     return {static_cast<int>(line - lineStarts_.begin()) + 1, static_cast<int>(offset - *line) + 1, offset};
 }
@@ -125,20 +133,21 @@ void ModCheck::report(Severity severity, std::string_view at, const Position& fa
 void ModCheck::checkTwiceDefined()
 {
     const std::deque<Defined>& functions = reading_.functions_;
-    // A power of two at least half again the functions: few probes, and four bytes a slot.
+    // A power of two at least half again the functions: few probes, and eight bytes a slot.
     std::size_t slots = 16;
     while (slots < functions.size() + functions.size() / 2)
         slots *= 2;
     ownSlots_.assign(slots, 0);
     for (std::uint32_t index = 0; index < functions.size(); ++index) {
         const Defined& f = functions[index];
-        std::uint64_t& slot = ownSlot(f.written());
+        const std::uint64_t hash = nameHash(f.written());
+        std::uint64_t& slot = ownSlot(f.written(), hash);
         if (slot == 0) {
             own_.push_back({index, f.parameters});
-            slot = (static_cast<std::uint64_t>(nameHash(f.written())) & kHashHalf) | own_.size();
+            slot = (hash & kHashHalf) | own_.size();
             continue;
         }
-        Own& first = own_[(slot & ~kHashHalf) - 1];
+        Own& first = own_[ownIndexOf(slot)];
         first.parameters = std::max(first.parameters, f.parameters);
         // Most of a file's millions of second functions are only counted: their messages cost time too.
         const std::size_t offset = offsetOf(f.written());
@@ -156,24 +165,23 @@ void ModCheck::checkTwiceDefined()
     }
 }
 
-std::uint64_t& ModCheck::ownSlot(std::string_view name)
+std::uint64_t& ModCheck::ownSlot(std::string_view name, std::uint64_t hash)
 {
-    const std::uint64_t hash = nameHash(name);
     const std::size_t mask = ownSlots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         std::uint64_t& slot = ownSlots_[at];
         if (slot == 0)
             return slot;
         if ((slot & kHashHalf) == (hash & kHashHalf)
-            && sameName(reading_.functions_[own_[(slot & ~kHashHalf) - 1].index].written(), name))
+            && sameName(reading_.functions_[own_[ownIndexOf(slot)].index].written(), name))
             return slot;
     }
 }
 
 const ModCheck::Own* ModCheck::ownFunction(std::string_view name)
 {
-    const std::uint64_t slot = ownSlot(name);
-    return slot == 0 ? nullptr : &own_[(slot & ~kHashHalf) - 1];
+    const std::uint64_t slot = ownSlot(name, nameHash(name));
+    return slot == 0 ? nullptr : &own_[ownIndexOf(slot)];
 }
 
 // The script a path names, with a warning at the path when there is none.

@@ -80,6 +80,7 @@ private:
 
     std::vector<Diagnostic> run();
     Position positionOf(std::string_view text, const Position& fallback);
+    bool viewsSource(std::string_view text) const;
     // Where `text` begins in the source; 0 when it views another text.
     std::size_t offsetOf(std::string_view text) const;
     // At `at`, a view into the source (`fallback` when it is none).
@@ -107,8 +108,9 @@ private:
     // A hash table of own_ by name: each slot 0, or an index into own_ plus one with the name's hash
     // in its high half, so that a slot of another name is passed without reading that name.
     std::vector<std::uint64_t> ownSlots_;
-    // The slot that holds the function of that name, or the empty one where it would go.
-    std::uint64_t& ownSlot(std::string_view name);
+    // The slot that holds the function of that name (whose nameHash is `hash`), or the empty one where
+    // it would go.
+    std::uint64_t& ownSlot(std::string_view name, std::uint64_t hash);
     const Own* ownFunction(std::string_view name);
     std::vector<KnownScripts::Found> included_;
     // Whether every included script was found and read whole, so that a name none of them defines is

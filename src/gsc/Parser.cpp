@@ -19,7 +19,8 @@ constexpr int kMaxParts = 700000;
 
 } // namespace
 
-// The blocks of a function count through their statements.
+// Past 200 levels, of brackets and of statements alike (the blocks of a function count through their
+// statements), the reading ends here.
 void Parser::tooDeep()
 {
     record(token_.position,
