@@ -38,7 +38,7 @@ xvfb-run -a -s "-screen 0 2560x1600x24 -nolisten tcp" bash -c '
   # the tests: ctest would wait for those pipes to close, which the session'"'"'s processes never do.
   wineboot </dev/null >/dev/null 2>&1
   # Now and then one of the many Wine processes started at once exits before the test begins, with no
-  # output at all (1 run of about 10, on a fresh prefix); a failed test is run once more, so that only
+  # output at all (once in several runs, on a fresh prefix); a failed test is run once more, so that only
   # a test that fails twice fails the suite.
   ctest --test-dir "$1" --output-on-failure -j "$2" --repeat until-pass:2
 ' _ "$build" "$jobs"
