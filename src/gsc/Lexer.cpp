@@ -3,6 +3,7 @@
 #include "gsc/SameName.h"
 
 #include <array>
+#include <cstdint>
 
 namespace gsc {
 
@@ -138,11 +139,23 @@ constexpr std::array<Symbol, 256> kAlone = [] {
 }();
 constexpr std::array<Candidates, 256> kKeywordsByFirst = candidatesOf(kKeywords);
 
+// For each length a keyword has, the first letters of the keywords of that length, one bit a letter:
+// most names (`self`, `level`, `isdefined`) are told from every keyword by these two alone.
+constexpr std::size_t kLongestKeyword = 16;
+constexpr std::array<std::uint32_t, kLongestKeyword + 1> kKeywordFirstLetters = [] {
+    std::array<std::uint32_t, kLongestKeyword + 1> letters{};
+    for (const Spelling& k : kKeywords)
+        letters[k.text.size()] |= 1u << (k.text[0] - 'a');
+    return letters;
+}();
+
 Symbol keywordOf(std::string_view name)
 {
-    if (name.size() < 2 || name.size() > 16)
+    // `| 0x20` lowers a letter; `_` and digits land past 'z', on a bit no keyword sets.
+    const unsigned letter = (static_cast<unsigned char>(name[0]) | 0x20u) - 'a';
+    if (name.size() > kLongestKeyword || letter > 25 || !(kKeywordFirstLetters[name.size()] & (1u << letter)))
         return Symbol::None;
-    const Candidates& c = kKeywordsByFirst[static_cast<unsigned char>(lower(name[0]))];
+    const Candidates& c = kKeywordsByFirst[letter + 'a'];
     for (unsigned char i = 0; i < c.count; ++i)
         if (sameName(kKeywords[c.index[i]].text, name))
             return kKeywords[c.index[i]].symbol;

@@ -23,18 +23,18 @@ constexpr int kMaxParts = 700000;
 // statements), the reading ends here.
 void Parser::tooDeep()
 {
-    record(token_.position,
+    record(token_->position,
            "the statements and brackets here are nested more than 200 levels deep, which is more than this check "
            "reads: the script stops being read here",
-           {}, token_);
+           {}, *token_);
     throw StopReading{};
 }
 
 Parser::Parser(std::string_view source, ScriptSink* sink, const std::atomic<bool>* stop)
     : source_(source), lexer_(source), sink_(sink), stop_(stop)
 {
-    lexer_.next(token_);
-    lexer_.next(next_);
+    lexer_.next(token_[0]);
+    lexer_.next(token_[1]);
 }
 
 ParseResult Parser::read(Parser parser)
@@ -64,7 +64,7 @@ void Parser::stopIfAsked()
 {
     if (!stop_ || !stop_->load(std::memory_order_relaxed))
         return;
-    record(token_.position, "the reading was stopped here, before the end of the script", {}, token_);
+    record(token_->position, "the reading was stopped here, before the end of the script", {}, *token_);
     throw StopReading{};
 }
 
@@ -75,16 +75,16 @@ void Parser::parseScript()
 {
     // The lines of the developer blocks open around functions, innermost last.
     std::vector<int> developerBlocks;
-    while (token_.kind != TokenKind::End) {
+    while (token_->kind != TokenKind::End) {
         stopIfAsked();
         outsideBodies_ = true;
-        const std::size_t start = token_.position.offset;
+        const std::size_t start = token_->position.offset;
         try {
             // item := "/#" | "#/" | include | using-animtree | function | ";"
-            if (token_.kind == TokenKind::DeveloperOpen) {
-                developerBlocks.push_back(token_.position.line);
+            if (token_->kind == TokenKind::DeveloperOpen) {
+                developerBlocks.push_back(token_->position.line);
                 advance();
-            } else if (token_.kind == TokenKind::DeveloperClose && !developerBlocks.empty()) {
+            } else if (token_->kind == TokenKind::DeveloperClose && !developerBlocks.empty()) {
                 developerBlocks.pop_back();
                 advance();
             } else if (at(Symbol::Semicolon)) {
@@ -94,37 +94,37 @@ void Parser::parseScript()
             }
         } catch (const SyntaxError&) {
             countRecovery();
-            if (token_.position.offset == start && token_.kind != TokenKind::End)
+            if (token_->position.offset == start && token_->kind != TokenKind::End)
                 advance();
             recoverAtTopLevel();
         }
     }
     if (!developerBlocks.empty() && result_.errors.empty())
-        record(endOf(previous_), unclosed("#/", "/#", developerBlocks.back()) + " before the end of the file", "#/",
-               token_);
+        record(endOf(previousToken()), unclosed("#/", "/#", developerBlocks.back()) + " before the end of the file",
+               "#/", *token_);
 }
 
 void Parser::parseTopLevelItem()
 {
-    if (token_.kind == TokenKind::Include)
+    if (token_->kind == TokenKind::Include)
         parseInclude();
-    else if (token_.kind == TokenKind::UsingAnimtree)
+    else if (token_->kind == TokenKind::UsingAnimtree)
         parseUsingAnimtree();
-    else if (token_.isName())
+    else if (token_->isName())
         parseFunction();
     else
-        failHere("expected a function, an #include or a #using_animtree line here, found " + quoted(token_));
+        failHere("expected a function, an #include or a #using_animtree line here, found " + quoted(*token_));
 }
 
 // After an error outside any function: on to the next line that begins a function, an #include, a
 // #using_animtree or a developer block.
 void Parser::recoverAtTopLevel()
 {
-    while (token_.kind != TokenKind::End) {
-        const bool startsLine = previous_.position.line < token_.position.line;
-        const bool beginsItem = token_.kind == TokenKind::Include || token_.kind == TokenKind::UsingAnimtree
-                                || token_.kind == TokenKind::DeveloperOpen || token_.kind == TokenKind::DeveloperClose
-                                || (token_.isName() && next_.is(Symbol::LeftParen));
+    while (token_->kind != TokenKind::End) {
+        const bool startsLine = previousToken().position.line < token_->position.line;
+        const bool beginsItem = token_->kind == TokenKind::Include || token_->kind == TokenKind::UsingAnimtree
+                                || token_->kind == TokenKind::DeveloperOpen || token_->kind == TokenKind::DeveloperClose
+                                || (token_->isName() && nextToken().is(Symbol::LeftParen));
         if (startsLine && beginsItem)
             return;
         advance();
@@ -137,31 +137,31 @@ void Parser::countRecovery()
 {
     if (++recoveries_ < kMaxRecoveries)
         return;
-    while (token_.kind != TokenKind::End && token_.position.line <= lastErrorLine_)
+    while (token_->kind != TokenKind::End && token_->position.line <= lastErrorLine_)
         advance();
-    if (token_.kind == TokenKind::End)
+    if (token_->kind == TokenKind::End)
         throw StopReading{};
-    int lastLine = token_.position.line;
-    for (std::size_t at = token_.position.offset; at < source_.size(); ++at)
+    int lastLine = token_->position.line;
+    for (std::size_t at = token_->position.offset; at < source_.size(); ++at)
         lastLine += source_[at] == '\n' && at + 1 < source_.size() ? 1 : 0;
-    const Position at = token_.position;
+    const Position at = token_->position;
     result_.errors.push_back({Severity::Error,
                               at,
                               "after " + std::to_string(kMaxRecoveries) + " errors the check stops reading here: lines "
                                   + std::to_string(at.line) + " to " + std::to_string(lastLine) + " are not read",
                               {},
-                              shown(token_.text)});
+                              shown(token_->text)});
     throw StopReading{};
 }
 
 // include := "#include" path ";"
 void Parser::parseInclude()
 {
-    const Position begin = token_.position;
+    const Position begin = token_->position;
     advance();
-    if (token_.kind != TokenKind::Path && token_.kind != TokenKind::Identifier)
-        failHere("expected the path of a script after #include, such as maps\\mp\\_load, found " + quoted(token_));
-    const std::string_view path = token_.text;
+    if (token_->kind != TokenKind::Path && token_->kind != TokenKind::Identifier)
+        failHere("expected the path of a script after #include, such as maps\\mp\\_load, found " + quoted(*token_));
+    const std::string_view path = token_->text;
     advance();
     expect(Symbol::Semicolon, "after the #include line");
     result_.script.includes.push_back({begin, previousEnd(), path});
@@ -170,12 +170,12 @@ void Parser::parseInclude()
 // using-animtree := "#using_animtree" "(" string ")" ";"
 void Parser::parseUsingAnimtree()
 {
-    const Position begin = token_.position;
+    const Position begin = token_->position;
     advance();
     expect(Symbol::LeftParen, "after #using_animtree");
-    if (token_.kind != TokenKind::String)
-        failHere("expected the name of an animation tree in quotes, found " + quoted(token_));
-    const std::string_view name = token_.text.substr(1, token_.text.size() - 2);
+    if (token_->kind != TokenKind::String)
+        failHere("expected the name of an animation tree in quotes, found " + quoted(*token_));
+    const std::string_view name = token_->text.substr(1, token_->text.size() - 2);
     advance();
     expect(Symbol::RightParen, "after the name of the animation tree");
     expect(Symbol::Semicolon, "after the #using_animtree line");
@@ -186,8 +186,8 @@ void Parser::parseUsingAnimtree()
 void Parser::parseFunction()
 {
     Function f;
-    f.name = token_.text;
-    f.begin = token_.position;
+    f.name = token_->text;
+    f.begin = token_->position;
     advance();
     // Its message made only when it is needed: a file may hold millions of functions.
     if (!at(Symbol::LeftParen))
@@ -196,15 +196,15 @@ void Parser::parseFunction()
     while (!at(Symbol::RightParen)) {
         if (at(Symbol::LeftBrace))
             failMissing(Symbol::RightParen, "after the parameters of " + quoted(f.name));
-        if (!token_.isName())
-            failHere("expected the name of a parameter of " + quoted(f.name) + ", found " + quoted(token_));
-        f.parameters.push_back({token_.text, token_.position});
+        if (!token_->isName())
+            failHere("expected the name of a parameter of " + quoted(f.name) + ", found " + quoted(*token_));
+        f.parameters.push_back({token_->text, token_->position});
         advance();
         if (at(Symbol::Comma))
             advance();
-        else if (token_.kind == TokenKind::Identifier)
+        else if (token_->kind == TokenKind::Identifier)
             failMissing(",",
-                        "expected \",\" between the parameters of " + quoted(f.name) + ", found " + quoted(token_));
+                        "expected \",\" between the parameters of " + quoted(f.name) + ", found " + quoted(*token_));
         else if (!at(Symbol::RightParen))
             failMissing(Symbol::RightParen, "after the parameters of " + quoted(f.name));
     }
@@ -231,11 +231,16 @@ void Parser::parseFunction()
 
 // ---- tokens and errors
 
+// One token is cut at each step, not a run of them ahead: cut between the reader's steps, the
+// lexer's work overlaps the reader's in the processor, and a run cut at once reads slower.
 void Parser::advance()
 {
-    previous_ = token_;
-    token_ = next_;
-    lexer_.next(next_);
+    if (++token_ == tokens_ + kTokensKept - 1) [[unlikely]] {
+        tokens_[0] = token_[-1];
+        tokens_[1] = token_[0];
+        token_ = &tokens_[1];
+    }
+    lexer_.next(token_[1]);
 }
 
 void Parser::expect(Symbol wanted, std::string_view after)
@@ -257,14 +262,14 @@ std::string Parser::unclosed(std::string_view closer, std::string_view opener, i
 
 void Parser::fail(Position at, std::string message, std::string expected)
 {
-    fail(at, std::move(message), std::move(expected), token_);
+    fail(at, std::move(message), std::move(expected), *token_);
 }
 
 void Parser::fail(Position at, std::string message, std::string expected, const Token& found)
 {
-    if (token_.kind == TokenKind::Invalid) {
-        at = token_.position;
-        switch (token_.problem) {
+    if (token_->kind == TokenKind::Invalid) {
+        at = token_->position;
+        switch (token_->problem) {
         case TokenProblem::UnclosedString:
             message = "the string opened here is not closed before the end of the line";
             expected = "\"";
@@ -274,12 +279,12 @@ void Parser::fail(Position at, std::string message, std::string expected, const 
             expected = "*/";
             break;
         default:
-            message = "the character " + quoted(token_) + " has no place in a script here: take it out";
+            message = "the character " + quoted(*token_) + " has no place in a script here: take it out";
             expected.clear();
             break;
         }
     }
-    record(at, std::move(message), std::move(expected), token_.kind == TokenKind::Invalid ? token_ : found);
+    record(at, std::move(message), std::move(expected), token_->kind == TokenKind::Invalid ? *token_ : found);
     throw SyntaxError{};
 }
 
@@ -302,12 +307,12 @@ void Parser::warn(Position at, std::string message, const Token& found, std::str
 
 void Parser::failHere(std::string message)
 {
-    fail(token_.position, std::move(message));
+    fail(token_->position, std::move(message));
 }
 
 void Parser::failMissing(std::string_view wanted, std::string message)
 {
-    fail(endOf(previous_), std::move(message), std::string(wanted));
+    fail(endOf(previousToken()), std::move(message), std::string(wanted));
 }
 
 // ---- nodes

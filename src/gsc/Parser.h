@@ -79,6 +79,9 @@ private:
     struct StopReading {};
 
     Parser(std::string_view source, ScriptSink* sink, const std::atomic<bool>* stop);
+    // The tokens it reads are its own.
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
     static ParseResult read(Parser parser);
     // Says that the reading goes no deeper, and ends it.
     [[noreturn]] void tooDeep();
@@ -122,6 +125,9 @@ private:
     const Expression* parseUnary();
     const Expression* parsePostfix(const Expression* e);
     const Expression* parsePrimary();
+    const Expression* parseLone();
+    const Expression* parseValue();
+    const Expression* parseWord();
     const Expression* parseBracketed();
     const Expression* parseCast(Position begin);
     bool beginsCall() const;
@@ -141,7 +147,7 @@ private:
     Statement* finish(Statement& statement);
 
     void advance();
-    bool at(Symbol symbol) const { return token_.symbol == symbol; }
+    bool at(Symbol symbol) const { return token_->symbol == symbol; }
     // Takes the wanted token, or fails with `missing "X" <after>` at the end of the token before.
     void expect(Symbol wanted, std::string_view after);
     // `missing "}" to close the "{" of line N`: what is left open, named by the line that opened it.
@@ -155,14 +161,20 @@ private:
     [[noreturn]] void failMissing(Symbol wanted, std::string_view after);
     void record(Position at, std::string message, std::string expected, const Token& found);
     void warn(Position at, std::string message, const Token& found, std::string expected = {});
-    std::size_t previousEnd() const { return previous_.position.offset + previous_.text.size(); }
+    std::size_t previousEnd() const { return previousToken().position.offset + previousToken().text.size(); }
 
     std::string_view source_;
     Lexer lexer_;
-    Token token_;
-    Token next_;
-    // The token before token_, whose end closes a node or marks where a missing one belonged.
-    Token previous_;
+    // The last tokens read. The token being read points into it, with the one before it (whose end
+    // closes a node or marks where a missing one belonged) and the one after it on either side; at the
+    // end, the last two go back to the start. Neither copied from place to place nor held by three
+    // pointers that turn: the lexer writes a token in small pieces, and a copy reads it back whole,
+    // as the compiler copies adjacent pointers in pairs, each of which stalls the processor.
+    static constexpr std::size_t kTokensKept = 64;
+    Token tokens_[kTokensKept];
+    Token* token_ = &tokens_[1];
+    const Token& previousToken() const { return token_[-1]; }
+    const Token& nextToken() const { return token_[1]; }
     ParseResult result_;
     // The statements of the blocks and the arguments of the calls being read, innermost last: each
     // takes its own into the script once read.

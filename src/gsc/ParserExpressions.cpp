@@ -102,6 +102,21 @@ bool isConstant(const Expression& e)
     }
 }
 
+// Whether the token ends the expression before it, whatever that is.
+bool endsExpression(const Token& token)
+{
+    switch (token.symbol) {
+    case Symbol::Comma:
+    case Symbol::RightParen:
+    case Symbol::Semicolon:
+    case Symbol::RightBracket:
+    case Symbol::Colon:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::string callName(const Expression& call)
 {
     return call.pointer ? "the function pointer" : quoted(call.text);
@@ -112,6 +127,11 @@ std::string callName(const Expression& call)
 // expression := binary [ "?" expression ":" expression ]
 const Expression* Parser::parseExpression()
 {
+    // Most arguments and values are one number, string or name: read at once, without the levels of
+    // operators. At the deepest level the full reading goes on, to say it is too deep.
+    if (depth_ < Nesting::kMaxDepth && endsExpression(nextToken()))
+        if (const Expression* lone = parseLone())
+            return lone;
     Nesting nesting(*this);
     const Expression* condition = parseBinary(1);
     if (!at(Symbol::Question))
@@ -132,10 +152,10 @@ const Expression* Parser::parseExpression()
 const Expression* Parser::parseBinary(int lowest)
 {
     const Expression* left = parseUnary();
-    for (int precedence = precedenceOf(token_); precedence >= lowest && !beginsAnimationAfterBlank();
-         precedence = precedenceOf(token_)) {
+    for (int precedence = precedenceOf(*token_); precedence >= lowest && !beginsAnimationAfterBlank();
+         precedence = precedenceOf(*token_)) {
         Expression& e = newExpression(ExpressionKind::Binary, left->begin);
-        e.text = token_.text;
+        e.text = token_->text;
         advance();
         e.left = left;
         e.right = parseBinary(precedence + 1);
@@ -149,13 +169,71 @@ const Expression* Parser::parseUnary()
 {
     if (at(Symbol::Not) || at(Symbol::Minus) || at(Symbol::Tilde)) {
         Nesting nesting(*this);
-        Expression& e = newExpression(ExpressionKind::Unary, token_.position);
-        e.text = token_.text;
+        Expression& e = newExpression(ExpressionKind::Unary, token_->position);
+        e.text = token_->text;
         advance();
         e.right = parseUnary();
         return finish(e);
     }
+    if (const Expression* lone = parseLone())
+        return lone;
     return parsePostfix(parsePrimary());
+}
+
+// A value or a name that nothing after it extends (a field, an element, a call made on it): the token
+// after it is punctuation other than ".", "[", "(" and "::". Null for any other token, which the full
+// reading takes.
+const Expression* Parser::parseLone()
+{
+    const Token& after = nextToken();
+    if (after.kind != TokenKind::Punctuation || after.is(Symbol::Dot) || after.is(Symbol::LeftBracket)
+        || after.is(Symbol::LeftParen) || after.is(Symbol::DoubleColon))
+        return nullptr;
+    switch (token_->kind) {
+    case TokenKind::Integer:
+    case TokenKind::Float:
+    case TokenKind::String:
+    case TokenKind::LocalizedString:
+        return parseValue();
+    case TokenKind::Identifier:
+        return token_->isName() || at(Symbol::Undefined) || at(Symbol::True) || at(Symbol::False) ? parseWord()
+                                                                                                  : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+// A number, a string or a localized string.
+const Expression* Parser::parseValue()
+{
+    const Position begin = token_->position;
+    if (token_->kind == TokenKind::Integer || token_->kind == TokenKind::Float) {
+        Expression& e = newExpression(
+            token_->kind == TokenKind::Integer ? ExpressionKind::Integer : ExpressionKind::Float, begin);
+        e.text = token_->text;
+        advance();
+        return finish(e);
+    }
+    const bool localized = token_->kind == TokenKind::LocalizedString;
+    Expression& e = newExpression(localized ? ExpressionKind::LocalizedString : ExpressionKind::String, begin);
+    e.text = token_->text;
+    const std::string_view inner = e.text.substr(localized ? 2 : 1, e.text.size() - (localized ? 3 : 2));
+    e.value = inner.find('\\') == std::string_view::npos ? inner : result_.script.keep(unescaped(inner));
+    advance();
+    return finish(e);
+}
+
+// A name, or `undefined`, `true` or `false`.
+const Expression* Parser::parseWord()
+{
+    const ExpressionKind kind = at(Symbol::Undefined) ? ExpressionKind::Undefined
+                                : at(Symbol::True)    ? ExpressionKind::True
+                                : at(Symbol::False)   ? ExpressionKind::False
+                                                      : ExpressionKind::Identifier;
+    Expression& e = newExpression(kind, token_->position);
+    e.text = token_->text;
+    advance();
+    return finish(e);
 }
 
 // postfix := primary { "." name | "[" expression "]" | call }
@@ -167,11 +245,11 @@ const Expression* Parser::parsePostfix(const Expression* e)
     while (true) {
         if (at(Symbol::Dot)) {
             advance();
-            if (token_.kind != TokenKind::Identifier)
-                failHere("expected the name of a field after \".\", found " + quoted(token_));
+            if (token_->kind != TokenKind::Identifier)
+                failHere("expected the name of a field after \".\", found " + quoted(*token_));
             Expression& member = newExpression(ExpressionKind::Member, e->begin);
             member.object = e;
-            member.text = token_.text;
+            member.text = token_->text;
             advance();
             e = finish(member);
         } else if (at(Symbol::LeftBracket) && !beginsPointer()) {
@@ -184,13 +262,13 @@ const Expression* Parser::parsePostfix(const Expression* e)
         } else if (beginsCall() && !isConstant(*e)) {
             // `maps\mp\_load::main()` at the end of a line and `ambientPlay("x");` on the next is one
             // statement to the game, but almost always a `;` left out.
-            if (previous_.position.line < token_.position.line)
-                lineBreakBeforeCall_ = endOf(previous_);
-            if (e->kind == ExpressionKind::Call && previous_.position.line < token_.position.line)
-                warn(endOf(previous_),
+            if (previousToken().position.line < token_->position.line)
+                lineBreakBeforeCall_ = endOf(previousToken());
+            if (e->kind == ExpressionKind::Call && previousToken().position.line < token_->position.line)
+                warn(endOf(previousToken()),
                      "a \";\" is probably missing after this call: without it, the call on the next line is made "
                      "on what this one returns",
-                     token_, ";");
+                     *token_, ";");
             e = parseCall(e, e->begin);
         } else {
             return e;
@@ -202,29 +280,16 @@ const Expression* Parser::parsePostfix(const Expression* e)
 //          | reference | bracketed | "[" "]" | "%" name | "#animtree"
 const Expression* Parser::parsePrimary()
 {
-    const Position begin = token_.position;
-    switch (token_.kind) {
+    const Position begin = token_->position;
+    switch (token_->kind) {
     case TokenKind::Integer:
-    case TokenKind::Float: {
-        Expression& e = newExpression(
-            token_.kind == TokenKind::Integer ? ExpressionKind::Integer : ExpressionKind::Float, begin);
-        e.text = token_.text;
-        advance();
-        return finish(e);
-    }
+    case TokenKind::Float:
     case TokenKind::String:
-    case TokenKind::LocalizedString: {
-        const bool localized = token_.kind == TokenKind::LocalizedString;
-        Expression& e = newExpression(localized ? ExpressionKind::LocalizedString : ExpressionKind::String, begin);
-        e.text = token_.text;
-        const std::string_view inner = e.text.substr(localized ? 2 : 1, e.text.size() - (localized ? 3 : 2));
-        e.value = inner.find('\\') == std::string_view::npos ? inner : result_.script.keep(unescaped(inner));
-        advance();
-        return finish(e);
-    }
+    case TokenKind::LocalizedString:
+        return parseValue();
     case TokenKind::Animtree: {
         Expression& e = newExpression(ExpressionKind::Animtree, begin);
-        e.text = token_.text;
+        e.text = token_->text;
         advance();
         return finish(e);
     }
@@ -233,22 +298,15 @@ const Expression* Parser::parsePrimary()
     }
     if (beginsCall())
         return parseCall(nullptr, begin);
-    switch (token_.symbol) {
+    switch (token_->symbol) {
     case Symbol::Undefined:
     case Symbol::True:
-    case Symbol::False: {
-        const ExpressionKind kind = at(Symbol::Undefined) ? ExpressionKind::Undefined
-                                    : at(Symbol::True)    ? ExpressionKind::True
-                                                          : ExpressionKind::False;
-        Expression& e = newExpression(kind, begin);
-        e.text = token_.text;
-        advance();
-        return finish(e);
-    }
+    case Symbol::False:
+        return parseWord();
     case Symbol::LeftParen:
         return parseBracketed();
     case Symbol::LeftBracket:
-        if (next_.is(Symbol::RightBracket)) {
+        if (nextToken().is(Symbol::RightBracket)) {
             Expression& e = newExpression(ExpressionKind::EmptyArray, begin);
             advance();
             advance();
@@ -259,7 +317,7 @@ const Expression* Parser::parsePrimary()
         if (beginsAnimation()) {
             advance();
             Expression& e = newExpression(ExpressionKind::AnimationRef, begin);
-            e.text = token_.text;
+            e.text = token_->text;
             advance();
             return finish(e);
         }
@@ -267,28 +325,24 @@ const Expression* Parser::parsePrimary()
     default:
         break;
     }
-    if (token_.isKeyword())
-        failHere("expected a value here, found the word " + quoted(token_));
-    if (token_.isName()) {
-        Expression& e = newExpression(ExpressionKind::Identifier, begin);
-        e.text = token_.text;
-        advance();
-        return finish(e);
-    }
-    if (token_.kind == TokenKind::End)
+    if (token_->isKeyword())
+        failHere("expected a value here, found the word " + quoted(*token_));
+    if (token_->isName())
+        return parseWord();
+    if (token_->kind == TokenKind::End)
         failHere("the file ends where a value is needed");
-    failHere("expected a value here, found " + quoted(token_));
+    failHere("expected a value here, found " + quoted(*token_));
 }
 
 // bracketed := "(" expression ")" | vector | cast
 // vector := "(" expression "," expression "," expression ")"
 const Expression* Parser::parseBracketed()
 {
-    const Position begin = token_.position;
+    const Position begin = token_->position;
     const int line = begin.line;
     advance();
-    if (token_.kind == TokenKind::Identifier && (sameName(token_.text, "int") || sameName(token_.text, "float"))
-        && next_.is(Symbol::RightParen))
+    if (token_->kind == TokenKind::Identifier && (sameName(token_->text, "int") || sameName(token_->text, "float"))
+        && nextToken().is(Symbol::RightParen))
         return parseCast(begin);
     const Expression* first = parseExpression();
     if (at(Symbol::RightParen)) {
@@ -323,7 +377,7 @@ const Expression* Parser::parseBracketed()
 // Without a value after it, `(int)` is a variable named int in brackets.
 const Expression* Parser::parseCast(Position begin)
 {
-    const Token type = token_;
+    const Token type = *token_;
     advance();
     advance();
     if (!beginsExpression()) {
@@ -346,8 +400,8 @@ const Expression* Parser::parseCast(Position begin)
 // Whether a call begins here: "thread", a script path, "::", "[[", or a name followed by "(" or "::".
 bool Parser::beginsCall() const
 {
-    return at(Symbol::Thread) || token_.kind == TokenKind::Path || at(Symbol::DoubleColon) || beginsPointer()
-           || (token_.isName() && (next_.is(Symbol::LeftParen) || next_.is(Symbol::DoubleColon)));
+    return at(Symbol::Thread) || token_->kind == TokenKind::Path || at(Symbol::DoubleColon) || beginsPointer()
+           || (token_->isName() && (nextToken().is(Symbol::LeftParen) || nextToken().is(Symbol::DoubleColon)));
 }
 
 // call := [ "thread" ] callee arguments
@@ -377,8 +431,8 @@ Expression* Parser::parseCall(const Expression* object, Position begin)
         return &e;
     }
     bool named = false;
-    if (token_.kind == TokenKind::Path || (token_.isName() && next_.is(Symbol::DoubleColon))) {
-        e.path = token_.text;
+    if (token_->kind == TokenKind::Path || (token_->isName() && nextToken().is(Symbol::DoubleColon))) {
+        e.path = token_->text;
         advance();
         if (!at(Symbol::DoubleColon))
             failMissing(Symbol::DoubleColon, "between the script path " + quoted(e.path) + " and the function name");
@@ -387,10 +441,10 @@ Expression* Parser::parseCall(const Expression* object, Position begin)
         named = true;
         advance();
     }
-    if (!token_.isName())
+    if (!token_->isName())
         failHere("expected the name of a function" + std::string(named ? " after \"::\"" : "") + ", found "
-                 + quoted(token_));
-    e.text = token_.text;
+                 + quoted(*token_));
+    e.text = token_->text;
     advance();
     if (at(Symbol::LeftParen))
         parseArguments(e);
@@ -414,8 +468,8 @@ void Parser::parseArguments(Expression& call)
     const Pending<Expression> arguments(pendingArguments_);
     while (true) {
         if (at(Symbol::Comma)) {
-            Expression& omitted = newExpression(ExpressionKind::Omitted, token_.position);
-            omitted.end = token_.position.offset;
+            Expression& omitted = newExpression(ExpressionKind::Omitted, token_->position);
+            omitted.end = token_->position.offset;
             pendingArguments_.push_back(&omitted);
         } else {
             pendingArguments_.push_back(parseExpression());
@@ -438,32 +492,32 @@ void Parser::parseArguments(Expression& call)
 // `[[`, with nothing between: `a[ [[f]]() ]` indexes with what the pointer call returns.
 bool Parser::beginsPointer() const
 {
-    return at(Symbol::LeftBracket) && next_.is(Symbol::LeftBracket)
-           && next_.position.offset == token_.position.offset + 1;
+    return at(Symbol::LeftBracket) && nextToken().is(Symbol::LeftBracket)
+           && nextToken().position.offset == token_->position.offset + 1;
 }
 
 // An animation: the name right after the `%`, with nothing between.
 bool Parser::beginsAnimation() const
 {
-    return at(Symbol::Percent) && next_.kind == TokenKind::Identifier
-           && next_.position.offset == token_.position.offset + 1;
+    return at(Symbol::Percent) && nextToken().kind == TokenKind::Identifier
+           && nextToken().position.offset == token_->position.offset + 1;
 }
 
 std::string Parser::quotedValue() const
 {
     if (!beginsAnimation())
-        return quoted(token_);
-    return quoted(source_.substr(token_.position.offset, next_.text.size() + 1));
+        return quoted(*token_);
+    return quoted(source_.substr(token_->position.offset, nextToken().text.size() + 1));
 }
 
 bool Parser::beginsAnimationAfterBlank() const
 {
-    return beginsAnimation() && previousEnd() < token_.position.offset;
+    return beginsAnimation() && previousEnd() < token_->position.offset;
 }
 
 bool Parser::beginsExpression() const
 {
-    const Token& token = token_;
+    const Token& token = *token_;
     switch (token.kind) {
     case TokenKind::Identifier:
         return token.isName() || token.is(Symbol::Thread) || token.is(Symbol::Undefined) || token.is(Symbol::True)

@@ -51,10 +51,10 @@ bool isBlank(char c)
 Statement* Parser::parseStatement()
 {
     Nesting nesting(*this);
-    const Position begin = token_.position;
-    if (token_.kind == TokenKind::DeveloperOpen)
+    const Position begin = token_->position;
+    if (token_->kind == TokenKind::DeveloperOpen)
         return parseDeveloperBlock();
-    switch (token_.symbol) {
+    switch (token_->symbol) {
     case Symbol::LeftBrace:
         return parseBlock();
     case Symbol::Semicolon:
@@ -72,7 +72,7 @@ Statement* Parser::parseStatement()
         return parseSwitch();
     case Symbol::Case:
     case Symbol::Default:
-        failHere("this " + quoted(token_) + " is outside a switch");
+        failHere("this " + quoted(*token_) + " is outside a switch");
     case Symbol::Else:
         failHere("this \"else\" has no \"if\" before it");
     case Symbol::Break:
@@ -95,17 +95,17 @@ Statement* Parser::parseStatement()
 // keyword-statement := keyword [ expression ] ";"  (the value: after `return`, optional; after `wait`, needed)
 Statement* Parser::parseKeywordStatement(StatementKind kind, bool takesValue)
 {
-    const Symbol keyword = token_.symbol;
-    Statement& s = newStatement(kind, token_.position);
+    const Symbol keyword = token_->symbol;
+    Statement& s = newStatement(kind, token_->position);
     advance();
     if (kind == StatementKind::Wait && at(Symbol::Semicolon))
         failHere("expected the time to wait after \"wait\", found \";\"");
     // After `return`, a token no value begins with is the next statement, its ";" left out; so is a
     // value on a later line that is then assigned to.
-    const Token word = previous_;
+    const Token word = previousToken();
     if (takesValue && !at(Symbol::Semicolon) && (kind == StatementKind::Wait || beginsExpression()))
         s.expression = parseExpression();
-    const bool nextStatement = isAssignment(token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus);
+    const bool nextStatement = isAssignment(*token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus);
     if (kind == StatementKind::Return && s.expression && nextStatement && s.expression->begin.line > word.position.line)
         fail(endOf(word), "missing \";\" after the \"return\" statement", ";");
     if (!at(Symbol::Semicolon))
@@ -117,7 +117,7 @@ Statement* Parser::parseKeywordStatement(StatementKind kind, bool takesValue)
 // block := "{" { statement } "}"
 Statement* Parser::parseBlock()
 {
-    Statement& block = newStatement(StatementKind::Block, token_.position);
+    Statement& block = newStatement(StatementKind::Block, token_->position);
     advance();
     parseStatementsInto(block, false);
     return finish(block);
@@ -126,7 +126,7 @@ Statement* Parser::parseBlock()
 // developer-block := "/#" { statement } "#/"
 Statement* Parser::parseDeveloperBlock()
 {
-    Statement& block = newStatement(StatementKind::DeveloperBlock, token_.position);
+    Statement& block = newStatement(StatementKind::DeveloperBlock, token_->position);
     advance();
     parseStatementsInto(block, true);
     return finish(block);
@@ -139,20 +139,20 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
     const std::string_view opener = developer ? "/#" : "{";
     const Pending<Statement> pending(pendingStatements_);
     while (true) {
-        if (developer ? token_.kind == TokenKind::DeveloperClose : at(Symbol::RightBrace)) {
+        if (developer ? token_->kind == TokenKind::DeveloperClose : at(Symbol::RightBrace)) {
             advance();
             break;
         }
         if (unclosedFunction_)
             break;
-        if (token_.kind == TokenKind::End) {
+        if (token_->kind == TokenKind::End) {
             if (errorsInFunction())
                 throw SyntaxError{};
             failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
         }
         readPlaced([&] {
-            if (developer ? at(Symbol::RightBrace) : token_.kind == TokenKind::DeveloperClose)
-                failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(token_));
+            if (developer ? at(Symbol::RightBrace) : token_->kind == TokenKind::DeveloperClose)
+                failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(*token_));
             return parseStatement();
         });
     }
@@ -164,7 +164,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
 template <typename Read> void Parser::readPlaced(Read read)
 {
     stopIfAsked();
-    const std::size_t start = token_.position.offset;
+    const std::size_t start = token_->position.offset;
     const Script::Mark mark = result_.script.mark();
     const PartsOfStatement parts(*this);
     try {
@@ -194,9 +194,10 @@ void Parser::place(Statement* statement, Script::Mark mark)
 // body no statement has that shape, so the function before it was left without its `}`.
 bool Parser::beginsFunctionHead() const
 {
-    if (!token_.isName() || !next_.is(Symbol::LeftParen) || previous_.position.line >= token_.position.line)
+    if (!token_->isName() || !nextToken().is(Symbol::LeftParen)
+        || previousToken().position.line >= token_->position.line)
         return false;
-    std::size_t at = next_.position.offset + 1;
+    std::size_t at = nextToken().position.offset + 1;
     while (at < source_.size() && source_[at] != ')') {
         const char c = source_[at];
         if (!isBlank(c) && !isNameCharacter(c) && c != ',')
@@ -217,10 +218,10 @@ bool Parser::beginsFunctionHead() const
 
 void Parser::reportUnclosedFunction()
 {
-    record(token_.position,
+    record(token_->position,
            "the function " + quoted(functionName_) + " that begins on line " + std::to_string(functionLine_)
-               + " is not closed with \"}\" before the next function, " + quoted(token_) + ", begins",
-           "}", token_);
+               + " is not closed with \"}\" before the next function, " + quoted(*token_) + ", begins",
+           "}", *token_);
     unclosedFunction_ = true;
 }
 
@@ -229,16 +230,16 @@ void Parser::reportUnclosedFunction()
 void Parser::recover()
 {
     int depth = 0;
-    while (token_.kind != TokenKind::End && !unclosedFunction_) {
+    while (token_->kind != TokenKind::End && !unclosedFunction_) {
         if (beginsFunctionHead())
             return;
         if (depth == 0 && at(Symbol::Semicolon)) {
             advance();
             return;
         }
-        if (at(Symbol::LeftBrace) || token_.kind == TokenKind::DeveloperOpen) {
+        if (at(Symbol::LeftBrace) || token_->kind == TokenKind::DeveloperOpen) {
             ++depth;
-        } else if (at(Symbol::RightBrace) || token_.kind == TokenKind::DeveloperClose) {
+        } else if (at(Symbol::RightBrace) || token_->kind == TokenKind::DeveloperClose) {
             if (depth == 0)
                 return;
             if (--depth == 0) {
@@ -260,12 +261,13 @@ Statement* Parser::parseSimpleStatement()
     // and no assignment of its own, is that value's field or method written wrong, not a new statement.
     const Expression* value = s->expression ? s->expression : s->target;
     const bool hasFields = value && (isAssignable(*value) || value->kind == ExpressionKind::Call);
-    if (!at(Symbol::Semicolon) && hasFields && token_.isName() && token_.position.line == previous_.position.line
-        && !isAssignment(next_) && !next_.is(Symbol::PlusPlus) && !next_.is(Symbol::MinusMinus)) {
+    if (!at(Symbol::Semicolon) && hasFields && token_->isName()
+        && token_->position.line == previousToken().position.line && !isAssignment(nextToken())
+        && !nextToken().is(Symbol::PlusPlus) && !nextToken().is(Symbol::MinusMinus)) {
         const std::string before = shown(source_.substr(value->begin.offset, value->end - value->begin.offset));
-        fail(token_.position,
-             quoted(token_) + " right after " + quoted(before) + " is neither a field nor a call: write " + before + "."
-                 + std::string(token_.text) + " for the field, or " + before + " " + std::string(token_.text)
+        fail(token_->position,
+             quoted(*token_) + " right after " + quoted(before) + " is neither a field nor a call: write " + before
+                 + "." + std::string(token_->text) + " for the field, or " + before + " " + std::string(token_->text)
                  + "() to call a function on it",
              ".");
     }
@@ -279,10 +281,10 @@ Statement* Parser::parseSimpleStatement()
 // target := a variable, a field or an element
 Statement* Parser::parseSimple()
 {
-    const Position begin = token_.position;
+    const Position begin = token_->position;
     if (at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
         Statement& s = newStatement(at(Symbol::PlusPlus) ? StatementKind::Increment : StatementKind::Decrement, begin);
-        s.text = token_.text;
+        s.text = token_->text;
         advance();
         s.target = parsePostfix(parsePrimary());
         if (!isAssignable(*s.target))
@@ -290,17 +292,17 @@ Statement* Parser::parseSimple()
                  "only a variable, a field or an element can be counted up or down with " + quoted(s.text));
         return finish(s);
     }
-    const Token first = token_;
+    const Token first = *token_;
     if (!beginsExpression())
         failHere("expected a statement here, found " + quoted(first));
     const Expression* e = parseExpression();
-    if (isAssignment(token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
-        const bool assignment = isAssignment(token_);
+    if (isAssignment(*token_) || at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
+        const bool assignment = isAssignment(*token_);
         Statement& s = newStatement(assignment             ? StatementKind::Assignment
                                     : at(Symbol::PlusPlus) ? StatementKind::Increment
                                                            : StatementKind::Decrement,
                                     begin);
-        s.text = token_.text;
+        s.text = token_->text;
         s.target = e;
         if (!isAssignable(*e))
             fail(e->begin, "the left side of " + quoted(s.text)
@@ -314,7 +316,7 @@ Statement* Parser::parseSimple()
     if (e->kind != ExpressionKind::Call) {
         const std::string_view written = source_.substr(begin.offset, e->end - begin.offset);
         if (isAssignable(*e) && beginsExpression())
-            failMissing("=", "expected \"=\" after " + shown(written) + ", found " + quoted(token_));
+            failMissing("=", "expected \"=\" after " + shown(written) + ", found " + quoted(*token_));
         fail(begin,
              "this statement does nothing: a statement calls a function, sets a value with \"=\", or counts with "
              "\"++\" or \"--\"",
@@ -351,7 +353,7 @@ const Expression* Parser::parseCondition(Symbol keyword)
 // has: to the mapper the branches stand side by side.
 Statement* Parser::parseIf()
 {
-    Statement& first = newStatement(StatementKind::If, token_.position);
+    Statement& first = newStatement(StatementKind::If, token_->position);
     std::vector<Statement*> chain = {&first};
     while (true) {
         Statement& s = *chain.back();
@@ -365,7 +367,7 @@ Statement* Parser::parseIf()
             s.otherwise = parseStatement();
             break;
         }
-        Statement& next = newStatement(StatementKind::If, token_.position);
+        Statement& next = newStatement(StatementKind::If, token_->position);
         s.otherwise = &next;
         chain.push_back(&next);
     }
@@ -377,7 +379,7 @@ Statement* Parser::parseIf()
 // while := "while" condition statement
 Statement* Parser::parseWhile()
 {
-    Statement& s = newStatement(StatementKind::While, token_.position);
+    Statement& s = newStatement(StatementKind::While, token_->position);
     advance();
     s.expression = parseCondition(Symbol::While);
     s.body = parseStatement();
@@ -387,7 +389,7 @@ Statement* Parser::parseWhile()
 // do-while := "do" statement "while" condition ";"
 Statement* Parser::parseDoWhile()
 {
-    Statement& s = newStatement(StatementKind::DoWhile, token_.position);
+    Statement& s = newStatement(StatementKind::DoWhile, token_->position);
     advance();
     s.body = parseStatement();
     expect(Symbol::While, "after the body of the \"do\" loop");
@@ -399,7 +401,7 @@ Statement* Parser::parseDoWhile()
 // for := "for" "(" [ simple ] ";" [ expression ] ";" [ simple ] ")" statement
 Statement* Parser::parseFor()
 {
-    Statement& s = newStatement(StatementKind::For, token_.position);
+    Statement& s = newStatement(StatementKind::For, token_->position);
     advance();
     expect(Symbol::LeftParen, "after \"for\"");
     if (!at(Symbol::Semicolon))
@@ -425,23 +427,23 @@ void Parser::skipBrokenStatement(std::size_t start, Script::Mark mark)
         result_.script.release(mark);
     countRecovery();
     recover();
-    if (!unclosedFunction_ && token_.position.offset == start && token_.kind != TokenKind::End)
+    if (!unclosedFunction_ && token_->position.offset == start && token_->kind != TokenKind::End)
         advance();
 }
 
 // switch := "switch" condition "{" { label | statement } "}"
 Statement* Parser::parseSwitch()
 {
-    Statement& s = newStatement(StatementKind::Switch, token_.position);
+    Statement& s = newStatement(StatementKind::Switch, token_->position);
     advance();
     s.expression = parseCondition(Symbol::Switch);
     if (!at(Symbol::LeftBrace))
         failMissing(Symbol::LeftBrace, "to begin the cases of the \"switch\"");
-    Statement& body = newStatement(StatementKind::Block, token_.position);
+    Statement& body = newStatement(StatementKind::Block, token_->position);
     advance();
     const Pending<Statement> pending(pendingStatements_);
     while (!at(Symbol::RightBrace) && !unclosedFunction_) {
-        if (token_.kind == TokenKind::End) {
+        if (token_->kind == TokenKind::End) {
             if (errorsInFunction())
                 throw SyntaxError{};
             failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
@@ -460,7 +462,7 @@ Statement* Parser::parseSwitch()
 Statement* Parser::parseLabel()
 {
     const bool isCase = at(Symbol::Case);
-    Statement& s = newStatement(isCase ? StatementKind::Case : StatementKind::Default, token_.position);
+    Statement& s = newStatement(isCase ? StatementKind::Case : StatementKind::Default, token_->position);
     advance();
     if (isCase)
         s.expression = parseUnary();

@@ -406,7 +406,10 @@ TEST(ArenaFileReader, ReadsInTimeThatGrowsWithTheTextAlone)
             }
         }
         std::printf("%s: %.4f s, then %.4f s\n", c.what, seconds[0], seconds[1]);
-        EXPECT_LT(seconds[1], 64 * seconds[0]) << c.what;
+        // Sixteen times the text: linear is 16 times the time, quadratic 256. The block of many keys
+        // takes about 35 times even so, its half a million names no longer in the processor's caches,
+        // and more on a busy machine; 128 keeps the margin and still catches a quadratic reading.
+        EXPECT_LT(seconds[1], 128 * seconds[0]) << c.what;
     }
 }
 
