@@ -149,7 +149,7 @@ constexpr std::array<std::uint32_t, kLongestKeyword + 1> kKeywordFirstLetters = 
     return letters;
 }();
 
-Symbol keywordOf(std::string_view name)
+[[gnu::always_inline]] inline Symbol keywordOf(std::string_view name)
 {
     // `| 0x20` lowers a letter; `_` and digits land past 'z', on a bit no keyword sets.
     const unsigned letter = (static_cast<unsigned char>(name[0]) | 0x20u) - 'a';
@@ -222,47 +222,50 @@ void Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem, Symbol
     offset_ += length;
 }
 
-// Inline in next(): it runs before every token. Comments, rarer, are skipped out of line, so that
-// the common path stays small.
-[[gnu::always_inline]] inline void Lexer::skipBlanksAndComments()
+// Inline: it runs before every token. Comments are skipped out of line, in cutOther().
+[[gnu::always_inline]] inline void Lexer::skipBlanks()
 {
     const std::size_t size = source_.size();
     const char* const bytes = source_.data();
     std::size_t at = offset_;
-    while (at < size) {
-        const char c = bytes[at];
-        if (isBlank(c)) {
-            if (c == '\n') {
-                ++line_;
-                lineStart_ = at + 1;
-            }
-            ++at;
-            continue;
+    int line = line_;
+    std::size_t lineStart = lineStart_;
+    while (at < size && isBlank(bytes[at])) {
+        if (bytes[at] == '\n') {
+            ++line;
+            lineStart = at + 1;
         }
-        if (c != '/' || at + 1 == size || (bytes[at + 1] != '/' && bytes[at + 1] != '*'))
-            break;
-        offset_ = at;
-        skipComment();
-        at = offset_;
+        ++at;
     }
     offset_ = at;
+    line_ = line;
+    lineStart_ = lineStart;
 }
 
-[[gnu::noinline]] void Lexer::skipComment()
+// Whether a comment begins here.
+bool Lexer::atComment() const
+{
+    return offset_ + 1 < source_.size() && source_[offset_] == '/'
+           && (source_[offset_ + 1] == '/' || source_[offset_ + 1] == '*');
+}
+
+// Past the comment that begins here; a block comment that runs to the end of the file is then the
+// token, and true.
+bool Lexer::skipComment()
 {
     if (source_[offset_ + 1] == '/') {
         const std::size_t end = source_.find('\n', offset_);
         offset_ = end == std::string_view::npos ? source_.size() : end;
-        return;
+        return false;
     }
     const std::size_t end = source_.find("*/", offset_ + 2);
-    if (end == std::string_view::npos) {
-        unclosedComment_ = true;
-        commentStart_ = here();
-        advance(source_.size() - offset_);
-    } else {
+    if (end != std::string_view::npos) {
         advance(end + 2 - offset_);
+        return false;
     }
+    *into_ = {TokenKind::Invalid, TokenProblem::UnclosedComment, Symbol::None, source_.substr(offset_), here()};
+    advance(source_.size() - offset_);
+    return true;
 }
 
 std::size_t Lexer::identifierLength(std::size_t from) const
@@ -348,49 +351,69 @@ Token Lexer::next()
     return token;
 }
 
+// A name, a keyword or a script's path, which begins here with a letter. Out of line: cut in next(),
+// it takes so many registers that next() saves them for every token.
+[[gnu::noinline]] void Lexer::cutName()
+{
+    const char* const bytes = source_.data();
+    const std::size_t size = source_.size();
+    const std::size_t at = offset_;
+    std::size_t end = at + identifierLength(at);
+    bool path = false;
+    while (end + 1 < size && bytes[end] == '\\' && isNameCharacter(bytes[end + 1])) {
+        end += 1 + identifierLength(end + 1);
+        path = true;
+    }
+    const std::size_t length = end - at;
+    if (path)
+        cut(TokenKind::Path, length);
+    else
+        cut(TokenKind::Identifier, length, TokenProblem::None, keywordOf(std::string_view(bytes + at, length)));
+}
+
+// The one-byte punctuation most of a script's punctuation is: cut at once, and true; false for any
+// other byte.
+[[gnu::always_inline]] inline bool Lexer::cutAlone()
+{
+    const char c = offset_ < source_.size() ? source_[offset_] : '\0';
+    const Symbol alone = kAlone[static_cast<unsigned char>(c)];
+    if (alone == Symbol::None)
+        return false;
+    cut(TokenKind::Punctuation, 1, TokenProblem::None, alone);
+    return true;
+}
+
+// Every token passes here. It calls another function only as its last step, so that it saves next to
+// no registers.
 void Lexer::next(Token& into)
 {
     into_ = &into;
-    skipBlanksAndComments();
-    if (unclosedComment_) [[unlikely]] {
-        unclosedComment_ = false;
-        into = {TokenKind::Invalid, TokenProblem::UnclosedComment, Symbol::None, source_.substr(commentStart_.offset),
-                commentStart_};
+    skipBlanks();
+    if (cutAlone())
         return;
-    }
-    if (offset_ >= source_.size()) [[unlikely]] {
-        into = {TokenKind::End, TokenProblem::None, Symbol::None, {}, here()};
-        return;
-    }
-
-    const char c = source_[offset_];
-    if (const Symbol alone = kAlone[static_cast<unsigned char>(c)]; alone != Symbol::None) {
-        cut(TokenKind::Punctuation, 1, TokenProblem::None, alone);
-        return;
-    }
-    if (isLetter(c)) {
-        std::size_t end = offset_ + identifierLength(offset_);
-        bool path = false;
-        while (end + 1 < source_.size() && source_[end] == '\\' && isNameCharacter(source_[end + 1])) {
-            end += 1 + identifierLength(end + 1);
-            path = true;
-        }
-        if (path) {
-            cut(TokenKind::Path, end - offset_);
-            return;
-        }
-        const std::size_t length = end - offset_;
-        cut(TokenKind::Identifier, length, TokenProblem::None,
-            keywordOf(std::string_view(source_.data() + offset_, length)));
-        return;
-    }
+    if (offset_ < source_.size() && isLetter(source_[offset_]))
+        return cutName();
     cutOther();
 }
 
-// Numbers, strings, the # words, developer blocks and the punctuation of more than one byte.
+// Comments, the end, numbers, strings, the # words, developer blocks and the punctuation of more than
+// one byte.
 [[gnu::noinline]] void Lexer::cutOther()
 {
+    while (atComment()) {
+        if (skipComment())
+            return;
+        skipBlanks();
+    }
+    if (offset_ >= source_.size()) {
+        *into_ = {TokenKind::End, TokenProblem::None, Symbol::None, {}, here()};
+        return;
+    }
+    if (cutAlone())
+        return;
     const char c = source_[offset_];
+    if (isLetter(c))
+        return cutName();
     const std::string_view rest(source_.data() + offset_, source_.size() - offset_);
     const char after = rest.size() > 1 ? rest[1] : '\0';
     if (isDigit(c) || (c == '.' && isDigit(after))) {

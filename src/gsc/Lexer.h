@@ -20,8 +20,11 @@ public:
     void next(Token& into);
 
 private:
-    void skipBlanksAndComments();
-    void skipComment();
+    void skipBlanks();
+    bool atComment() const;
+    bool skipComment();
+    bool cutAlone();
+    void cutName();
     void cutOther();
     void cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None,
              Symbol symbol = Symbol::None);
@@ -38,9 +41,6 @@ private:
     std::size_t offset_ = 0;
     std::size_t lineStart_ = 0;
     int line_ = 1;
-    // Set when a block comment runs to the end of the file; the next token reports it.
-    bool unclosedComment_ = false;
-    Position commentStart_;
 };
 
 } // namespace gsc
