@@ -54,8 +54,11 @@ struct Expression {
     const Expression* right = nullptr;
     NodeList<Expression> arguments;
 
-    // As new. Field by field: remade whole, the node is cleared by a string instruction whose start-up
-    // costs more than the rest.
+    // Made by clear(): made whole, the node is zeroed by a string instruction whose start-up costs more
+    // than the rest, for every node of a tree.
+    Expression() { clear(); }
+
+    // As new. Field by field, for the same reason.
     void clear()
     {
         kind = ExpressionKind::Identifier;

@@ -47,7 +47,8 @@ struct Statement {
     const Statement* otherwise = nullptr;
     NodeList<Statement> statements;
 
-    // As new, field by field, as an expression is.
+    // Made and made again as an expression is, field by field.
+    Statement() { clear(); }
     void clear()
     {
         kind = StatementKind::Empty;
