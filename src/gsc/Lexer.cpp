@@ -400,20 +400,23 @@ void Lexer::next(Token& into)
 // one byte.
 [[gnu::noinline]] void Lexer::cutOther()
 {
-    while (atComment()) {
-        if (skipComment())
+    if (atComment()) {
+        do {
+            if (skipComment())
+                return;
+            skipBlanks();
+        } while (atComment());
+        // Past the comments, the token may be one next() cuts.
+        if (cutAlone())
             return;
-        skipBlanks();
+        if (offset_ < source_.size() && isLetter(source_[offset_]))
+            return cutName();
     }
     if (offset_ >= source_.size()) {
         *into_ = {TokenKind::End, TokenProblem::None, Symbol::None, {}, here()};
         return;
     }
-    if (cutAlone())
-        return;
     const char c = source_[offset_];
-    if (isLetter(c))
-        return cutName();
     const std::string_view rest(source_.data() + offset_, source_.size() - offset_);
     const char after = rest.size() > 1 ? rest[1] : '\0';
     if (isDigit(c) || (c == '.' && isDigit(after))) {

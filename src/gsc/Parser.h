@@ -79,7 +79,7 @@ private:
     struct StopReading {};
 
     Parser(std::string_view source, ScriptSink* sink, const std::atomic<bool>* stop);
-    // The tokens it reads are its own.
+    // The token being read points into the parser itself.
     Parser(const Parser&) = delete;
     Parser& operator=(const Parser&) = delete;
     static ParseResult read(Parser parser);
@@ -167,9 +167,9 @@ private:
     Lexer lexer_;
     // The last tokens read. The token being read points into it, with the one before it (whose end
     // closes a node or marks where a missing one belonged) and the one after it on either side; at the
-    // end, the last two go back to the start. Neither copied from place to place nor held by three
-    // pointers that turn: the lexer writes a token in small pieces, and a copy reads it back whole,
-    // as the compiler copies adjacent pointers in pairs, each of which stalls the processor.
+    // end, the last two go back to the start. Tokens are neither copied on nor held by three pointers
+    // that turn: either way the processor would read back whole what was just written in pieces (the
+    // lexer writes a token field by field; the compiler copies adjacent pointers in pairs), and stall.
     static constexpr std::size_t kTokensKept = 64;
     Token tokens_[kTokensKept];
     Token* token_ = &tokens_[1];
