@@ -14,6 +14,7 @@ enum ByteClass : unsigned char {
     kLetter = 1, // a-z, A-Z, _
     kDigit = 2,  // 0-9
     kBlank = 4,  // space, tab, CR, LF, VT, FF
+    kStop = 8,   // what ends a string's run of plain bytes: ", \ and LF
 };
 
 constexpr std::array<unsigned char, 256> kByteClasses = [] {
@@ -27,6 +28,8 @@ constexpr std::array<unsigned char, 256> kByteClasses = [] {
         classes[static_cast<std::size_t>(c)] = kDigit;
     for (unsigned char c : {' ', '\t', '\r', '\n', '\v', '\f'})
         classes[c] = kBlank;
+    for (unsigned char c : {'"', '\\', '\n'})
+        classes[c] |= kStop;
     return classes;
 }();
 
@@ -55,12 +58,16 @@ bool isBlank(char c)
     return classOf(c) & kBlank;
 }
 
+bool endsPlainRun(char c)
+{
+    return classOf(c) & kStop;
+}
+
 struct Spelling {
     std::string_view text;
     Symbol symbol;
 };
 
-// Longest first, so that `<<=` is never cut as `<<` and `=`, nor `+=` as `+` and `=`.
 // clang-format off
 constexpr std::array<Spelling, 45> kPunctuation = {{
     {"<<=", Symbol::ShiftLeftAssign}, {">>=", Symbol::ShiftRightAssign},
@@ -107,8 +114,8 @@ char lower(char c)
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The spellings of a table that begin with each byte, in the table's order: the lexer looks at these
-// few instead of the whole table for every token. No byte begins more than four.
+// The keywords that begin with each letter, in the table's order: the lexer looks at these few
+// instead of the whole table. No letter begins more than four.
 struct Candidates {
     std::array<unsigned char, 4> index{};
     unsigned char count = 0;
@@ -124,16 +131,43 @@ template <std::size_t N> constexpr std::array<Candidates, 256> candidatesOf(cons
     return candidates;
 }
 
-constexpr std::array<Candidates, 256> kPunctuationByFirst = candidatesOf(kPunctuation);
+// The punctuation each byte begins, by what follows it: every longer spelling is the byte with `=`
+// after it (`+=`), the byte twice (`++`), or the byte twice and `=` (`<<=`).
+struct Followers {
+    Symbol alone = Symbol::None;
+    Symbol withEquals = Symbol::None;
+    Symbol doubled = Symbol::None;
+    Symbol doubledWithEquals = Symbol::None;
+};
+
+constexpr std::array<Followers, 256> kFollowers = [] {
+    std::array<Followers, 256> followers{};
+    for (const Spelling& p : kPunctuation) {
+        const std::string_view t = p.text;
+        Followers& f = followers[static_cast<unsigned char>(t[0])];
+        const bool doubled = t.size() > 1 && t[1] == t[0];
+        if (t.size() == 1)
+            f.alone = p.symbol;
+        else if (t.size() == 2 && t[1] == '=')
+            f.withEquals = p.symbol;
+        else if (t.size() == 2 && doubled)
+            f.doubled = p.symbol;
+        else if (t.size() == 3 && doubled && t[2] == '=')
+            f.doubledWithEquals = p.symbol;
+        else
+            throw "a spelling of another shape needs the lexer to look further";
+    }
+    return followers;
+}();
 
 // The symbol of each byte that is punctuation on its own and begins no longer token, such as `(` and
 // `;`: most of a script's punctuation, cut without looking further. Not `.`, which begins `.5`.
 constexpr std::array<Symbol, 256> kAlone = [] {
     std::array<Symbol, 256> alone{};
     for (std::size_t first = 0; first < 256; ++first) {
-        const Candidates& c = kPunctuationByFirst[first];
-        if (c.count == 1 && kPunctuation[c.index[0]].text.size() == 1 && first != '.')
-            alone[first] = kPunctuation[c.index[0]].symbol;
+        const Followers& f = kFollowers[first];
+        if (f.withEquals == Symbol::None && f.doubled == Symbol::None && first != '.')
+            alone[first] = f.alone;
     }
     return alone;
 }();
@@ -216,7 +250,7 @@ void Lexer::advance(std::size_t length)
 
 void Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem, Symbol symbol)
 {
-    *into_ = {kind, problem, symbol, std::string_view(source_.data() + offset_, length), here()};
+    *into_ = {kind, problem, symbol, false, std::string_view(source_.data() + offset_, length), here()};
     // No token holds a line break (a string without its closing quote ends before one), so the line
     // stays as it is: only blanks and comments move to the next.
     offset_ += length;
@@ -263,7 +297,7 @@ bool Lexer::skipComment()
         advance(end + 2 - offset_);
         return false;
     }
-    *into_ = {TokenKind::Invalid, TokenProblem::UnclosedComment, Symbol::None, source_.substr(offset_), here()};
+    *into_ = {TokenKind::Invalid, TokenProblem::UnclosedComment, Symbol::None, false, source_.substr(offset_), here()};
     advance(source_.size() - offset_);
     return true;
 }
@@ -315,12 +349,21 @@ std::size_t Lexer::numberLength(bool& isFloat) const
 
 // The length from the opening quote at `from` through the closing one; when there is none, the
 // length up to the end of the line (less a CR before its LF), and `closed` false.
-std::size_t Lexer::stringLength(std::size_t from, bool& closed) const
+std::size_t Lexer::stringLength(std::size_t from, bool& closed, bool& escaped) const
 {
+    const std::size_t size = source_.size();
+    const char* const bytes = source_.data();
     std::size_t at = from + 1;
-    while (at < source_.size() && source_[at] != '"' && source_[at] != '\n')
-        at += source_[at] == '\\' && at + 1 < source_.size() && source_[at + 1] != '\n' ? 2 : 1;
-    closed = at < source_.size() && source_[at] == '"';
+    escaped = false;
+    while (true) {
+        while (at < size && !endsPlainRun(bytes[at]))
+            ++at;
+        if (at == size || bytes[at] != '\\')
+            break;
+        escaped = true;
+        at += at + 1 < size && bytes[at + 1] != '\n' ? 2 : 1;
+    }
+    closed = at < size && bytes[at] == '"';
     if (closed)
         return at + 1 - from;
     if (at > from + 1 && source_[at - 1] == '\r')
@@ -328,19 +371,22 @@ std::size_t Lexer::stringLength(std::size_t from, bool& closed) const
     return at - from;
 }
 
+// The longest spelling first, so that `<<=` is never cut as `<<` and `=`, nor `+=` as `+` and `=`.
 void Lexer::cutPunctuation()
 {
     const std::size_t left = source_.size() - offset_;
     const char* const rest = source_.data() + offset_;
-    const Candidates& c = kPunctuationByFirst[static_cast<unsigned char>(rest[0])];
-    for (unsigned char i = 0; i < c.count; ++i) {
-        const Spelling& p = kPunctuation[c.index[i]];
-        const std::size_t size = p.text.size();
-        if (size == 1 || (size <= left && p.text[1] == rest[1] && (size == 2 || p.text[2] == rest[2]))) {
-            cut(TokenKind::Punctuation, size, TokenProblem::None, p.symbol);
-            return;
-        }
+    const Followers& f = kFollowers[static_cast<unsigned char>(rest[0])];
+    const char second = left > 1 ? rest[1] : '\0';
+    if (second == '=' && f.withEquals != Symbol::None)
+        return cut(TokenKind::Punctuation, 2, TokenProblem::None, f.withEquals);
+    if (second == rest[0] && f.doubled != Symbol::None) {
+        if (left > 2 && rest[2] == '=' && f.doubledWithEquals != Symbol::None)
+            return cut(TokenKind::Punctuation, 3, TokenProblem::None, f.doubledWithEquals);
+        return cut(TokenKind::Punctuation, 2, TokenProblem::None, f.doubled);
     }
+    if (f.alone != Symbol::None)
+        return cut(TokenKind::Punctuation, 1, TokenProblem::None, f.alone);
     cut(TokenKind::Invalid, 1, TokenProblem::StrayCharacter);
 }
 
@@ -396,6 +442,25 @@ void Lexer::next(Token& into)
     cutOther();
 }
 
+void Lexer::cutNumber()
+{
+    bool isFloat = false;
+    const std::size_t length = numberLength(isFloat);
+    cut(isFloat ? TokenKind::Float : TokenKind::Integer, length);
+}
+
+// A string whose opening quote is at `quote`, an ampersand before it for a localized one.
+void Lexer::cutString(std::size_t quote, TokenKind kind)
+{
+    bool closed = false;
+    bool escaped = false;
+    const std::size_t length = quote - offset_ + stringLength(quote, closed, escaped);
+    if (!closed)
+        return cut(TokenKind::Invalid, length, TokenProblem::UnclosedString);
+    cut(kind, length);
+    into_->escaped = escaped;
+}
+
 // Comments, the end, numbers, strings, the # words, developer blocks and the punctuation of more than
 // one byte.
 [[gnu::noinline]] void Lexer::cutOther()
@@ -413,30 +478,35 @@ void Lexer::next(Token& into)
             return cutName();
     }
     if (offset_ >= source_.size()) {
-        *into_ = {TokenKind::End, TokenProblem::None, Symbol::None, {}, here()};
+        *into_ = {TokenKind::End, TokenProblem::None, Symbol::None, false, {}, here()};
         return;
     }
     const char c = source_[offset_];
     const std::string_view rest(source_.data() + offset_, source_.size() - offset_);
     const char after = rest.size() > 1 ? rest[1] : '\0';
-    if (isDigit(c) || (c == '.' && isDigit(after))) {
-        bool isFloat = false;
-        const std::size_t length = numberLength(isFloat);
-        cut(isFloat ? TokenKind::Float : TokenKind::Integer, length);
-        return;
-    }
-    if (c == '"' || (c == '&' && after == '"')) {
-        const std::size_t from = c == '"' ? offset_ : offset_ + 1;
-        bool closed = false;
-        const std::size_t length = from - offset_ + stringLength(from, closed);
-        const TokenKind kind = c == '"' ? TokenKind::String : TokenKind::LocalizedString;
-        if (closed)
-            cut(kind, length);
-        else
-            cut(TokenKind::Invalid, length, TokenProblem::UnclosedString);
-        return;
-    }
-    if (c == '#') {
+    switch (c) {
+    case '0':
+    case '1':
+    case '2':
+    case '3':
+    case '4':
+    case '5':
+    case '6':
+    case '7':
+    case '8':
+    case '9':
+        return cutNumber();
+    case '.':
+        if (isDigit(after))
+            return cutNumber();
+        break;
+    case '"':
+        return cutString(offset_, TokenKind::String);
+    case '&':
+        if (after == '"')
+            return cutString(offset_ + 1, TokenKind::LocalizedString);
+        break;
+    case '#':
         for (auto [word, kind] : {std::pair{std::string_view("#include"), TokenKind::Include},
                                   std::pair{std::string_view("#using_animtree"), TokenKind::UsingAnimtree},
                                   std::pair{std::string_view("#animtree"), TokenKind::Animtree}}) {
@@ -446,14 +516,15 @@ void Lexer::next(Token& into)
                 return;
             }
         }
-        if (after == '/') {
-            cut(TokenKind::DeveloperClose, 2);
-            return;
-        }
-    }
-    if (c == '/' && after == '#') {
-        cut(TokenKind::DeveloperOpen, 2);
-        return;
+        if (after == '/')
+            return cut(TokenKind::DeveloperClose, 2);
+        break;
+    case '/':
+        if (after == '#')
+            return cut(TokenKind::DeveloperOpen, 2);
+        break;
+    default:
+        break;
     }
     cutPunctuation();
 }

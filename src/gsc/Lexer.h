@@ -26,11 +26,13 @@ private:
     bool cutAlone();
     void cutName();
     void cutOther();
+    void cutNumber();
+    void cutString(std::size_t quote, TokenKind kind);
     void cut(TokenKind kind, std::size_t length, TokenProblem problem = TokenProblem::None,
              Symbol symbol = Symbol::None);
     std::size_t identifierLength(std::size_t from) const;
     std::size_t numberLength(bool& isFloat) const;
-    std::size_t stringLength(std::size_t from, bool& closed) const;
+    std::size_t stringLength(std::size_t from, bool& closed, bool& escaped) const;
     void cutPunctuation();
     void advance(std::size_t length);
     Position here() const;

@@ -15,7 +15,8 @@ public:
     // How far the store was filled at one moment; giving it back to release() frees every node made since.
     struct Mark {
         std::size_t block = 0;
-        std::size_t used = 0;
+        // The next node to make then; null before the first block.
+        Node* next = nullptr;
     };
 
     NodeStore() = default;
@@ -58,18 +59,22 @@ public:
         return *node;
     }
 
-    Mark mark() const
-    {
-        return blocks_.empty() ? Mark{} : Mark{block_, static_cast<std::size_t>(next_ - blocks_[block_].nodes)};
-    }
+    // Both taken for every statement of a file read without its tree: the block is entered again only
+    // when the statement's nodes went past the block it began in.
+    Mark mark() const { return {block_, next_}; }
 
     // The nodes made since `mark` are made again by the next calls: none of them may be used after this.
     void release(Mark mark)
     {
+        if (mark.block == block_ && mark.next) {
+            next_ = mark.next;
+            return;
+        }
         if (blocks_.empty())
             return;
         enter(mark.block);
-        next_ = blocks_[block_].nodes + mark.used;
+        if (mark.next)
+            next_ = mark.next;
     }
 
 private:
@@ -90,8 +95,8 @@ private:
     }
 
     // On to the next block taken before, or a new one: small at first, so that a short script costs
-    // little, larger as the script goes on.
-    void nextBlock()
+    // little, larger as the script goes on. Out of line, so that make() saves no registers for it.
+    [[gnu::noinline]] void nextBlock()
     {
         if (blocks_.empty() || block_ + 1 == blocks_.size()) {
             const std::size_t size = blocks_.empty() ? kFirstBlockSize

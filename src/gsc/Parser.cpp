@@ -317,6 +317,13 @@ void Parser::failMissing(std::string_view wanted, std::string message)
 
 // ---- nodes
 
+// Out of line, so that making a node saves no registers for the message.
+void Parser::tooManyParts()
+{
+    failHere("this statement holds more than " + std::to_string(kMaxParts)
+             + " values, names and operators, more than this check reads: split it into shorter statements");
+}
+
 Statement& Parser::newStatement(StatementKind kind, Position begin)
 {
     Statement& s = result_.script.newStatement();
@@ -327,9 +334,8 @@ Statement& Parser::newStatement(StatementKind kind, Position begin)
 
 Expression& Parser::newExpression(ExpressionKind kind, Position begin)
 {
-    if (++parts_ > kMaxParts)
-        failHere("this statement holds more than " + std::to_string(kMaxParts)
-                 + " values, names and operators, more than this check reads: split it into shorter statements");
+    if (++parts_ > kMaxParts) [[unlikely]]
+        tooManyParts();
     Expression& e = result_.script.newExpression();
     e.kind = kind;
     e.begin = begin;

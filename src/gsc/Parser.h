@@ -65,10 +65,10 @@ private:
     };
     // Ends a list being read at where it began, when its reading is left by an error: the lists around
     // it go on above that.
-    template <typename Node> struct Pending {
-        std::vector<const Node*>& nodes;
+    template <typename Pointer> struct Pending {
+        std::vector<Pointer>& nodes;
         std::size_t from;
-        explicit Pending(std::vector<const Node*>& n) : nodes(n), from(n.size()) {}
+        explicit Pending(std::vector<Pointer>& n) : nodes(n), from(n.size()) {}
         ~Pending() { nodes.resize(std::min(nodes.size(), from)); }
         Pending(const Pending&) = delete;
         Pending& operator=(const Pending&) = delete;
@@ -143,6 +143,7 @@ private:
 
     Statement& newStatement(StatementKind kind, Position begin);
     Expression& newExpression(ExpressionKind kind, Position begin);
+    [[noreturn, gnu::noinline]] void tooManyParts();
     const Expression* finish(Expression& expression);
     Statement* finish(Statement& statement);
 
@@ -180,6 +181,9 @@ private:
     // takes its own into the script once read.
     std::vector<const Statement*> pendingStatements_;
     std::vector<const Expression*> pendingArguments_;
+    // The branches of the `if ... else if` chains being read, innermost last, each finished at the end
+    // of its chain.
+    std::vector<Statement*> pendingBranches_;
     // Set for a reading that keeps no tree.
     ScriptSink* sink_ = nullptr;
     const std::atomic<bool>* stop_ = nullptr;

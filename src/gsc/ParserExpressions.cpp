@@ -218,7 +218,7 @@ const Expression* Parser::parseValue()
     Expression& e = newExpression(localized ? ExpressionKind::LocalizedString : ExpressionKind::String, begin);
     e.text = token_->text;
     const std::string_view inner = e.text.substr(localized ? 2 : 1, e.text.size() - (localized ? 3 : 2));
-    e.value = inner.find('\\') == std::string_view::npos ? inner : result_.script.keep(unescaped(inner));
+    e.value = token_->escaped ? result_.script.keep(unescaped(inner)) : inner;
     advance();
     return finish(e);
 }
@@ -355,7 +355,7 @@ const Expression* Parser::parseBracketed()
         failMissing(")", unclosed(")", "(", line));
     }
     Expression& v = newExpression(ExpressionKind::Vector, begin);
-    const Pending<Expression> numbers(pendingArguments_);
+    const Pending numbers(pendingArguments_);
     pendingArguments_.push_back(first);
     advance();
     pendingArguments_.push_back(parseExpression());
@@ -465,7 +465,7 @@ void Parser::parseArguments(Expression& call)
         advance();
         return;
     }
-    const Pending<Expression> arguments(pendingArguments_);
+    const Pending arguments(pendingArguments_);
     while (true) {
         if (at(Symbol::Comma)) {
             Expression& omitted = newExpression(ExpressionKind::Omitted, token_->position);

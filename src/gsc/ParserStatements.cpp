@@ -137,7 +137,7 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
 {
     const std::string_view closer = developer ? "#/" : "}";
     const std::string_view opener = developer ? "/#" : "{";
-    const Pending<Statement> pending(pendingStatements_);
+    const Pending pending(pendingStatements_);
     while (true) {
         if (developer ? token_->kind == TokenKind::DeveloperClose : at(Symbol::RightBrace)) {
             advance();
@@ -354,9 +354,10 @@ const Expression* Parser::parseCondition(Symbol keyword)
 Statement* Parser::parseIf()
 {
     Statement& first = newStatement(StatementKind::If, token_->position);
-    std::vector<Statement*> chain = {&first};
+    const Pending chain(pendingBranches_);
+    pendingBranches_.push_back(&first);
     while (true) {
-        Statement& s = *chain.back();
+        Statement& s = *pendingBranches_.back();
         advance();
         s.expression = parseCondition(Symbol::If);
         s.body = parseStatement();
@@ -369,10 +370,10 @@ Statement* Parser::parseIf()
         }
         Statement& next = newStatement(StatementKind::If, token_->position);
         s.otherwise = &next;
-        chain.push_back(&next);
+        pendingBranches_.push_back(&next);
     }
-    for (Statement* s : chain)
-        finish(*s);
+    for (std::size_t i = chain.from; i < pendingBranches_.size(); ++i)
+        finish(*pendingBranches_[i]);
     return &first;
 }
 
@@ -441,7 +442,7 @@ Statement* Parser::parseSwitch()
         failMissing(Symbol::LeftBrace, "to begin the cases of the \"switch\"");
     Statement& body = newStatement(StatementKind::Block, token_->position);
     advance();
-    const Pending<Statement> pending(pendingStatements_);
+    const Pending pending(pendingStatements_);
     while (!at(Symbol::RightBrace) && !unclosedFunction_) {
         if (token_->kind == TokenKind::End) {
             if (errorsInFunction())

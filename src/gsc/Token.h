@@ -105,6 +105,8 @@ struct Token {
     TokenKind kind = TokenKind::End;
     TokenProblem problem = TokenProblem::None;
     Symbol symbol = Symbol::None;
+    // A string with a backslash in it, whose value the reader must unescape.
+    bool escaped = false;
     std::string_view text;
     Position position;
 
