@@ -26,21 +26,13 @@ public:
         const std::size_t size = pending.size() - from;
         if (size == 0)
             return {};
-        while (blocks_.empty() || used_ + size > blocks_[block_].size) {
-            if (!blocks_.empty() && block_ + 1 < blocks_.size() && size <= blocks_[block_ + 1].size) {
-                ++block_;
-            } else {
-                // A list longer than a block gets one of its own; later lists go on past it.
-                const std::size_t largest = blocks_.empty() ? kFirstBlockSize : blocks_.back().size * 2;
-                const std::size_t blockSize = std::max(size, std::min(largest, kLargestBlockSize));
-                blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(blocks_.empty() ? 0 : block_ + 1),
-                               {std::make_unique<const Node*[]>(blockSize), blockSize});
-                block_ = blocks_.size() == 1 ? 0 : block_ + 1;
-            }
-            used_ = 0;
-        }
+        if (blocks_.empty() || used_ + size > blocks_[block_].size) [[unlikely]]
+            makeRoom(size);
         const Node** list = blocks_[block_].nodes.get() + used_;
-        std::copy(pending.begin() + static_cast<std::ptrdiff_t>(from), pending.end(), list);
+        // Copied one by one: most lists hold one to three nodes, fewer than a call of memmove costs.
+        const Node* const* nodes = pending.data() + from;
+        for (std::size_t i = 0; i < size; ++i)
+            list[i] = nodes[i];
         used_ += size;
         pending.resize(from);
         return {list, size};
@@ -60,6 +52,24 @@ private:
         std::unique_ptr<const Node*[]> nodes;
         std::size_t size = 0;
     };
+
+    // On to a block with room for `size` more pointers: the next one taken before, or a new one.
+    [[gnu::noinline]] void makeRoom(std::size_t size)
+    {
+        while (blocks_.empty() || used_ + size > blocks_[block_].size) {
+            if (!blocks_.empty() && block_ + 1 < blocks_.size() && size <= blocks_[block_ + 1].size) {
+                ++block_;
+            } else {
+                // A list longer than a block gets one of its own; later lists go on past it.
+                const std::size_t largest = blocks_.empty() ? kFirstBlockSize : blocks_.back().size * 2;
+                const std::size_t blockSize = std::max(size, std::min(largest, kLargestBlockSize));
+                blocks_.insert(blocks_.begin() + static_cast<std::ptrdiff_t>(blocks_.empty() ? 0 : block_ + 1),
+                               {std::make_unique<const Node*[]>(blockSize), blockSize});
+                block_ = blocks_.size() == 1 ? 0 : block_ + 1;
+            }
+            used_ = 0;
+        }
+    }
 
     static constexpr std::size_t kFirstBlockSize = 64;
     static constexpr std::size_t kLargestBlockSize = 1 << 16;

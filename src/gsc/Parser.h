@@ -126,6 +126,7 @@ private:
     const Expression* parsePostfix(const Expression* e);
     const Expression* parsePrimary();
     const Expression* parseLone();
+    const Expression* parseValueOrWord();
     const Expression* parseValue();
     const Expression* parseWord();
     const Expression* parseBracketed();

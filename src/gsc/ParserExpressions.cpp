@@ -130,7 +130,7 @@ const Expression* Parser::parseExpression()
     // Most arguments and values are one number, string or name: read at once, without the levels of
     // operators. At the deepest level the full reading goes on, to say it is too deep.
     if (depth_ < Nesting::kMaxDepth && endsExpression(nextToken()))
-        if (const Expression* lone = parseLone())
+        if (const Expression* lone = parseValueOrWord())
             return lone;
     Nesting nesting(*this);
     const Expression* condition = parseBinary(1);
@@ -189,6 +189,13 @@ const Expression* Parser::parseLone()
     if (after.kind != TokenKind::Punctuation || after.is(Symbol::Dot) || after.is(Symbol::LeftBracket)
         || after.is(Symbol::LeftParen) || after.is(Symbol::DoubleColon))
         return nullptr;
+    return parseValueOrWord();
+}
+
+// A number, string or name read at once, once the token after it is known to extend nothing; null for
+// a token of another kind.
+const Expression* Parser::parseValueOrWord()
+{
     switch (token_->kind) {
     case TokenKind::Integer:
     case TokenKind::Float:
