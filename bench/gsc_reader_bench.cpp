@@ -182,27 +182,36 @@ int main()
     };
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavrik-gsc-reader-bench.gsc";
 
-    std::printf("16 MiB inputs, median of %d rounds; x: the time as a multiple of the tokenizer's; peak: the most "
-                "heap held during one more call, as a multiple of the file's size (--check's includes the file's "
-                "bytes)\n",
+    std::printf("16 MiB inputs, median of %d rounds; floor: a byte loop that cuts the tokens and keeps none; "
+                "tokens: the same loop handing out each token (kind, text, line, column), one call a token; x: the "
+                "time as a multiple of the floor's, and for the streaming reading also of the tokens'; peak: the "
+                "most heap held during one more call, as a multiple of the file's size (--check's includes the "
+                "file's bytes)\n",
                 rounds);
     std::printf("reader: the tree Open reads; streaming: the reading --check does, which keeps no tree\n");
-    std::printf("goals: --check within 1.5 s and 8x; on stock-style functions, the reading within 2x the "
+    std::printf("goals: --check within 1.5 s and 8x; on stock-style functions, the reading within 2x a plain "
                 "tokenizer's time and 4x\n\n");
-    std::printf("%-22s %7s | %7s %7s %7s | %9s %7s %7s | %8s %7s\n", "input", "floor", "reader", "", "peak",
-                "streaming", "", "peak", "--check", "peak");
-    std::printf("%-22s %7s | %7s %7s %7s | %9s %7s %7s | %8s %7s\n", "", "MB/s", "MB/s", "x", "", "MB/s", "x", "", "s",
-                "");
+    std::printf("%-22s %7s %7s | %7s %7s %7s | %9s %7s %7s %7s | %8s %7s\n", "input", "floor", "tokens", "reader", "",
+                "peak", "streaming", "", "", "peak", "--check", "peak");
+    std::printf("%-22s %7s %7s | %7s %7s %7s | %9s %7s %7s %7s | %8s %7s\n", "", "MB/s", "MB/s", "MB/s", "x", "",
+                "MB/s", "x", "x tok", "", "s", "");
     int status = 0;
     for (const Shape& shape : shapes) {
         std::ofstream(file, std::ios::binary) << shape.text;
         std::vector<double> floor;
+        std::vector<double> handedOut;
         std::vector<double> reader;
         std::vector<double> streaming;
         std::vector<double> check;
         std::size_t seen = 0;
         int exitCode = 0;
         const auto tokenize = [&] { seen += bench::PlainTokenizer::count(shape.text).tokens; };
+        const auto handOut = [&] {
+            bench::PlainTokenizer::Stream tokens(shape.text);
+            bench::PlainTokenizer::Token token;
+            while (tokens.next(token))
+                seen += token.text.size();
+        };
         const auto read = [&] { seen += gsc::Parser::parse(shape.text).script.functions.size(); };
         const auto stream = [&] {
             Discard sink;
@@ -214,9 +223,10 @@ int main()
             std::ostringstream err;
             exitCode = gsc::CheckCommand::run({file.string()}, out, err);
         };
-        // Each round runs all four, so that they share whatever else the machine is doing.
+        // Each round runs all five, so that they share whatever else the machine is doing.
         for (int round = 0; round < rounds; ++round) {
             floor.push_back(measure(tokenize));
+            handedOut.push_back(measure(handOut));
             reader.push_back(measure(read));
             streaming.push_back(measure(stream));
             check.push_back(measure(runCheck));
@@ -230,11 +240,13 @@ int main()
             status = 1;
         }
         const double floorTime = median(floor);
-        std::printf("%-22s %7.0f | %7.0f %6.2fx %6.1fx | %9.0f %6.2fx %6.1fx | %8.2f %6.1fx\n", shape.name.c_str(),
-                    megabytesPerSecond(shape.text.size(), floorTime),
+        const double tokensTime = median(handedOut);
+        std::printf("%-22s %7.0f %7.0f | %7.0f %6.2fx %6.1fx | %9.0f %6.2fx %6.2fx %6.1fx | %8.2f %6.1fx\n",
+                    shape.name.c_str(), megabytesPerSecond(shape.text.size(), floorTime),
+                    megabytesPerSecond(shape.text.size(), tokensTime),
                     megabytesPerSecond(shape.text.size(), median(reader)), median(reader) / floorTime, readerPeak,
                     megabytesPerSecond(shape.text.size(), median(streaming)), median(streaming) / floorTime,
-                    streamingPeak, median(check), checkPeak);
+                    median(streaming) / tokensTime, streamingPeak, median(check), checkPeak);
         std::fflush(stdout);
     }
     std::filesystem::remove(file);
