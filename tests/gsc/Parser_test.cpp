@@ -1011,6 +1011,46 @@ TEST(GscParser, StringsKeepTheirTextAndTheirValueWithoutEscapes)
     EXPECT_EQ(text.value, "say \"hi\"\n\\ \t \\q");
 }
 
+// Each run of punctuation is cut longest first: `<<=` before `<<` and `<=`, `++` before `+=`.
+TEST(GscLexer, CutsTheLongestPunctuationFirst)
+{
+    using S = gsc::Symbol;
+    const struct {
+        const char* text;
+        std::vector<S> symbols;
+    } cases[] = {
+        {"<<=", {S::ShiftLeftAssign}},
+        {">>==", {S::ShiftRightAssign, S::Assign}},
+        {"<<<", {S::ShiftLeft, S::Less}},
+        {"< <=", {S::Less, S::LessEqual}},
+        {"===", {S::Equal, S::Assign}},
+        {"!==", {S::NotEqual, S::Assign}},
+        {"+++=", {S::PlusPlus, S::PlusAssign}},
+        {"-->", {S::MinusMinus, S::Greater}},
+        {"&&=", {S::AndAnd, S::Assign}},
+        {"|=||", {S::PipeAssign, S::OrOr}},
+        {":::", {S::DoubleColon, S::Colon}},
+        {"^=~?%=*=/=", {S::CaretAssign, S::Tilde, S::Question, S::PercentAssign, S::StarAssign, S::SlashAssign}},
+        {"x.5", {S::None, S::None}},
+        {"x .y", {S::None, S::Dot, S::None}},
+    };
+    for (const auto& c : cases) {
+        std::vector<S> symbols;
+        for (const gsc::Token& t : tokensOf(c.text)) {
+            EXPECT_NE(t.kind, gsc::TokenKind::Invalid) << c.text;
+            symbols.push_back(t.symbol);
+        }
+        EXPECT_EQ(symbols, c.symbols) << c.text;
+    }
+    const std::vector<gsc::Token> strings = tokensOf("\"plain\" \"a\\\"b\" &\"MP_X\" &\"a\\\\b\"");
+    ASSERT_EQ(strings.size(), 4u);
+    EXPECT_FALSE(strings[0].escaped);
+    EXPECT_TRUE(strings[1].escaped);
+    EXPECT_EQ(strings[2].kind, gsc::TokenKind::LocalizedString);
+    EXPECT_FALSE(strings[2].escaped);
+    EXPECT_TRUE(strings[3].escaped);
+}
+
 // The tool's own script with plain values where its fields want brackets, quotes and commas.
 TEST(GscParser, PlainValuesInTheToolsFieldsGiveErrorsWhereTheyStand)
 {
