@@ -61,6 +61,14 @@ bool isBuiltInCall(const Expression* e, std::string_view name)
     return isPlainCall(e, name) && e->path.empty();
 }
 
+// Whether each of a call's first `count` arguments is written: a box holds a value, so a call with one
+// left out there, as in `loopfx("fire", (0, 0, 0), , 1)`, is not the form's statement.
+bool writesArguments(const Expression& call, std::size_t count)
+{
+    return std::none_of(call.arguments.begin(), call.arguments.begin() + static_cast<std::ptrdiff_t>(count),
+                        [](const Expression* a) { return a->kind == ExpressionKind::Omitted; });
+}
+
 bool isLevelEffects(const Expression& e)
 {
     return e.kind == ExpressionKind::Member && gsc::sameName(e.text, "_effect") && e.object->isIdentifier("level");
@@ -259,7 +267,8 @@ bool ScriptImport::takeLoop(const Statement& s)
         return false;
     const auto& arguments = s.expression->arguments;
     constexpr std::size_t kKept = 3;
-    if (arguments.size() < kKept || arguments[1]->kind != ExpressionKind::Vector)
+    if (arguments.size() < kKept || arguments[1]->kind != ExpressionKind::Vector
+        || !writesArguments(*s.expression, kKept))
         return false;
     for (form::Statement loop : kLoops) {
         const Field name = form::fieldOf(loop, form::Kind::Name);
@@ -281,7 +290,8 @@ bool ScriptImport::takeFog(const Statement& s)
 {
     constexpr std::size_t kValues = 6;
     if (s.kind != StatementKind::Call || !isBuiltInCall(s.expression, "setCullFog")
-        || s.expression->arguments.size() != kValues || filled(form::fieldOf(form::Statement::Fog, form::Kind::Number)))
+        || s.expression->arguments.size() != kValues || !writesArguments(*s.expression, kValues)
+        || filled(form::fieldOf(form::Statement::Fog, form::Kind::Number)))
         return false;
     for (std::size_t i = 0; i < kValues; ++i)
         fill(form::fieldOf(form::Statement::Fog, form::Kind::Number, i), *s.expression->arguments[i]);

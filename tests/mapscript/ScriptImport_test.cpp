@@ -285,13 +285,16 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
                 "maps\\mp\\_fx::loopfx(\"a\", level.origin, 1);\n"
                 "maps\\mp\\_fx::loopfx(\"a\", (1, 2, 3));\n"
                 "thread maps\\mp\\_fx::loopfx(\"a\", (1, 2, 3), 1);\n"
+                "maps\\mp\\_fx::loopfx(\"a\", (1, 2, 3), , 1);\n"
                 "setCullFog(0, 1, 2, 3, 4);\n"
+                "setCullFog(0, , 2, 3, 4, 5);\n"
                 "ambientPlay(level.sound);\n"
                 "game[\"layoutimage\"] = &\"MP_X\";\n"
                 "maps\\mp\\_load::main(1);\n"),
          {{&mymapgsc::sMain, "main()"}},
          {"loadfx", "maps\\mp\\_utility::loadfx", "loadfx", "maps\\mp\\_fx::loopfx", "maps\\mp\\_fx::loopfx",
-          "maps\\mp\\_fx::loopfx", "setCullFog", "ambientPlay", "game[\"layoutimage\"]", "maps\\mp\\_load::main"}},
+          "maps\\mp\\_fx::loopfx", "maps\\mp\\_fx::loopfx", "setCullFog", "setCullFog", "ambientPlay",
+          "game[\"layoutimage\"]", "maps\\mp\\_load::main"}},
         {"game settings: fixed lines, repeats and empty keys",
          inMain("game[\"german_soldiervariation\"] = \"winter\";\n"
                 "game[\"\"] = \"one\";\n"
