@@ -12,10 +12,6 @@ namespace {
 // Past this many errors a file is not a script gone wrong in places but something else; reading on
 // would only cost time (each error unwinds the statement being read).
 constexpr int kMaxRecoveries = 1000;
-// No statement of a real script comes near this many parts; one file-long statement of millions
-// would hold a node for each (the largest stock statements hold a few hundred). Enough for a chain
-// of 300,000 links, two parts each.
-constexpr int kMaxParts = 700000;
 
 } // namespace
 
@@ -60,10 +56,8 @@ ParseResult Parser::parse(std::string_view source, ScriptSink& sink, const std::
     return read(Parser(source, &sink, stop));
 }
 
-void Parser::stopIfAsked()
+void Parser::stopHere()
 {
-    if (!stop_ || !stop_->load(std::memory_order_relaxed))
-        return;
     record(token_->position, "the reading was stopped here, before the end of the script", {}, *token_);
     throw StopReading{};
 }
@@ -243,13 +237,6 @@ void Parser::advance()
     lexer_.next(token_[1]);
 }
 
-void Parser::expect(Symbol wanted, std::string_view after)
-{
-    if (!at(wanted))
-        failMissing(wanted, after);
-    advance();
-}
-
 void Parser::failMissing(Symbol wanted, std::string_view after)
 {
     failMissing(spelling(wanted), "missing " + quoted(spelling(wanted)) + " " + std::string(after));
@@ -322,36 +309,6 @@ void Parser::tooManyParts()
 {
     failHere("this statement holds more than " + std::to_string(kMaxParts)
              + " values, names and operators, more than this check reads: split it into shorter statements");
-}
-
-Statement& Parser::newStatement(StatementKind kind, Position begin)
-{
-    Statement& s = result_.script.newStatement();
-    s.kind = kind;
-    s.begin = begin;
-    return s;
-}
-
-Expression& Parser::newExpression(ExpressionKind kind, Position begin)
-{
-    if (++parts_ > kMaxParts) [[unlikely]]
-        tooManyParts();
-    Expression& e = result_.script.newExpression();
-    e.kind = kind;
-    e.begin = begin;
-    return e;
-}
-
-const Expression* Parser::finish(Expression& expression)
-{
-    expression.end = previousEnd();
-    return &expression;
-}
-
-Statement* Parser::finish(Statement& statement)
-{
-    statement.end = previousEnd();
-    return &statement;
 }
 
 } // namespace gsc

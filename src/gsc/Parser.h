@@ -86,7 +86,13 @@ private:
     // Says that the reading goes no deeper, and ends it.
     [[noreturn]] void tooDeep();
     // Ends the reading when it was asked to stop.
-    void stopIfAsked();
+    // Inline: it is asked before every statement.
+    void stopIfAsked()
+    {
+        if (stop_ && stop_->load(std::memory_order_relaxed)) [[unlikely]]
+            stopHere();
+    }
+    [[noreturn]] void stopHere();
 
     // The script's top level: Parser.cpp.
     void parseScript();
@@ -142,16 +148,49 @@ private:
     // The token in quotes, an animation `%name` whole.
     std::string quotedValue() const;
 
-    Statement& newStatement(StatementKind kind, Position begin);
-    Expression& newExpression(ExpressionKind kind, Position begin);
+    Statement& newStatement(StatementKind kind, Position begin)
+    {
+        Statement& s = result_.script.newStatement();
+        s.kind = kind;
+        s.begin = begin;
+        return s;
+    }
+    // No statement of a real script comes near this many parts; one file-long statement of millions
+    // would hold a node for each (the largest stock statements hold a few hundred). Enough for a chain
+    // of 300,000 links, two parts each.
+    static constexpr int kMaxParts = 700000;
+    // Inline: most tokens make a node.
+    Expression& newExpression(ExpressionKind kind, Position begin)
+    {
+        if (++parts_ > kMaxParts) [[unlikely]]
+            tooManyParts();
+        Expression& e = result_.script.newExpression();
+        e.kind = kind;
+        e.begin = begin;
+        return e;
+    }
     [[noreturn, gnu::noinline]] void tooManyParts();
-    const Expression* finish(Expression& expression);
-    Statement* finish(Statement& statement);
+    // Inline: every node ends here.
+    const Expression* finish(Expression& expression)
+    {
+        expression.end = previousEnd();
+        return &expression;
+    }
+    Statement* finish(Statement& statement)
+    {
+        statement.end = previousEnd();
+        return &statement;
+    }
 
     void advance();
     bool at(Symbol symbol) const { return token_->symbol == symbol; }
     // Takes the wanted token, or fails with `missing "X" <after>` at the end of the token before.
-    void expect(Symbol wanted, std::string_view after);
+    void expect(Symbol wanted, std::string_view after)
+    {
+        if (!at(wanted)) [[unlikely]]
+            failMissing(wanted, after);
+        advance();
+    }
     // `missing "}" to close the "{" of line N`: what is left open, named by the line that opened it.
     static std::string unclosed(std::string_view closer, std::string_view opener, int line);
 
