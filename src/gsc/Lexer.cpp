@@ -404,17 +404,21 @@ Token Lexer::next()
     const char* const bytes = source_.data();
     const std::size_t size = source_.size();
     const std::size_t at = offset_;
-    std::size_t end = at + identifierLength(at);
-    bool path = false;
-    while (end + 1 < size && bytes[end] == '\\' && isNameCharacter(bytes[end + 1])) {
-        end += 1 + identifierLength(end + 1);
-        path = true;
-    }
+    const std::size_t end = at + identifierLength(at);
+    if (end + 1 < size && bytes[end] == '\\' && isNameCharacter(bytes[end + 1]))
+        return cutPath(end);
     const std::size_t length = end - at;
-    if (path)
-        cut(TokenKind::Path, length);
-    else
-        cut(TokenKind::Identifier, length, TokenProblem::None, keywordOf(std::string_view(bytes + at, length)));
+    cut(TokenKind::Identifier, length, TokenProblem::None, keywordOf(std::string_view(bytes + at, length)));
+}
+
+// A script's path, `maps\mp\_fx`, whose first name ends at `end`. Out of line, as few names are paths.
+[[gnu::noinline]] void Lexer::cutPath(std::size_t end)
+{
+    const char* const bytes = source_.data();
+    const std::size_t size = source_.size();
+    while (end + 1 < size && bytes[end] == '\\' && isNameCharacter(bytes[end + 1]))
+        end += 1 + identifierLength(end + 1);
+    cut(TokenKind::Path, end - offset_);
 }
 
 // The one-byte punctuation most of a script's punctuation is: cut at once, and true; false for any

@@ -25,6 +25,7 @@ private:
     bool skipComment();
     bool cutAlone();
     void cutName();
+    void cutPath(std::size_t end);
     void cutOther();
     void cutNumber();
     void cutString(std::size_t quote, TokenKind kind);
