@@ -225,16 +225,11 @@ void Parser::parseFunction()
 
 // ---- tokens and errors
 
-// One token is cut at each step, not a run of them ahead: cut between the reader's steps, the
-// lexer's work overlaps the reader's in the processor, and a run cut at once reads slower.
-void Parser::advance()
+void Parser::backToWindowStart()
 {
-    if (++token_ == tokens_ + kTokensKept - 1) [[unlikely]] {
-        tokens_[0] = token_[-1];
-        tokens_[1] = token_[0];
-        token_ = &tokens_[1];
-    }
-    lexer_.next(token_[1]);
+    tokens_[0] = token_[-1];
+    tokens_[1] = token_[0];
+    token_ = &tokens_[1];
 }
 
 void Parser::failMissing(Symbol wanted, std::string_view after)

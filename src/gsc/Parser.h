@@ -182,7 +182,17 @@ private:
         return &statement;
     }
 
-    void advance();
+    // One token is cut at each step, not a run of them ahead: cut between the reader's steps, the
+    // lexer's work overlaps the reader's in the processor, and a run cut at once reads slower. Inline:
+    // every token passes here.
+    void advance()
+    {
+        if (++token_ == tokens_ + kTokensKept - 1) [[unlikely]]
+            backToWindowStart();
+        lexer_.next(token_[1]);
+    }
+    // At the window's end, the last two tokens go back to its start.
+    [[gnu::noinline]] void backToWindowStart();
     bool at(Symbol symbol) const { return token_->symbol == symbol; }
     // Takes the wanted token, or fails with `missing "X" <after>` at the end of the token before.
     void expect(Symbol wanted, std::string_view after)
