@@ -85,8 +85,7 @@ private:
     static ParseResult read(Parser parser);
     // Says that the reading goes no deeper, and ends it.
     [[noreturn]] void tooDeep();
-    // Ends the reading when it was asked to stop.
-    // Inline: it is asked before every statement.
+    // Ends the reading when it was asked to stop. Inline: it is asked before every statement.
     void stopIfAsked()
     {
         if (stop_ && stop_->load(std::memory_order_relaxed)) [[unlikely]]
