@@ -42,25 +42,24 @@ void readFunctions(std::string_view list, std::vector<ScriptOutline::Function>& 
     }
 }
 
-static_assert(std::tuple_size_v<decltype(kStockScriptRows)> <= 0xFFFF, "a row's number fits in 16 bits");
-
 } // namespace
 
 const ScriptOutline* StockScripts::find(std::string_view path)
 {
+    const std::span<const StockScriptRow> rows = stockScriptRows();
     if (byPath_.empty()) {
-        byPath_.resize(kStockScriptRows.size());
+        byPath_.resize(rows.size());
         for (std::size_t i = 0; i < byPath_.size(); ++i)
             byPath_[i] = static_cast<std::uint16_t>(i);
-        std::stable_sort(byPath_.begin(), byPath_.end(), [](std::uint16_t a, std::uint16_t b) {
-            return comparePaths(kStockScriptRows[a].path, kStockScriptRows[b].path) < 0;
+        std::stable_sort(byPath_.begin(), byPath_.end(), [rows](std::uint16_t a, std::uint16_t b) {
+            return comparePaths(rows[a].path, rows[b].path) < 0;
         });
     }
     const auto first = std::lower_bound(
         byPath_.begin(), byPath_.end(), path,
-        [](std::uint16_t row, std::string_view p) { return comparePaths(kStockScriptRows[row].path, p) < 0; });
-    const auto last = std::upper_bound(first, byPath_.end(), path, [](std::string_view p, std::uint16_t row) {
-        return comparePaths(p, kStockScriptRows[row].path) < 0;
+        [rows](std::uint16_t row, std::string_view p) { return comparePaths(rows[row].path, p) < 0; });
+    const auto last = std::upper_bound(first, byPath_.end(), path, [rows](std::string_view p, std::uint16_t row) {
+        return comparePaths(p, rows[row].path) < 0;
     });
     if (first == last)
         return nullptr;
@@ -69,7 +68,7 @@ const ScriptOutline* StockScripts::find(std::string_view path)
         return &known->second;
     std::vector<ScriptOutline::Function> functions;
     for (auto row = first; row != last; ++row)
-        readFunctions(kStockScriptRows[*row].functions, functions);
+        readFunctions(rows[*row].functions, functions);
     return &outlines_.emplace(key, ScriptOutline(std::move(functions))).first->second;
 }
 
