@@ -3,8 +3,9 @@
 #include "PlainTokenizer.h"
 #include "StockScriptMaker.h"
 
-#include "gsc/CheckCommand.h"
+#include "app/CheckCommand.h"
 #include "gsc/Parser.h"
+#include "gsc/ScriptFile.h"
 #include "gsc/ScriptSink.h"
 
 #include <malloc.h>
@@ -82,7 +83,7 @@ void operator delete[](void* p, std::size_t) noexcept
 
 namespace {
 
-constexpr std::size_t kSize = gsc::CheckCommand::kMaxFileSize;
+constexpr std::size_t kSize = gsc::kMaxScriptFileSize;
 
 struct Shape {
     std::string name;
@@ -221,7 +222,7 @@ int main()
         const auto runCheck = [&] {
             std::ostringstream out;
             std::ostringstream err;
-            exitCode = gsc::CheckCommand::run({file.string()}, out, err);
+            exitCode = app::CheckCommand::run({file.string()}, out, err);
         };
         // Each round runs all five, so that they share whatever else the machine is doing.
         for (int round = 0; round < rounds; ++round) {

@@ -1,7 +1,7 @@
 #include "app/ConsoleCommand.h"
 
+#include "app/CheckCommand.h"
 #include "app/Product.h"
-#include "gsc/CheckCommand.h"
 
 #include <iostream>
 #include <ostream>
@@ -90,7 +90,7 @@ int ConsoleCommand::run(const std::vector<std::string>& arguments, std::ostream&
     if (command == "--check") {
         const std::vector<std::string> paths(arguments.begin() + 1, arguments.end());
         if (!paths.empty())
-            return gsc::CheckCommand::run(paths, out, err);
+            return app::CheckCommand::run(paths, out, err);
         err << product::kProgram << ": --check needs at least one file or folder\n";
     } else {
         err << product::kProgram << ": unknown option " << command << "\n";

@@ -1,8 +1,8 @@
 #include "gsc/ModFiles.h"
 
-#include "gsc/CheckCommand.h"
 #include "gsc/Parser.h"
 #include "gsc/SameName.h"
+#include "gsc/ScriptFile.h"
 #include "gsc/ScriptSink.h"
 #include "gsc/ScriptWarnings.h"
 
@@ -71,7 +71,7 @@ ScriptOutline outlineOf(const fs::path& file)
     unread.complete = false;
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
-    if (ec || size > CheckCommand::kMaxFileSize)
+    if (ec || size > kMaxScriptFileSize)
         return unread;
     // Read in one piece, not byte by byte through a stream iterator.
     std::ifstream in(file, std::ios::binary);

@@ -1,6 +1,6 @@
 #include "MapScriptExample.h"
 #include "ModFolder.h"
-#include "gsc/CheckCommand.h"
+#include "app/CheckCommand.h"
 #include "mapscript/ScriptCheck.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +128,7 @@ std::string commandLineCheck(const std::filesystem::path& file)
 {
     std::ostringstream out;
     std::ostringstream err;
-    gsc::CheckCommand::run({file.string()}, out, err);
+    app::CheckCommand::run({file.string()}, out, err);
     std::string problems;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);)

@@ -1,9 +1,10 @@
-#include "gsc/CheckCommand.h"
+#include "app/CheckCommand.h"
 
 #include "arena/ArenaFileReader.h"
 #include "gsc/KnownScripts.h"
 #include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
+#include "gsc/ScriptFile.h"
 #include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
@@ -19,11 +20,18 @@
 #include <utility>
 #include <variant>
 
-namespace gsc {
+namespace app {
 
 namespace {
 
 namespace fs = std::filesystem;
+using gsc::Diagnostic;
+using gsc::KnownScripts;
+using gsc::ModCheck;
+using gsc::Parser;
+using gsc::ParseResult;
+using gsc::ScriptWarnings;
+using gsc::Severity;
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -152,7 +160,7 @@ std::optional<std::string> readBytes(const fs::path& path, Report& report)
         cannotRead(path, ec.message(), report);
         return std::nullopt;
     }
-    if (size > CheckCommand::kMaxFileSize) {
+    if (size > gsc::kMaxScriptFileSize) {
         cannotRead(path, "it is larger than 16 MiB, which no map script is", report);
         return std::nullopt;
     }
@@ -305,4 +313,4 @@ int CheckCommand::run(const std::vector<std::string>& paths, std::ostream& out, 
     return report.errors > 0 ? 1 : 0;
 }
 
-} // namespace gsc
+} // namespace app

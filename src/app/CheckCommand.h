@@ -1,11 +1,11 @@
-// The command-line check: reads script files as the game does and prints each problem as compilers do.
+// The console check: reads script files as the game does and prints each problem as compilers do.
 #pragma once
 
 #include <ostream>
 #include <string>
 #include <vector>
 
-namespace gsc {
+namespace app {
 
 class CheckCommand {
 public:
@@ -19,9 +19,6 @@ public:
     // each problem stays on one line. Warnings are given for scripts that read without an error.
     // Gives 2 when anything could not be read, else 1 when there was an error, else 0.
     static int run(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err);
-
-    // Larger files are refused unread.
-    static constexpr unsigned long long kMaxFileSize = 16ull << 20;
 };
 
-} // namespace gsc
+} // namespace app

@@ -1,5 +1,6 @@
 #include "ModFolder.h"
-#include "gsc/CheckCommand.h"
+#include "app/CheckCommand.h"
+#include "gsc/ScriptFile.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
     {
         std::ostringstream out;
         std::ostringstream err;
-        const int code = gsc::CheckCommand::run(paths, out, err);
+        const int code = app::CheckCommand::run(paths, out, err);
         return {code, out.str(), err.str()};
     }
 
@@ -152,7 +153,7 @@ TEST_F(GscCheckCommand, AFolderMeansEveryScriptBelowItInOrder)
 TEST_F(GscCheckCommand, RefusesFilesLargerThanAnyScript)
 {
     const std::string big = write("big.gsc", "");
-    fs::resize_file(big, gsc::CheckCommand::kMaxFileSize + 1);
+    fs::resize_file(big, gsc::kMaxScriptFileSize + 1);
     const Run tooBig = check({big});
     EXPECT_EQ(tooBig.err, big + ": error: cannot read: it is larger than 16 MiB, which no map script is\n");
     EXPECT_EQ(tooBig.out, "0 files, 0 errors, 0 warnings\n");
