@@ -120,13 +120,26 @@ std::optional<QString> Target::enter(const QByteArray& path)
     return std::nullopt;
 }
 
-// The kernel's rule for protected symlinks, applied by the tool itself since the path it is given may
-// come from a dialog: in a folder anyone may write to with the sticky bit (/tmp), a link owned by
-// neither the saving user nor the folder's owner may have been planted to replace a file elsewhere.
-bool planted(const struct stat& link, const struct stat& folder)
+// Why a link found in a folder is not followed, if it is not. The path may come from a dialog, so the
+// tool judges each link itself, more strictly than the kernel, which guards only folders anyone may
+// write to with the sticky bit (/tmp): in any folder another user may change (theirs, or one open to a
+// group or to all), whoever can write there can swap in a link to a file of the saving user's that
+// they could not touch themselves. There only the saving user's own links, and the system's, are
+// followed.
+std::optional<QString> notFollowed(const struct stat& link, const struct stat& folder)
 {
-    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
-    return shared && link.st_uid != ::geteuid() && link.st_uid != folder.st_uid;
+    const uid_t saver = ::geteuid();
+    if (link.st_uid == saver || link.st_uid == 0)
+        return std::nullopt;
+    const bool othersChange = folder.st_uid != saver || (folder.st_mode & (S_IWGRP | S_IWOTH));
+    if (!othersChange)
+        return std::nullopt;
+    if ((folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH))
+        return QStringLiteral("it is a link that another user made in a shared folder, so it is not followed; "
+                              "save under another name");
+    return QStringLiteral("it is a link that another user made in a folder other users may change, so it is not "
+                          "followed: they could make it lead to a file of yours elsewhere; save under another "
+                          "name, or put the file itself in place of the link");
 }
 
 std::optional<QString> Target::find(const QByteArray& path)
@@ -150,9 +163,8 @@ std::optional<QString> Target::find(const QByteArray& path)
         struct stat folderStatus {};
         if (::fstat(folder.get(), &folderStatus) != 0)
             return systemReason();
-        if (planted(status, folderStatus))
-            return QStringLiteral("it is a link that another user made in a shared folder, so it is not followed; "
-                                  "save under another name");
+        if (std::optional<QString> refused = notFollowed(status, folderStatus))
+            return refused;
         if (links == kMaxLinks)
             return systemReason(ELOOP);
         // The very link whose owner was judged, read through its own descriptor.

@@ -261,30 +261,53 @@ TEST_F(TextFilePosix, UnreadableFileGivesItsReason)
               systemReason(EACCES));
 }
 
-// In a shared sticky folder a link planted by another user is not followed; the saving user's own link is.
-TEST_F(TextFilePosix, FollowsOnlyTheLinksTheKernelWouldInASharedFolder)
+// A link is followed only where no other user could have swapped it in: in a folder another user may
+// change (theirs, one open to a group or to all, sticky or not), only the saver's own links and root's.
+TEST_F(TextFilePosix, FollowsNoOtherUsersLinkInAFolderOtherUsersMayChange)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "a link owned by another user needs root to make";
-    const QString shared = path(QStringLiteral("tmp"));
-    ASSERT_TRUE(QDir().mkpath(shared));
-    chmod(shared, 01777);
+    const QString shared = QStringLiteral("it is a link that another user made in a shared folder, so it is not "
+                                          "followed; save under another name");
+    const QString theirs = QStringLiteral("it is a link that another user made in a folder other users may change, "
+                                          "so it is not followed: they could make it lead to a file of yours "
+                                          "elsewhere; save under another name, or put the file itself in place of "
+                                          "the link");
+    struct Case {
+        const char* folder;
+        uid_t folderOwner;
+        mode_t mode;
+        uid_t linkOwner;
+        const QString* refusal; // nothing: followed
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"tmp",            0,     01777, 65534, &shared},
+        {"tmp-own-link",   0,     01777, 0,     nullptr},
+        {"theirs",         65534, 0755,  65534, &theirs},
+        {"theirs-sticky",  65534, 01777, 65534, &shared},  // the kernel would follow the folder owner's link
+        {"theirs-rootish", 65534, 0755,  0,     nullptr},  // root's own link, wherever it is
+        {"group",          0,     0775,  65534, &theirs},
+        {"all",            0,     0777,  65534, &theirs},
+        {"roots",          0,     0755,  65534, nullptr},  // no one else may change this folder
+    };
+    // clang-format on
     const QString precious = path(QStringLiteral("precious.gsc"));
-    const QByteArray old = writeFile(precious, "root's own file\r\n");
-    const QString planted = shared + QStringLiteral("/x.gsc");
-    const QString own = shared + QStringLiteral("/mine.gsc");
-    ASSERT_EQ(::symlink(QFile::encodeName(precious).constData(), QFile::encodeName(planted).constData()), 0);
-    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
-    ASSERT_EQ(::symlink(QFile::encodeName(precious).constData(), QFile::encodeName(own).constData()), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QByteArray old = writeFile(precious, "root's own file\r\n");
+        const QString folder = path(QLatin1String(c.folder));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString link = folder + QStringLiteral("/x.gsc");
+        ASSERT_EQ(::symlink(QFile::encodeName(precious).constData(), QFile::encodeName(link).constData()), 0);
+        ASSERT_EQ(::lchown(QFile::encodeName(link).constData(), c.linkOwner, c.linkOwner), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), c.folderOwner, c.folderOwner), 0);
+        chmod(folder, c.mode);
 
-    EXPECT_EQ(saveReason(planted, "new"),
-              QStringLiteral("it is a link that another user made in a shared folder, so it is not followed; "
-                             "save under another name"));
-    EXPECT_EQ(readFile(precious), old);
-
-    EXPECT_EQ(saveReason(own, "new"), QString());
-    EXPECT_EQ(readFile(precious), QByteArray("new\r\n"));
-    EXPECT_TRUE(QFileInfo(own).isSymLink()) << "the link is kept, its target replaced";
+        EXPECT_EQ(saveReason(link, "new"), c.refusal ? *c.refusal : QString());
+        EXPECT_EQ(readFile(precious), c.refusal ? old : QByteArray("new\r\n"));
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link is kept, its target replaced or not";
+    }
 }
 
 // A link is followed to the file at its end, however it names it, and stays a link; a loop is named.
@@ -556,9 +579,9 @@ private:
 };
 
 // Root saves over and over a file in a folder another user may write, while that user swaps it between
-// a file of their own and a link to a file of root's elsewhere. Root's file never becomes theirs nor
-// writable by all; in a shared sticky folder, where their link is not followed, it is never touched at
-// all. Each kind of folder must see both states of the race, or the test has shown nothing.
+// a file of their own and a link to a file of root's elsewhere. Their link is never followed, so root's
+// file is never touched at all. Each kind of folder must see both states of the race, or the test has
+// shown nothing.
 TEST_F(TextFilePosix, AUserSwappingTheFileNeverGetsRootsFile)
 {
     if (::geteuid() != 0)
@@ -573,17 +596,18 @@ TEST_F(TextFilePosix, AUserSwappingTheFileNeverGetsRootsFile)
         const char* folder;
         uid_t owner;
         mode_t mode;
-        bool linkFollowed; // README: a link is followed except another user's in a shared sticky folder
+        const char* refusal;
     };
     // clang-format off
     const Case cases[] = {
-        {"users",  65534, 0755,  true},
-        {"shared", 0,     01777, false},
+        {"users",  65534, 0755,  "it is a link that another user made in a folder other users may change, so it "
+                                 "is not followed: they could make it lead to a file of yours elsewhere; save "
+                                 "under another name, or put the file itself in place of the link"},
+        {"shared", 0,     01777, "it is a link that another user made in a shared folder, so it is not "
+                                 "followed; save under another name"},
     };
     // clang-format on
     constexpr int kSaves = 1000;
-    const QString refusal = QStringLiteral("it is a link that another user made in a shared folder, so it is not "
-                                           "followed; save under another name");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
         const QString folder = path(QLatin1String(c.folder));
@@ -613,26 +637,22 @@ TEST_F(TextFilePosix, AUserSwappingTheFileNeverGetsRootsFile)
             ASSERT_EQ(now.st_mode & 07777, 0600u) << "after save " << save;
             const QByteArray held = readFile(precious);
             if (!saved) {
-                ASSERT_EQ(error, refusal);
+                ASSERT_EQ(error, QLatin1String(c.refusal));
                 ++refused;
             } else if (held == QByteArray::fromStdString(text + "\r\n")) {
                 ++throughTheLink;
             } else {
                 ++overTheirFile;
             }
-            if (!c.linkFollowed) {
-                ASSERT_EQ(held.toStdString(), original.toStdString()) << "after save " << save;
-                ASSERT_EQ(now.st_ino, before.st_ino) << "after save " << save;
-            } else {
-                ASSERT_TRUE(held == original || held.startsWith("root's save ")) << held.toStdString();
-            }
+            ASSERT_EQ(held.toStdString(), original.toStdString()) << "after save " << save;
+            ASSERT_EQ(now.st_ino, before.st_ino) << "after save " << save;
         }
         const long swaps = swapper.stop();
         std::printf("%s folder: %d saves against %ld swaps: %d through the link, %d over the user's file, "
                     "%d refused\n",
                     c.folder, kSaves, swaps, throughTheLink, overTheirFile, refused);
         EXPECT_GT(overTheirFile, 0) << "the save never met the user's own file";
-        EXPECT_GT(c.linkFollowed ? throughTheLink : refused, 0) << "the save never met the link";
-        EXPECT_EQ(c.linkFollowed ? refused : throughTheLink, 0);
+        EXPECT_GT(refused, 0) << "the save never met the link";
+        EXPECT_EQ(throughTheLink, 0);
     }
 }
