@@ -40,8 +40,7 @@ namespace {
 
 const QColor kGreen(0, 128, 0);
 
-const QString kFieldsChanged = QStringLiteral(
-    "The fields changed after Check Work: Save writes the script shown here.");
+const QString kFieldsChanged = QStringLiteral("The fields changed after Check Work: Save runs Check Work first.");
 const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
 const QString kStops = QStringLiteral(" \u2026 (Esc or Cancel stops it)");
 
@@ -283,9 +282,6 @@ bool frmMapGsc::maybeSave()
         question += QStringLiteral(
             "\nSave needs a << Check Work >> first: press Cancel, then << Check Work >>, to save "
             "them.");
-    else if (draft_.stale())
-        question += QStringLiteral("\nSave writes the script of the last << Check Work >>, without the changes made "
-                                   "since: press Cancel, then << Check Work >>, to save them too.");
     question += QStringLiteral("\nSave the map script?");
     return shell::SaveQuestion::saveOrDiscard(this, question, [this] { return save(); });
 }
@@ -456,6 +452,9 @@ bool frmMapGsc::save()
         {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptPath_);
     if (path.isEmpty())
         return false;
+    // What is saved is what the fields show, and the script box shows what was saved.
+    if (draft_.stale())
+        Command1_Click();
     // An opened file is written as Check Work showed it, its own last line break or none; a new
     // script is the form's lines and one CR LF.
     const bool saved = document_ ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven)
@@ -468,7 +467,6 @@ bool frmMapGsc::save()
         lblOpened->setText(QFileInfo(path).fileName() + QStringLiteral(": ")
                            + lblOpened->text().mid(openedName.size()));
     lastScriptPath_ = QFileInfo(path).absoluteFilePath();
-    // The file holds the fields the last Check Work took, not those changed since.
     draft_.saved(*draft_.lastComposed(), QFileInfo(path).fileName().toStdString());
     showScriptState();
     return true;

@@ -76,7 +76,8 @@ private:
     mymapgsc fixedTexts() const;
     // The texts of the fields a mapper edits, in layout order.
     QStringList fieldTexts() const;
-    // Saves the script of the last Check Work to a file the user picks; false if nothing was written.
+    // Saves the script of the fields to a file the user picks, after a Check Work of them if they changed
+    // since the last; false if nothing was written.
     bool save();
     void showScriptState();
     // Puts a script's editable fields into the form, then does what Check Work does.

@@ -6,6 +6,7 @@
 #include "mapscript/MapScriptFields.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/SaveQuestion.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,18 +76,59 @@ TEST_F(MainWindow, SaveBeforeAnyCheckWorkIsRefusedWithoutAskingForAFile)
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
 }
 
-TEST_F(MainWindow, SaveWritesTheLastCheckWorkPlusOneLineBreak)
+TEST_F(MainWindow, SaveWritesTheCheckedScriptPlusOneLineBreakAndNeverTheTypedBox)
 {
     checkWork();
-    box("txtMain")->setText(QStringLiteral("changed()"));
     script()->setPlainText(QStringLiteral("typed over the script box"));
     const QByteArray saved = saveAs("mp_test.gsc");
     EXPECT_EQ(saved, kUntouched + "\r\n");
     EXPECT_EQ(saved.size(), 548);
+}
 
-    checkWork();
-    EXPECT_TRUE(script()->toPlainText().startsWith(QStringLiteral("changed()\n{")));
-    EXPECT_TRUE(saveAs("mp_test.gsc").startsWith("changed()\r\n{"));
+// Fields changed since the last Check Work are checked again before Save writes them, by File > Save
+// and by the quit question's Save, in a new script and in an opened one: the file holds what the
+// fields show, and the script box shows what the file holds.
+TEST_F(MainWindow, SaveOfFieldsChangedSinceCheckWorkChecksThemFirst)
+{
+    const auto quitAndSave = [this](const char* name) {
+        const QString path = scratch.filePath(QString::fromLatin1(name));
+        shell::FileDialog::setNextFileName(path);
+        shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Save);
+        trigger(WindowId::MapGsc, "mnuExit");
+        shell::SaveQuestion::setAnswer(std::nullopt);
+        EXPECT_TRUE(windows().ended());
+        return readFile(path);
+    };
+    struct Case {
+        const char* what;
+        bool opened;
+        bool byQuitting;
+    };
+    for (const Case c : {Case{"File > Save", false, false}, Case{"the quit question's Save", false, true},
+                         Case{"File > Save over an opened file", true, false},
+                         Case{"the quit question's Save of an opened file", true, true}}) {
+        SCOPED_TRACE(c.what);
+        restart();
+        windows().show(WindowId::MapGsc);
+        checkWork();
+        if (c.opened) {
+            const QByteArray file = saveAs("mp_opened.gsc");
+            shell::FileDialog::setNextFileName(scratch.filePath(QStringLiteral("mp_opened.gsc")));
+            trigger(WindowId::MapGsc, "mnuOpen");
+            EXPECT_TRUE(readingEnded());
+            ASSERT_EQ(composed().toUtf8(), file) << "an opened script is shown with its own last line break";
+        }
+        box("txtX")->setText(QStringLiteral("-64,"));
+        box("txtWait")->setText(QStringLiteral(",2"));
+        const QByteArray saved = c.byQuitting ? quitAndSave("mp_test.gsc") : saveAs("mp_test.gsc");
+        EXPECT_TRUE(saved.contains("maps\\mp\\_fx::loopfx(\"fire\", (-64, 24, 0),2);\r\n")) << saved.toStdString();
+        EXPECT_EQ(composed().toUtf8() + (c.opened ? "" : "\r\n"), saved) << "the hidden label holds what was saved";
+        EXPECT_EQ(script()->toPlainText(), composed().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        if (!c.byQuitting) {
+            EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblStale")->text(), QString());
+            EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblFile")->text(), QStringLiteral("mp_test.gsc \u2014 saved"));
+        }
+    }
 }
 
 TEST_F(MainWindow, PickListsOfferTheGamesKeysAndTakeTypedText)

@@ -132,7 +132,7 @@ TEST_F(Captions, NotesFitTheirPlace)
     };
     // clang-format off
     const Case cases[] = {
-        {WindowId::MapGsc, "lblStale", "The fields changed after Check Work: Save writes the script shown here.", 1},
+        {WindowId::MapGsc, "lblStale", "The fields changed after Check Work: Save runs Check Work first.", 1},
         {WindowId::MapGsc, "lblStale", "Text typed here is not saved.", 1},
         {WindowId::Arena, "lblStale", "The entries changed after Show Arena: Save writes the text shown below.", 2},
         {WindowId::MapGsc, "lblFile", "mp_downtown_assault_night.gsc \u2014 unsaved changes", 1},

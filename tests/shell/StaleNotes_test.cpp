@@ -14,13 +14,13 @@
 
 namespace {
 
-const QString kFieldsChanged = QStringLiteral(
-    "The fields changed after Check Work: Save writes the script shown here.");
+const QString kFieldsChanged = QStringLiteral("The fields changed after Check Work: Save runs Check Work first.");
 const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
 const QString kEntriesChanged = QStringLiteral(
     "The entries changed after Show Arena: Save writes the text shown below.");
 
-// Save writes what the last Check Work or Show Arena showed; a note says so while the fields say otherwise.
+// A note tells while the fields differ from what the last Check Work or Show Arena showed, and what Save
+// does then: the main window's runs Check Work first, the arena window's writes the text shown.
 class StaleNotes : public WindowTest {
 protected:
     void SetUp() override
@@ -75,7 +75,7 @@ TEST_F(StaleNotes, TheNoteShowsWhileTheFieldsDifferFromTheLastPressAndGoesWithTh
         EXPECT_EQ(note(w.id)->text(), QString()) << "changed back to what the press took";
         w.change(QStringLiteral("sd"));
 
-        // Nothing blocks Save: it writes the text of the last press, and the note stays.
+        // Nothing blocks Save.
         const QString path = scratch.filePath(QString::fromLatin1(w.file));
         shell::FileDialog::setNextFileName(path);
         if (w.id == WindowId::MapGsc)
@@ -83,6 +83,11 @@ TEST_F(StaleNotes, TheNoteShowsWhileTheFieldsDifferFromTheLastPressAndGoesWithTh
         else
             control<QPushButton>(w.id, "Command1")->click();
         const QByteArray saved = readFile(path);
+        if (w.id == WindowId::MapGsc) {
+            EXPECT_TRUE(saved.contains("sd")) << "the fields as they stand: " << saved.toStdString();
+            EXPECT_EQ(note(w.id)->text(), QString()) << "the script shown is the one saved";
+            continue;
+        }
         EXPECT_TRUE(saved.contains("tdm")) << saved.toStdString();
         EXPECT_FALSE(saved.contains("sd")) << saved.toStdString();
         EXPECT_EQ(note(w.id)->text(), w.changedNote);

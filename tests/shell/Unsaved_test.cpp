@@ -137,7 +137,7 @@ TEST_F(Unsaved, OnlyChangesThatNoSaveOrOpenHoldsAreAskedAbout)
              box("txtX")->setText(QStringLiteral("-64,"));
              saveAs(path("mp_harbor.gsc"));
          },
-         1},
+         0},
         {"a Save cancelled in its dialog",
          [] {
              box("txtX")->setText(QStringLiteral("-64,"));
@@ -196,9 +196,7 @@ TEST_F(Unsaved, TheQuestionSaysWhatSaveWouldWrite)
     shell::SaveQuestion::setAnswer(Answer::Discard);
     exit();
     EXPECT_EQ(shell::SaveQuestion::takeAskedTexts(),
-              QStringList({"The main window's fields hold changes that are not saved in a file.\n"
-                           "Save writes the script of the last << Check Work >>, without the changes made since: press "
-                           "Cancel, then << Check Work >>, to save them too.\nSave the map script?",
+              QStringList({"The main window's fields hold changes that are not saved in a file.\nSave the map script?",
                            "The arena window's entries hold changes that are not saved in a file.\n"
                            "Save writes the text of the last < -Show Arena, without the changes made since: press "
                            "Cancel, then < -Show Arena, to save them too.\nSave the arena file?"}))

@@ -102,6 +102,19 @@ protected:
         return texts;
     }
 
+    // What a main window Save that went through wrote: the fields as they stand, checked again first if
+    // they changed since the last Check Work; nothing before any Check Work.
+    std::optional<QString> savedScript()
+    {
+        if (!model.mapScript)
+            return std::nullopt;
+        const QString text = control<QLabel>(WindowId::MapGsc, "Label2")->text();
+        for (const QString& field : mainFieldTexts())
+            EXPECT_TRUE(text.contains(field)) << field.toStdString();
+        model.mapScript = text;
+        return text;
+    }
+
     void startAgain()
     {
         WindowTest::restart();
@@ -113,10 +126,17 @@ protected:
     // One save through the seam, half of them cancelled; the file must hold the expected text.
     void save(const std::function<void()>& press, const std::optional<QString>& expected)
     {
+        save(press, [expected] { return expected; });
+    }
+
+    // The same, with the text expected known only once the save ran.
+    void save(const std::function<void()>& press, const std::function<std::optional<QString>()>& expectedAfter)
+    {
         const bool cancel = coin();
         const QString path = scratch.filePath(QStringLiteral("save%1").arg(++saves));
         shell::FileDialog::setNextFileName(cancel ? QString() : path);
         press();
+        const std::optional<QString> expected = cancel ? std::nullopt : expectedAfter();
         if (cancel || !expected) {
             EXPECT_FALSE(QFile::exists(path));
             return;
@@ -159,7 +179,7 @@ protected:
             break;
         }
         case 2:
-            save([] { trigger(WindowId::MapGsc, "mnuSave"); }, model.mapScript);
+            save([] { trigger(WindowId::MapGsc, "mnuSave"); }, [this] { return savedScript(); });
             if (!model.mapScript)
                 expectedMessage = QStringLiteral("Press << Check Work >> first: Save writes the script that Check Work "
                                                  "last showed.");
