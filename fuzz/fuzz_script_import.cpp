@@ -1,4 +1,5 @@
 // Fuzz target for the map script import: any bytes as a file, against what an import must keep.
+#include "gsc/Lexer.h"
 #include "gsc/Parser.h"
 #include "mapscript/MapGscForm.h"
 #include "mapscript/MapScriptFields.h"
@@ -11,7 +12,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "Invariant.h"
 #include "MapScriptExample.h"
@@ -45,6 +48,25 @@ void checkTakenFromTheFile(const mymapgsc& record, std::string_view input)
         }
         check(input.find(value) != std::string_view::npos, "every value the form keeps stands in the file");
     }
+}
+
+// Every field's value stands in the script's tokens, never in a comment or between two lines of one: a
+// statement the edit put where the reader sees a comment would be saved and lost.
+void checkFieldsInTokens(const mapscript::ComposedScript& composed)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> tokens;
+    gsc::Lexer lexer(composed.text);
+    for (gsc::Token t = lexer.next(); t.kind != gsc::TokenKind::End; t = lexer.next()) {
+        const auto begin = static_cast<std::size_t>(t.text.data() - composed.text.data());
+        tokens.emplace_back(begin, begin + t.text.size());
+    }
+    const auto inAToken = [&](std::size_t at) {
+        const auto after = std::upper_bound(tokens.begin(), tokens.end(), std::make_pair(at, ~std::size_t(0)));
+        return after != tokens.begin() && at < std::prev(after)->second;
+    };
+    for (const mapscript::ComposedScript::FieldSpan& span : composed.spans)
+        if (span.begin < span.end)
+            check(inAToken(span.begin) && inAToken(span.end - 1), "every field's value stands in the script's tokens");
 }
 
 } // namespace
@@ -109,8 +131,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             filled.*row.field = *row.start ? row.start : "a";
     }
     for (const mymapgsc* edited : {&emptied, &filled}) {
-        const std::string text = document.compose(*edited).text;
-        check(gsc::Parser::parse(text).errors.empty(), "a file edited in place still reads");
+        const mapscript::ComposedScript edit = document.compose(*edited);
+        check(gsc::Parser::parse(edit.text).errors.empty(), "a file edited in place still reads");
+        checkFieldsInTokens(edit);
     }
 
     // When the file gave every line the form writes a statement from, what check Work writes imports back

@@ -20,7 +20,8 @@ for t in "${targets[@]}"; do
 done
 
 # A long run also tries inputs up to 1 MiB, where a reader that goes back over its text shows;
-# a short one keeps small inputs, to try as many as it can.
+# a short one keeps small inputs, to try as many as it can. -len_control=0 tries long inputs from the
+# start: left to itself, libFuzzer grows them so slowly that after 20 minutes they reach only 1-2 KB.
 max_len=4096
 if [ "$seconds" -ge 60 ]; then
   max_len=1048576
@@ -29,7 +30,7 @@ fi
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 pids=()
 for t in "${targets[@]}"; do
-  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len="$max_len" -print_final_stats=1 \
+  "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -rss_limit_mb=2048 -max_len="$max_len" -len_control=0 -print_final_stats=1 \
     -artifact_prefix="$work/$t/crashes/" "$work/$t/corpus" >"$work/$t/log" 2>&1 &
   pids+=($!)
 done

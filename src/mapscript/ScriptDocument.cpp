@@ -44,16 +44,22 @@ std::size_t lineStart(std::string_view text, std::size_t at)
     return newline == std::string_view::npos ? 0 : newline + 1;
 }
 
+// A line ends at LF only, as the script reader's `//` comment does: a lone CR inside a line is a blank to
+// the reader, so a statement put after one would land inside the comment before it, or split it. The
+// CRs just before the LF (one, or two in a file converted twice) are the line break's, not the line's.
 std::size_t lineEnd(std::string_view text, std::size_t at)
 {
-    return std::min(text.find_first_of("\r\n", at), text.size());
+    std::size_t end = std::min(text.find('\n', at), text.size());
+    while (end > at && text[end - 1] == '\r')
+        --end;
+    return end;
 }
 
+// The CRs and the LF from a line's end; none at the end of the text.
 std::size_t lineBreakLength(std::string_view text, std::size_t end)
 {
-    if (end >= text.size())
-        return 0;
-    return text.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    const std::size_t newline = text.find('\n', end);
+    return newline == std::string_view::npos ? 0 : newline + 1 - end;
 }
 
 // The blanks a line begins with.
@@ -90,8 +96,10 @@ struct ScriptDocument::Edit {
 ScriptDocument::ScriptDocument(std::string text, mymapgsc opened, ScriptPlaces places)
     : text_(std::move(text)), opened_(std::move(opened)), places_(std::move(places))
 {
+    // An added line ends as the file's first line does, CRs and all (a file converted twice has two).
     const std::size_t newline = text_.find('\n');
-    lineBreak_ = newline == std::string::npos || (newline > 0 && text_[newline - 1] == '\r') ? "\r\n" : "\n";
+    lineBreak_ = newline == std::string::npos ? "\r\n"
+                                              : text_.substr(lineEnd(text_, 0), newline + 1 - lineEnd(text_, 0));
 }
 
 ScriptDocument ScriptDocument::ofFormLayout(mymapgsc opened)

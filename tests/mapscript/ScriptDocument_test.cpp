@@ -1,6 +1,7 @@
 #include "mapscript/ScriptDocument.h"
 
 #include "MapScriptExample.h"
+#include "RecordFields.h"
 #include "mapscript/ScriptImport.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ TEST(ScriptDocument, PutsChangesInPlaceWhateverTheFilesShape)
         std::string file;
         std::function<void(mymapgsc&)> change;
         std::string composed;
+        // Whether it opens again into the changed fields (a field typed without its punctuation gets it).
+        bool reopensAsChanged = true;
     };
     // clang-format off
     const Case cases[] = {
@@ -52,10 +55,23 @@ TEST(ScriptDocument, PutsChangesInPlaceWhateverTheFilesShape)
          [](mymapgsc& r) { r.alias = "[\"b\"]"; r.alias2 = "[\"c\"]"; r.pathfx1 = "(\"c.efx\");"; },
          "main()\n{\n\tlevel._effect[ \"b\" ] = loadfx( \"a.efx\" );\n\tloopfx( \"a\", ( 1, 2, 3 ), 4 );\n"
          "\tlevel._effect[\"c\"]= loadfx(\"c.efx\");\n}"},
+        {"added after a comment that a lone CR does not end: the comment runs to the LF",
+         "main()\n{\t// was: ambientPlay(\"old\");\rfor now\n}\n",
+         [](mymapgsc& r) { r.Ambient = "new"; },
+         "main()\n{\t// was: ambientPlay(\"old\");\rfor now\n\tambientPlay (\"new\");\n}\n"},
+        {"added after a trailing comment in lines ending CR CR LF, with the file's own line break",
+         "main()\r\r\n{\r\r\n\tambientPlay(\"a\"); // wind\r\r\n}\r\r\n",
+         [](mymapgsc& r) { r.layout1 = "mp_x"; },
+         "main()\r\r\n{\r\r\n\tambientPlay(\"a\"); // wind\r\r\n\tgame[\"layoutimage\"] = \"mp_x\";\r\r\n}\r\r\n"},
+        {"emptied in a line ending CR CR LF: the whole line goes",
+         "main()\r\r\n{\r\r\n\tambientPlay(\"a\");\r\r\n\twait 1;\r\r\n}\r\r\n",
+         [](mymapgsc& r) { r.Ambient.clear(); },
+         "main()\r\r\n{\r\r\n\twait 1;\r\r\n}\r\r\n"},
         {"a field typed without the form's punctuation goes in as typed",
          "main()\n{\n\tloopfx(\"a\", (1, 2, 3), 4);\n}\n",
          [](mymapgsc& r) { r.x = "10"; },
-         "main()\n{\n\tloopfx(\"a\", (10, 2, 3), 4);\n}\n"},
+         "main()\n{\n\tloopfx(\"a\", (10, 2, 3), 4);\n}\n",
+         false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -69,6 +85,11 @@ TEST(ScriptDocument, PutsChangesInPlaceWhateverTheFilesShape)
         c.change(changed);
         const mapscript::ComposedScript composed = document.compose(changed);
         EXPECT_EQ(composed.text, c.composed);
+        // What was saved opens again into the changed fields.
+        auto reread = ScriptImport::read(composed.text, "mp_x.gsc", examples::windowFixedTexts());
+        ASSERT_TRUE(std::holds_alternative<ScriptImport::Imported>(reread));
+        if (c.reopensAsChanged)
+            EXPECT_EQ(examples::differences(std::get<ScriptImport::Imported>(reread).record, changed), "");
         // Check Work blames a field by where it stands: each place holds the field's value.
         for (const auto& span : composed.spans) {
             const mapscript::form::Row& row = *mapscript::form::rowOf(span.field);

@@ -278,6 +278,15 @@ TEST(ScriptImport, FillsTheFormFromMapScriptsOfAnyShapeAndNamesWhatItLeavesOut)
           {&mymapgsc::Ambient, "amb\\\"x"},
           {&mymapgsc::allies, "my \\\"side\\\""}},
          {}},
+        {"a lone CR in a comment does not end it: what follows is comment up to the LF",
+         inMain("\t// ambientPlay(\"old\");\rambientPlay(\"hidden\");\n\tambientPlay(\"a\");\n"),
+         {{&mymapgsc::sMain, "main()"}, {&mymapgsc::Ambient, "a"}},
+         {}},
+        {"lines ending CR CR LF, with trailing comments",
+         "main()\r\r\n{\r\r\n\tambientPlay(\"a\"); // wind\r\r\n"
+         "\tgame[\"layoutimage\"] = \"mp_x\"; // map\r\r\n}\r\r\n",
+         {{&mymapgsc::sMain, "main()"}, {&mymapgsc::Ambient, "a"}, {&mymapgsc::layout1, "mp_x"}},
+         {}},
         {"calls the form cannot write as they are",
          inMain("level._effect[\"a\"] = loadfx(\"fx/a.efx\", 1);\n"
                 "level._effect[\"b\"] = maps\\mp\\_utility::loadfx(\"fx/b.efx\");\n"
