@@ -7,10 +7,12 @@
 #include <cerrno>
 #include <ctime>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,17 +20,21 @@ namespace files {
 
 namespace {
 
-// The temporary file's name: ".<name>.<six letters or digits>.tavrik-save", hidden beside the target.
-constexpr char kSuffix[] = ".tavrik-save";
-constexpr int kSuffixSize = sizeof kSuffix - 1;
+// The temporary file's names: ".<name>.<six letters or digits>.tavrik-part" while the text is written,
+// ".<name>.<same six>.tavrik-save" once it is complete and on disk, hidden beside the target. So a
+// leftover of the second name always holds the whole new text.
+constexpr char kPartSuffix[] = ".tavrik-part";
+constexpr char kSaveSuffix[] = ".tavrik-save";
+constexpr int kSuffixSize = sizeof kSaveSuffix - 1;
+static_assert(sizeof kPartSuffix == sizeof kSaveSuffix);
 constexpr int kRandomSize = 6;
 // The longest file name the system takes, and so the most of the target's name the temporary name keeps.
 constexpr int kNameMax = 255;
 constexpr int kNameKept = kNameMax - 2 - kRandomSize - kSuffixSize;
 // A link leading to a link this many times over is a loop, as the kernel counts it.
 constexpr int kMaxLinks = 40;
-// A temporary file not written to for this long belongs to no save still running: a save writes the
-// whole text at once, then only syncs, sets the owner and mode, and renames.
+// How long another file's complete leftover is kept for the mapper to find: a newer save of that
+// file replaces it at once.
 constexpr std::time_t kLeftoverAge = 60 * 60;
 
 // A descriptor, closed when it goes.
@@ -41,18 +47,18 @@ public:
 
     int get() const { return fd_; }
     bool valid() const { return fd_ >= 0; }
+    // Gives the descriptor up, open, to the caller.
+    int release()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd;
+    }
     void reset(int fd = -1)
     {
         if (fd_ >= 0)
             ::close(fd_);
         fd_ = fd;
-    }
-    // Closes it now, for the error close may give.
-    bool close()
-    {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
     }
 
 private:
@@ -179,51 +185,121 @@ std::optional<QString> Target::find(const QByteArray& path)
     }
 }
 
-QByteArray temporaryName(const QByteArray& target)
+// The start the temporary names of a target share: a dot, the target's name (as much of it as fits), a dot.
+QByteArray temporaryStart(const QByteArray& target)
+{
+    return '.' + target.left(kNameKept) + '.';
+}
+
+QByteArray temporaryName(const QByteArray& target, const char* suffix)
 {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = '.' + target.left(kNameKept) + '.';
+    QByteArray name = temporaryStart(target);
     for (int i = 0; i < kRandomSize; ++i)
         name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters - 1))];
-    return name + kSuffix;
+    return name + suffix;
 }
 
-bool isTemporaryName(const char* name)
+// The name a temporary file takes once its text is complete.
+QByteArray completeName(const QByteArray& part)
 {
-    const QByteArray text(name);
-    const qsizetype random = text.size() - kSuffixSize - kRandomSize;
-    if (text.size() < 3 + kRandomSize + kSuffixSize || text[0] != '.' || !text.endsWith(kSuffix)
-        || text[random - 1] != '.')
-        return false;
-    const QByteArray letters = text.mid(random, kRandomSize);
-    return std::all_of(letters.begin(), letters.end(), [](char c) {
+    return part.left(part.size() - kSuffixSize) + kSaveSuffix;
+}
+
+enum class Temporary { None, Part, Complete };
+
+Temporary temporaryKind(const QByteArray& name)
+{
+    const qsizetype random = name.size() - kSuffixSize - kRandomSize;
+    const bool part = name.endsWith(kPartSuffix);
+    if (name.size() < 3 + kRandomSize + kSuffixSize || name[0] != '.' || !(part || name.endsWith(kSaveSuffix))
+        || name[random - 1] != '.')
+        return Temporary::None;
+    const QByteArray letters = name.mid(random, kRandomSize);
+    const bool named = std::all_of(letters.begin(), letters.end(), [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     });
+    if (!named)
+        return Temporary::None;
+    return part ? Temporary::Part : Temporary::Complete;
 }
 
-// A save killed after writing its temporary file whole but before putting it in place leaves that file
-// behind. Such files of this user's, by this tool's naming, untouched for longer than any save takes,
-// are removed by the next save in the folder; nothing else is: not another user's file, not one with
-// another link to it.
-void removeLeftovers(int folder)
+// A save holds a lock on its temporary file from the moment the file has its name until it is in
+// place, so a temporary file that can be locked belongs to no save still running: its save was killed.
+bool lockedBySave(int fd)
+{
+    return ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+}
+
+// A save killed while it wrote leaves a part file, one killed after the text was complete leaves the
+// complete new text. The next save in the folder removes this user's part files, the complete text
+// an earlier save of the same file left, and another file's once it is over an hour old, but none a
+// running save holds, nor anything else: not another user's file, not one with another link to it.
+void removeLeftovers(int folder, const QByteArray& target)
 {
     DIR* listing = ::fdopendir(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!listing)
         return;
-    std::vector<QByteArray> found;
-    while (const dirent* entry = ::readdir(listing))
-        if (isTemporaryName(entry->d_name))
-            found.emplace_back(entry->d_name);
+    std::vector<std::pair<QByteArray, Temporary>> found;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray name(entry->d_name);
+        if (const Temporary kind = temporaryKind(name); kind != Temporary::None)
+            found.emplace_back(name, kind);
+    }
     ::closedir(listing);
+    // A name cut to fit may be another long name's: only a whole name tells the same file.
+    const QByteArray sameFile = target.size() <= kNameKept ? temporaryStart(target) : QByteArray();
     const std::time_t now = std::time(nullptr);
-    for (const QByteArray& name : found) {
+    for (const auto& [name, kind] : found) {
+        const Descriptor file(
+            ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         struct stat status {};
-        if (::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
+            || status.st_uid != ::geteuid() || status.st_nlink != 1)
             continue;
-        if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1
-            && now - status.st_mtime > kLeftoverAge)
+        const bool ours = !sameFile.isEmpty() && name.startsWith(sameFile)
+                          && name.size() == sameFile.size() + kRandomSize + kSuffixSize;
+        const bool stale = kind == Temporary::Part || ours || now - status.st_mtime > kLeftoverAge;
+        if (!stale || lockedBySave(file.get()))
+            continue;
+        // Still the file judged, not one put under its name since.
+        struct stat named {};
+        if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == status.st_dev
+            && named.st_ino == status.st_ino)
             ::unlinkat(folder, name.constData(), 0);
     }
+}
+
+// Makes the part file, new, never through a link, and while it replaces a file readable by the saving
+// user alone until it has the old file's mode; locked under its name before anything is written.
+int makePart(int folder, const QByteArray& target, mode_t mode, QByteArray* part)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        *part = temporaryName(target, kPartSuffix);
+        Descriptor file(
+            ::openat(folder, part->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file.valid()) {
+            if (errno != EEXIST)
+                return -1;
+            continue;
+        }
+        if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) {
+            // Another save's clean-up holds it, found unlocked between its making and its lock, and
+            // removes it: another name. A file system without locks still saves; its leftovers are
+            // then never judged stale.
+            if (errno == EWOULDBLOCK)
+                continue;
+            return file.release();
+        }
+        // The same clean-up may already have removed it.
+        struct stat made {};
+        struct stat named {};
+        if (::fstat(file.get(), &made) == 0 && ::fstatat(folder, part->constData(), &named, AT_SYMLINK_NOFOLLOW) == 0
+            && made.st_dev == named.st_dev && made.st_ino == named.st_ino)
+            return file.release();
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 bool writeAll(int fd, const QByteArray& bytes)
@@ -274,28 +350,26 @@ bool FileReplacement::write(const QString& path, const QByteArray& bytes, QStrin
         *error = QStringLiteral("it is read-only for you; make it writable, or save under another name");
         return false;
     }
-    removeLeftovers(target.folder.get());
+    removeLeftovers(target.folder.get(), target.name);
 
-    // Made afresh, never through a link, and while it replaces a file, readable by the saving user alone
-    // until it has the old file's mode.
     const int folder = target.folder.get();
     QByteArray temporary;
-    Descriptor file;
-    for (int tries = 0; !file.valid() && tries < 100; ++tries) {
-        temporary = temporaryName(target.name);
-        file.reset(::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            target.old ? 0600 : 0666));
-        if (!file.valid() && errno != EEXIST)
-            break;
-    }
+    Descriptor file(makePart(folder, target.name, target.old ? 0600 : 0666, &temporary));
     if (!file.valid()) {
         *error = systemReason();
         return false;
     }
-    // Durable before it takes the old file's place, so that a crash leaves the old text or the new.
-    const bool written = writeAll(file.get(), bytes) && (!target.old || keep(file.get(), *target.old))
-                         && ::fsync(file.get()) == 0 && file.close()
-                         && ::renameat(folder, temporary.constData(), folder, target.name.constData()) == 0;
+    // Durable before it takes the old file's place, so that a crash leaves the old text or the new. The
+    // text takes the complete name only once it is on disk, and the lock stays until it is in place.
+    bool written = writeAll(file.get(), bytes) && (!target.old || keep(file.get(), *target.old))
+                   && ::fsync(file.get()) == 0;
+    if (written) {
+        const QByteArray complete = completeName(temporary);
+        written = ::renameat(folder, temporary.constData(), folder, complete.constData()) == 0;
+        if (written)
+            temporary = complete;
+    }
+    written = written && ::renameat(folder, temporary.constData(), folder, target.name.constData()) == 0;
     if (!written) {
         *error = systemReason();
         ::unlinkat(folder, temporary.constData(), 0);

@@ -15,9 +15,11 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <random>
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -382,42 +384,57 @@ TEST_F(TextFilePosix, ReplacingKeepsTheModeAndOwner)
     EXPECT_EQ(status.st_gid, 65534u);
 }
 
-// A save killed between writing its temporary file and putting it in place leaves that file behind. The
-// next save in the folder removes such a file when it is the saving user's, named as the tool names its
-// own, and untouched for over an hour; anything else is kept, near-misses of the naming included.
+// A save killed while it writes leaves a part file; one killed after the text is complete, the complete
+// text. The next save in the folder removes the user's part files, the same file's complete text and
+// another file's once over an hour old, but nothing a running save holds locked, nor near-misses of
+// the naming.
 TEST_F(TextFilePosix, ASaveClearsItsOwnLeftoversAndNothingElse)
 {
     struct Case {
         const char* name;
         int hoursOld;
+        bool locked; // by a save still running
         bool removed;
     };
     // clang-format off
     const Case cases[] = {
-        {".mp_x.gsc.Ab3dE9.tavrik-save",      2, true},
-        {".mp_y.arena.zzzzzz.tavrik-save",    25, true},
-        {".mp_x.gsc.Ab3dE9.tavrik-save",      0, false},  // a save in progress, as far as anyone can tell
-        {".mp_x.gsc.Ab3dE.tavrik-save",       2, false},
-        {".mp_x.gsc.Ab3dE_.tavrik-save",      2, false},
-        {"mp_x.gsc.Ab3dE9.tavrik-save",       2, false},
-        {".mp_x.gsc.Ab3dE9.tavrik-save.bak",  2, false},
-        {".mp_x.gsc.Ab3dE9tavrik-save",       2, false},
-        {"..Ab3dE9.tavrik-save",              2, false},
-        {"mp_x.gsc.Ab3dE9",                   2, false},
+        {".mp_x.gsc.Ab3dE9.tavrik-save",      0,  false, true},   // the same file's: this save replaces it
+        {".mp_x.gsc.Ab3dE9.tavrik-save",      0,  true,  false},
+        {".mp_x.gsc.Ab3dE9.tavrik-part",      0,  false, true},
+        {".mp_y.arena.zzzzzz.tavrik-part",    0,  false, true},   // a part is no use to anyone
+        {".mp_y.arena.zzzzzz.tavrik-part",    0,  true,  false},
+        {".mp_y.arena.zzzzzz.tavrik-save",    25, false, true},
+        {".mp_y.arena.zzzzzz.tavrik-save",    0,  false, false},  // another file's new text, for a while
+        {".mp_y.arena.zzzzzz.tavrik-save",    25, true,  false},
+        {".mp_x.gsc.Ab3dE.tavrik-save",       2,  false, false},
+        {".mp_x.gsc.Ab3dE_.tavrik-save",      2,  false, false},
+        {"mp_x.gsc.Ab3dE9.tavrik-save",       2,  false, false},
+        {".mp_x.gsc.Ab3dE9.tavrik-save.bak",  2,  false, false},
+        {".mp_x.gsc.Ab3dE9tavrik-save",       2,  false, false},
+        {".mp_x.gsc.Ab3dE9.tavrik-parts",     2,  false, false},
+        {"..Ab3dE9.tavrik-save",              2,  false, false},
+        {"mp_x.gsc.Ab3dE9",                   2,  false, false},
     };
     // clang-format on
     const QString target = path(QStringLiteral("mp_x.gsc"));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::Message() << c.name << (c.locked ? " locked" : ""));
         const QString leftover = path(QLatin1String(c.name));
         writeFile(leftover, "a complete text\r\n");
         const std::time_t when = std::time(nullptr) - c.hoursOld * 3600 - 60;
         const struct timespec times[2] = {{when, 0}, {when, 0}};
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(leftover).constData(), times, 0), 0);
+        const int held = ::open(QFile::encodeName(leftover).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        if (c.locked) {
+            ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        }
         EXPECT_EQ(saveReason(target, "new"), QString());
         EXPECT_EQ(QFileInfo::exists(leftover), !c.removed);
+        ::close(held);
         QFile::remove(leftover);
     }
+    EXPECT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_x.gsc")});
 
     // Named and aged alike, but a link to a file, a file with a second name, and another user's file are kept.
     const QString name = path(QStringLiteral(".mp_x.gsc.Ab3dE9.tavrik-save"));
@@ -446,6 +463,54 @@ TEST_F(TextFilePosix, ASaveClearsItsOwnLeftoversAndNothingElse)
     ASSERT_EQ(::utimensat(AT_FDCWD, leftover.constData(), times, 0), 0);
     EXPECT_EQ(saveReason(target, "new"), QString());
     EXPECT_TRUE(QFileInfo::exists(name));
+}
+
+// Saves killed at any moment, over and over: the file holds the old text or the new, a leftover under
+// the complete name holds the whole new text, and the next save clears every leftover of the file.
+TEST_F(TextFilePosix, AKilledSaveLeavesTheOldOrTheNewTextAndOnlyCompleteLeftovers)
+{
+    const QString target = path(QStringLiteral("mp_x.gsc"));
+    const std::string text(1024 * 1024, 'k');
+    const QByteArray written = QByteArray::fromStdString(text + "\r\n");
+    QByteArray before = writeFile(target, "old\r\n");
+    std::mt19937 random(33);
+    std::uniform_int_distribution<int> delay(0, 15000);
+    constexpr int kKills = 100;
+    int parts = 0;
+    int completes = 0;
+    for (int kill = 0; kill < kKills; ++kill) {
+        SCOPED_TRACE(kill);
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            for (QString error;;)
+                TextFile::write(target, text, &error);
+        }
+        ::usleep(useconds_t(delay(random)));
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+
+        const QByteArray held = readFile(target);
+        ASSERT_TRUE(held == before || held == written) << held.left(40).toStdString();
+        for (const QString& name : entries(scratch.path())) {
+            if (name == QLatin1String("mp_x.gsc"))
+                continue;
+            ASSERT_TRUE(name.startsWith(QLatin1String(".mp_x.gsc."))) << name.toStdString();
+            if (name.endsWith(QLatin1String(".tavrik-part"))) {
+                ++parts;
+            } else {
+                ASSERT_TRUE(name.endsWith(QLatin1String(".tavrik-save"))) << name.toStdString();
+                ASSERT_TRUE(readFile(path(name)) == written) << "a complete leftover holds the whole text";
+                ++completes;
+            }
+        }
+        const std::string next = "after kill " + std::to_string(kill);
+        ASSERT_EQ(saveReason(target, next), QString());
+        ASSERT_EQ(entries(scratch.path()), QStringList{QStringLiteral("mp_x.gsc")});
+        before = QByteArray::fromStdString(next + "\r\n");
+    }
+    std::printf("%d kills: %d left a part file, %d the complete text\n", kKills, parts, completes);
+    EXPECT_GT(parts, 0) << "no kill fell while the text was written: the test showed nothing";
 }
 
 // Open reads regular files only: a pipe with no writer would block the read for good, a device never ends.
