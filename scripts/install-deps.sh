@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-dev clang-format lld
   desktop-file-utils appstream dpkg-dev file lintian
   xvfb xauth x11-utils
+  nlohmann-json3-dev neovim
 )
 
 exec bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"

@@ -1,11 +1,9 @@
 #include "app/CheckCommand.h"
 
 #include "arena/ArenaFileReader.h"
+#include "gsc/FileProblems.h"
 #include "gsc/KnownScripts.h"
-#include "gsc/ModCheck.h"
-#include "gsc/Parser.h"
 #include "gsc/ScriptFile.h"
-#include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,13 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using gsc::Diagnostic;
 using gsc::KnownScripts;
-using gsc::ModCheck;
-using gsc::Parser;
-using gsc::ParseResult;
-using gsc::ScriptWarnings;
 using gsc::Severity;
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // Where the problems go, and what they came to.
 struct Report {
@@ -179,20 +171,6 @@ std::optional<std::string> readBytes(const fs::path& path, Report& report)
     return bytes;
 }
 
-void checkScript(const fs::path& path, std::string_view text, Report& report)
-{
-    // Read without keeping the tree: a file of many statements would cost many times its size.
-    ModCheck::Reading reading;
-    const ParseResult result = Parser::parse(text, reading);
-    for (const Diagnostic& d : result.errors)
-        problem(path, d, report);
-    if (!result.errors.empty())
-        return;
-    for (const Diagnostic& d :
-         ScriptWarnings::withReaderWarnings(result, ModCheck::of(reading, result.script, text, path, report.known)))
-        problem(path, d, report);
-}
-
 // An arena file is no script: it is read as the game reads arena files, its one refusal on its line.
 void checkArena(const fs::path& path, std::string_view text, Report& report)
 {
@@ -214,23 +192,14 @@ void checkFile(const fs::path& path, Report& report)
         return;
     ++report.files;
     std::string_view text = *bytes;
-    if (text.starts_with(kByteOrderMark)) {
-        // Editors hide the mark, so the columns of line 1 are counted after it, as the mapper sees them.
-        problem(path,
-                {Severity::Error,
-                 {1, 1, 0},
-                 "the file starts with a UTF-8 byte-order mark (the bytes EF BB BF), which the game does not "
-                 "accept: save the file again without it (in the editor's encoding choice, \"UTF-8 without BOM\" "
-                 "or \"ANSI\")",
-                 {},
-                 {}},
-                report);
-        text.remove_prefix(kByteOrderMark.size());
+    if (!hasExtension(path, ".arena")) {
+        for (const Diagnostic& d : gsc::FileProblems::ofScript(text, path, report.known))
+            problem(path, d, report);
+        return;
     }
-    if (hasExtension(path, ".arena"))
-        checkArena(path, text, report);
-    else
-        checkScript(path, text, report);
+    if (const std::optional<Diagnostic> mark = gsc::FileProblems::byteOrderMark(text))
+        problem(path, *mark, report);
+    checkArena(path, text, report);
 }
 
 // Every script below the folder, sorted, checked after the walk; a subfolder that cannot be opened is

@@ -2,13 +2,17 @@
 
 #include "app/CheckCommand.h"
 #include "app/Product.h"
+#include "lsp/LanguageServer.h"
 
+#include <csignal>
 #include <iostream>
 #include <ostream>
 
 #ifdef _WIN32
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
 #include <shellapi.h>
 #endif
 
@@ -28,6 +32,9 @@ void usage(std::ostream& out)
         << "                   .arena file as an arena file, and prints each problem as\n"
         << "                   path:line:column: error: message (or warning:), then a summary; exits 0 with\n"
         << "                   no error, 1 with an error, 2 when a file or folder cannot be read\n"
+        << "  --lsp            serves the Language Server Protocol on standard input and output, for an editor:\n"
+        << "                   the same checks as --check on the scripts it opens, with completion, hover,\n"
+        << "                   go to definition and the outline of a script\n"
         << "  --help           prints this help\n"
         << "  --version        prints the program's version\n";
 }
@@ -69,6 +76,21 @@ private:
 };
 #endif
 
+// The protocol counts bytes: on Windows the standard streams must not turn "\n" into "\r\n". An editor
+// that ends before the server must not end it by a signal, but by the end of its input.
+int serveLanguage()
+{
+#ifdef _WIN32
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
+    std::ios::sync_with_stdio(false);
+    return lsp::LanguageServer::serve(std::cin, std::cout);
+}
+
 } // namespace
 
 bool ConsoleCommand::asked(const std::vector<std::string>& arguments)
@@ -87,6 +109,9 @@ int ConsoleCommand::run(const std::vector<std::string>& arguments, std::ostream&
         out << product::kProgram << ' ' << product::kVersion << '\n';
         return 0;
     }
+    // Editors that start a server on its standard streams often add "--stdio".
+    if (command == "--lsp" && (arguments.size() == 1 || (arguments.size() == 2 && arguments[1] == "--stdio")))
+        return serveLanguage();
     if (command == "--check") {
         const std::vector<std::string> paths(arguments.begin() + 1, arguments.end());
         if (!paths.empty())

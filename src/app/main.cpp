@@ -28,7 +28,9 @@ int main(int argc, char* argv[])
 {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (app::ConsoleCommand::asked(arguments)) {
-        useParentConsole();
+        // An editor starts the language server with pipes for its standard streams, which stay.
+        if (arguments.front() != "--lsp")
+            useParentConsole();
         return app::ConsoleCommand::runInConsole(argc, argv);
     }
     app::MemoryReuse::keepFreedBuffers();

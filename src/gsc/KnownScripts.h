@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace gsc {
 
@@ -25,6 +26,8 @@ public:
     // A script of the mod below `root` (none when `root` is empty) takes the place of a stock one of the
     // same path, as in the game.
     Found find(const std::filesystem::path& root, std::string_view callPath);
+    // See ModFiles::readEditedFrom.
+    void readEditedFrom(ModFiles::EditedText edited) { mod_.readEditedFrom(std::move(edited)); }
 
 private:
     ModFiles mod_;

@@ -64,6 +64,20 @@ public:
     ScriptWarnings effects;
 };
 
+// The outline of a script's text.
+ScriptOutline outlineOfText(std::string_view text)
+{
+    // A byte-order mark an editor put before the script is no part of it, as when the file is checked.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    OutlineReading reading;
+    const ParseResult read = Parser::parse(text, reading);
+    ScriptOutline outline(std::move(reading.functions));
+    outline.complete = read.errors.empty();
+    outline.effects = reading.effects.loaded();
+    return outline;
+}
+
 // The script's outline; an incomplete one when it cannot be read whole.
 ScriptOutline outlineOf(const fs::path& file)
 {
@@ -80,16 +94,7 @@ ScriptOutline outlineOf(const fs::path& file)
     if (in.bad())
         return unread;
     bytes.resize(static_cast<std::size_t>(in.gcount()));
-    // A byte-order mark an editor put before the script is no part of it, as when the file is checked.
-    std::string_view text = bytes;
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    OutlineReading reading;
-    const ParseResult read = Parser::parse(text, reading);
-    ScriptOutline outline(std::move(reading.functions));
-    outline.complete = read.errors.empty();
-    outline.effects = reading.effects.loaded();
-    return outline;
+    return outlineOfText(bytes);
 }
 
 } // namespace
@@ -158,8 +163,10 @@ const ModFiles::Found* ModFiles::find(const fs::path& root, std::string_view cal
     if (const auto known = scripts_.find(key); known != scripts_.end())
         return known->second ? &*known->second : nullptr;
     std::optional<Found> found;
-    if (const std::optional<fs::path> file = fileOf(root, callPath))
-        found = Found{*file, outlineOf(*file)};
+    if (const std::optional<fs::path> file = fileOf(root, callPath)) {
+        const std::string* const edited = edited_ ? edited_(*file) : nullptr;
+        found = Found{*file, edited ? outlineOfText(*edited) : outlineOf(*file)};
+    }
     const auto stored = scripts_.emplace(std::move(key), std::move(found)).first;
     return stored->second ? &*stored->second : nullptr;
 }

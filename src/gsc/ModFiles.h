@@ -4,6 +4,7 @@
 #include "gsc/ScriptOutline.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ public:
     // script, gives an incomplete outline.
     const Found* find(const std::filesystem::path& root, std::string_view callPath);
 
+    // An editor's text of a file, which takes the place of the file's own bytes; null for a file the
+    // editor does not hold. Files are named as find() finds them: the root joined with each entry's name.
+    using EditedText = std::function<const std::string*(const std::filesystem::path& file)>;
+    void readEditedFrom(EditedText edited) { edited_ = std::move(edited); }
+
 private:
     const std::vector<std::filesystem::path>& entriesOf(const std::filesystem::path& folder);
     std::optional<std::filesystem::path> fileOf(const std::filesystem::path& root, std::string_view callPath);
@@ -36,6 +42,7 @@ private:
     std::map<std::filesystem::path, std::vector<std::filesystem::path>> entries_;
     // By root and path as the game compares paths (lower case, `\`).
     std::map<std::pair<std::filesystem::path, std::string>, std::optional<Found>> scripts_;
+    EditedText edited_;
 };
 
 } // namespace gsc

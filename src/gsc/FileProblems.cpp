@@ -1,0 +1,46 @@
+#include "gsc/FileProblems.h"
+
+#include "gsc/ModCheck.h"
+#include "gsc/Parser.h"
+#include "gsc/ScriptWarnings.h"
+
+#include <utility>
+
+namespace gsc {
+
+std::optional<Diagnostic> FileProblems::byteOrderMark(std::string_view& text)
+{
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (!text.starts_with(kByteOrderMark))
+        return std::nullopt;
+    text.remove_prefix(kByteOrderMark.size());
+    return Diagnostic{Severity::Error,
+                      {1, 1, 0},
+                      "the file starts with a UTF-8 byte-order mark (the bytes EF BB BF), which the game does not "
+                      "accept: save the file again without it (in the editor's encoding choice, \"UTF-8 without "
+                      "BOM\" or \"ANSI\")",
+                      {},
+                      {}};
+}
+
+std::vector<Diagnostic> FileProblems::ofScript(std::string_view bytes, const std::filesystem::path& file,
+                                               KnownScripts& known)
+{
+    std::vector<Diagnostic> found;
+    std::string_view text = bytes;
+    if (std::optional<Diagnostic> mark = byteOrderMark(text))
+        found.push_back(std::move(*mark));
+    // Read without keeping the tree: a file of many statements would cost many times its size.
+    ModCheck::Reading reading;
+    const ParseResult result = Parser::parse(text, reading);
+    if (!result.errors.empty()) {
+        found.insert(found.end(), result.errors.begin(), result.errors.end());
+        return found;
+    }
+    for (Diagnostic& d :
+         ScriptWarnings::withReaderWarnings(result, ModCheck::of(reading, result.script, text, file, known)))
+        found.push_back(std::move(d));
+    return found;
+}
+
+} // namespace gsc

@@ -1,0 +1,310 @@
+#include "lsp/LanguageServer.h"
+
+#include "app/Product.h"
+#include "gsc/FileProblems.h"
+#include "gsc/ScriptFile.h"
+#include "lsp/FileUri.h"
+#include "lsp/MessageStream.h"
+#include "lsp/TextLines.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace lsp {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The protocol's error codes.
+enum ErrorCode {
+    ParseError = -32700,
+    InvalidRequest = -32600,
+    MethodNotFound = -32601,
+    InvalidParams = -32602,
+    ServerNotInitialized = -32002,
+};
+
+constexpr int kFullSync = 1;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+LanguageServer::LanguageServer(Send send) : send_(std::move(send))
+{}
+
+void LanguageServer::handle(std::string_view body)
+{
+    const Json message = Json::parse(body, nullptr, false);
+    if (message.is_discarded()) {
+        fail(nullptr, ParseError, "the message is not JSON");
+        return;
+    }
+    const bool hasId = message.is_object() && message.contains("id");
+    const Json id = hasId ? message["id"] : Json();
+    if (!message.is_object() || (hasId && !id.is_number_integer() && !id.is_string())) {
+        fail(nullptr, InvalidRequest, "a message is an object with an id that is a number or a string");
+        return;
+    }
+    const auto method = message.find("method");
+    if (method == message.end()) {
+        // An answer to a request of ours: the server sends none that wait for one.
+        if (!hasId || (!message.contains("result") && !message.contains("error")))
+            fail(id, InvalidRequest, "a message without a method");
+        return;
+    }
+    if (!method->is_string()) {
+        if (hasId)
+            fail(id, InvalidRequest, "the method is not a string");
+        return;
+    }
+    const Json params = message.contains("params") ? message["params"] : Json::object();
+    const std::string name = method->get<std::string>();
+    try {
+        if (hasId)
+            request(name, id, params);
+        else
+            notification(name, params);
+    } catch (const Json::exception& e) {
+        if (hasId)
+            fail(id, InvalidParams, "the parameters of " + name + " are not as the protocol has them: " + e.what());
+        else
+            log("passed over " + name + ", whose parameters are not as the protocol has them: " + e.what());
+    }
+}
+
+void LanguageServer::request(const std::string& method, const Json& id, const Json& params)
+{
+    if (method == "initialize") {
+        if (initialized_) {
+            fail(id, InvalidRequest, "the server is initialized already");
+            return;
+        }
+        Json result = initialize(params);
+        initialized_ = true;
+        respond(id, std::move(result));
+        return;
+    }
+    if (!initialized_) {
+        fail(id, ServerNotInitialized, "the server is not initialized yet");
+        return;
+    }
+    if (shutDown_) {
+        fail(id, InvalidRequest, "the server is shutting down");
+        return;
+    }
+    if (method == "shutdown") {
+        shutDown_ = true;
+        respond(id, nullptr);
+        return;
+    }
+    fail(id, MethodNotFound, "no such method: " + method);
+}
+
+void LanguageServer::notification(const std::string& method, const Json& params)
+{
+    if (method == "exit") {
+        exited_ = true;
+        return;
+    }
+    if (!initialized_ || shutDown_)
+        return;
+    if (method == "textDocument/didOpen")
+        opened(params);
+    else if (method == "textDocument/didChange")
+        changed(params);
+    else if (method == "textDocument/didClose")
+        closed(params);
+    else if (method == "textDocument/didSave")
+        saved(params);
+}
+
+LanguageServer::Json LanguageServer::initialize(const Json& params)
+{
+    const auto addFolder = [this](const Json& uri) {
+        if (uri.is_string())
+            if (const std::optional<fs::path> path = FileUri::pathOf(uri.get<std::string>()))
+                workspaceFolders_.push_back(*path);
+    };
+    if (const auto folders = params.find("workspaceFolders"); folders != params.end() && folders->is_array())
+        for (const Json& folder : *folders)
+            if (folder.is_object() && folder.contains("uri"))
+                addFolder(folder["uri"]);
+    if (workspaceFolders_.empty() && params.contains("rootUri"))
+        addFolder(params["rootUri"]);
+    return {{"capabilities",
+             {{"textDocumentSync", {{"openClose", true}, {"change", kFullSync}, {"save", {{"includeText", false}}}}}}},
+            {"serverInfo", {{"name", app::product::kProgram}, {"version", app::product::kVersion}}}};
+}
+
+const Document* LanguageServer::documentOf(const Json& params) const
+{
+    return documents_.find(params.at("textDocument").at("uri").get<std::string>());
+}
+
+void LanguageServer::touched(const std::string& uri)
+{
+    pending_.insert(uri);
+}
+
+void LanguageServer::opened(const Json& params)
+{
+    const Json& document = params.at("textDocument");
+    const std::string uri = document.at("uri").get<std::string>();
+    documents_.open(uri, document.at("text").get<std::string>(), document.value("version", 0));
+    touched(uri);
+}
+
+void LanguageServer::changed(const Json& params)
+{
+    const Json& document = params.at("textDocument");
+    const std::string uri = document.at("uri").get<std::string>();
+    Document* open = documents_.find(uri);
+    if (!open)
+        return;
+    std::string text = open->text;
+    for (const Json& change : params.at("contentChanges")) {
+        std::string replacement = change.at("text").get<std::string>();
+        if (!change.contains("range")) {
+            text = std::move(replacement);
+            continue;
+        }
+        // A client may send a part of the text even so; the part replaces what its range covers.
+        const TextLines lines(text);
+        const auto placeOf = [](const Json& at) {
+            return Place{at.at("line").get<int>(), at.at("character").get<int>()};
+        };
+        const std::size_t begin = lines.offsetOf(placeOf(change["range"].at("start")));
+        const std::size_t end = std::max(begin, lines.offsetOf(placeOf(change["range"].at("end"))));
+        text.replace(begin, end - begin, replacement);
+    }
+    documents_.setText(*open, std::move(text), document.value("version", open->version));
+    touched(uri);
+}
+
+void LanguageServer::closed(const Json& params)
+{
+    const std::string uri = params.at("textDocument").at("uri").get<std::string>();
+    if (!documents_.find(uri))
+        return;
+    // The callers now read the file as saved, which may differ from what the editor held.
+    gsc::KnownScripts known;
+    const std::vector<std::string> callers = documents_.callersOf(*documents_.find(uri), known);
+    documents_.close(uri);
+    pending_.erase(uri);
+    pending_.insert(callers.begin(), callers.end());
+    notify("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", Json::array()}});
+}
+
+void LanguageServer::saved(const Json& params)
+{
+    if (const Document* document = documentOf(params))
+        touched(document->uri);
+}
+
+void LanguageServer::publishPending()
+{
+    if (pending_.empty())
+        return;
+    // One look-up of the mod's scripts for the whole round, the editor's texts in place of the files'.
+    gsc::KnownScripts known;
+    known.readEditedFrom([this](const fs::path& file) { return documents_.editedText(file); });
+    std::set<std::string> toCheck = std::move(pending_);
+    pending_.clear();
+    for (const std::string& uri : std::set<std::string>(toCheck))
+        if (const Document* document = documents_.find(uri))
+            for (std::string& caller : documents_.callersOf(*document, known))
+                toCheck.insert(std::move(caller));
+    for (const std::string& uri : toCheck)
+        if (const Document* document = documents_.find(uri))
+            notify("textDocument/publishDiagnostics",
+                   {{"uri", uri}, {"version", document->version}, {"diagnostics", diagnosticsOf(*document, known)}});
+}
+
+LanguageServer::Json LanguageServer::diagnosticsOf(const Document& document, gsc::KnownScripts& known) const
+{
+    Json diagnostics = Json::array();
+    const TextLines lines(document.text);
+    const auto add = [&](const gsc::Diagnostic& d) {
+        // Columns of line 1 are counted after a byte-order mark, which the reader skips.
+        const int column = d.position.column
+                           + (d.position.line == 1 && document.text.starts_with(kByteOrderMark)
+                                  ? static_cast<int>(kByteOrderMark.size())
+                                  : 0);
+        const Place start = lines.placeOf(d.position.line, column);
+        const std::size_t from = lines.offsetOf(start);
+        const std::string_view rest = lines.line(start.line)
+                                          .substr(std::min(lines.line(start.line).size(),
+                                                           from - lines.offsetOf({start.line, 0})));
+        const std::size_t length = std::min(d.found.size(), rest.size());
+        const Place end = length > 0 ? lines.placeAt(from + length)
+                                     : Place{start.line, start.character + (rest.empty() ? 0 : 1)};
+        diagnostics.push_back({{"range",
+                                {{"start", {{"line", start.line}, {"character", start.character}}},
+                                 {"end", {{"line", end.line}, {"character", end.character}}}}},
+                               {"severity", d.severity == gsc::Severity::Error ? 1 : 2},
+                               {"source", app::product::kProgram},
+                               {"message", d.message}});
+    };
+    if (document.text.size() > gsc::kMaxScriptFileSize) {
+        add({gsc::Severity::Error,
+             {1, 1, 0},
+             "this script is larger than 16 MiB, which no map script is: not checked",
+             {},
+             {}});
+        return diagnostics;
+    }
+    for (const gsc::Diagnostic& d :
+         gsc::FileProblems::ofScript(document.text, document.file.value_or(fs::path()), known))
+        add(d);
+    return diagnostics;
+}
+
+void LanguageServer::malformed(const std::string& problem)
+{
+    log("passed over a message with " + problem);
+}
+
+void LanguageServer::respond(const Json& id, Json result)
+{
+    send_(Json{{"jsonrpc", "2.0"}, {"id", id}, {"result", std::move(result)}}.dump(-1, ' ', false,
+                                                                                   Json::error_handler_t::replace));
+}
+
+void LanguageServer::fail(const Json& id, int code, const std::string& message)
+{
+    send_(Json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", code}, {"message", message}}}}.dump(
+        -1, ' ', false, Json::error_handler_t::replace));
+}
+
+void LanguageServer::notify(const std::string& method, Json params)
+{
+    send_(Json{{"jsonrpc", "2.0"}, {"method", method}, {"params", std::move(params)}}.dump(
+        -1, ' ', false, Json::error_handler_t::replace));
+}
+
+void LanguageServer::log(const std::string& message)
+{
+    // 1: an error, in the protocol's message types.
+    notify("window/logMessage", {{"type", 1}, {"message", message}});
+}
+
+int LanguageServer::serve(std::istream& in, std::ostream& out)
+{
+    LanguageServer server([&out](const std::string& body) { writeMessage(out, body); });
+    MessageReader reader(in);
+    while (!server.exited() && out) {
+        MessageReader::Read read = reader.next();
+        if (read.status == MessageReader::Status::End)
+            break;
+        if (read.status == MessageReader::Status::Malformed)
+            server.malformed(read.problem);
+        else
+            server.handle(read.body);
+        if (in.rdbuf()->in_avail() <= 0)
+            server.publishPending();
+    }
+    return server.exited() ? server.exitCode() : 1;
+}
+
+} // namespace lsp
