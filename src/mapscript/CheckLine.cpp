@@ -34,7 +34,7 @@ CheckLine::CheckLine(QWidget* parent, int left, int top, int width, int height) 
     setSelectionMode(QAbstractItemView::SingleSelection);
     // One stop in the tab order, after the button that fills it.
     setFocusPolicy(Qt::StrongFocus);
-    connect(this, &QListWidget::itemClicked, this, &CheckLine::focusField);
+    connect(this, &QListWidget::itemClicked, this, &CheckLine::goToProblem);
 }
 
 void CheckLine::clearMarks()
@@ -83,6 +83,10 @@ void CheckLine::showMarks(const std::vector<Mark>& marks)
             if (mark.error != error)
                 continue;
             errors += error ? 1 : 0;
+            items << mark.message;
+            listed_.push_back({mark.field, mark.line});
+            if (!mark.field)
+                continue;
             if (!mark.field->toolTip().isEmpty()) {
                 mark.field->setToolTip(mark.field->toolTip() + QLatin1Char('\n') + mark.message);
             } else {
@@ -91,8 +95,6 @@ void CheckLine::showMarks(const std::vector<Mark>& marks)
                 marked_.emplace_back(mark.field);
             }
             mark.field->setAccessibleDescription(mark.field->toolTip());
-            items << mark.message;
-            listed_.emplace_back(mark.field);
         }
     }
     if (marks.empty()) {
@@ -134,21 +136,26 @@ void CheckLine::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) && currentItem()) {
-        focusField(currentItem());
+        goToProblem(currentItem());
         event->accept();
         return;
     }
     QListWidget::keyPressEvent(event);
 }
 
-void CheckLine::focusField(QListWidgetItem* item)
+void CheckLine::goToProblem(QListWidgetItem* item)
 {
     const QVariant listed = item ? item->data(Qt::UserRole) : QVariant();
     if (!listed.isValid())
         return;
     const qsizetype index = listed.toLongLong();
-    if (index >= 0 && index < qsizetype(listed_.size()) && listed_[std::size_t(index)])
-        listed_[std::size_t(index)]->setFocus(Qt::OtherFocusReason);
+    if (index < 0 || index >= qsizetype(listed_.size()))
+        return;
+    const Listed& problem = listed_[std::size_t(index)];
+    if (problem.field)
+        problem.field->setFocus(Qt::OtherFocusReason);
+    else if (problem.line > 0)
+        emit lineChosen(problem.line);
 }
 
 } // namespace mapscript

@@ -33,40 +33,29 @@ std::vector<Span> spansOf(const ComposedScript& script, const std::vector<NamedF
     return spans;
 }
 
-// The field that holds an offset, or that ends nearest before it (the problem is then in the fixed
-// text just after the field), or else the first field after it.
-const Span* spanAt(const std::vector<Span>& spans, std::size_t offset)
-{
-    const Span* before = nullptr;
-    for (const Span& s : spans) {
-        if (s.begin < offset && offset <= s.end)
-            return &s;
-        if (s.end <= offset)
-            before = &s;
-    }
-    if (before)
-        return before;
-    return spans.empty() ? nullptr : &spans.front();
-}
-
-const NamedField* fieldAt(const std::vector<Span>& spans, std::size_t offset)
-{
-    const Span* span = spanAt(spans, offset);
-    return span ? span->field : nullptr;
-}
-
-// For an error in the fixed text between fields: the field that holds what the reader found there,
-// when only blanks stand between; a missing comma after a field's own text stays with that field.
-const Span* spanOfError(const std::vector<Span>& spans, std::string_view text, std::size_t offset)
+// The field whose own text holds what the reader found at `offset`: the token it holds or the string
+// around it, a token missing at its end, or, past blanks, the token it starts with; none for a problem
+// in the fixed text of the form or in a statement the file keeps.
+const Span* spanAt(const std::vector<Span>& spans, std::string_view text, std::size_t offset)
 {
     for (const Span& s : spans)
-        if (s.begin < offset && offset <= s.end)
+        if ((s.begin <= offset && offset < s.end) || (s.begin < offset && offset == s.end))
+            return &s;
+    for (const Span& s : spans)
+        if (offset + 1 == s.begin && offset < text.size() && text[offset] == '"')
             return &s;
     const std::size_t found = std::min(text.find_first_not_of(" \t", offset), text.size());
     for (const Span& s : spans)
         if (s.begin == found && s.end > s.begin)
             return &s;
-    return spanAt(spans, offset);
+    return nullptr;
+}
+
+// The same problem told by its line, for a problem no field holds.
+Problem onLine(const gsc::Diagnostic& d)
+{
+    return {d.severity == gsc::Severity::Error, nullptr,
+            "Line " + std::to_string(d.position.line) + ": " + d.message + ".", d.position.line};
 }
 
 // A field's text in quotes; a long one shows its start, so that a message stays a line, whatever was pasted.
@@ -195,23 +184,30 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
     gsc::ModCheck::Reading reading;
     const gsc::ParseResult read = gsc::Parser::parse(text, reading, stop);
     std::vector<Problem> problems;
-    for (const gsc::Diagnostic& d : read.errors)
-        if (const Span* span = spanOfError(spans, text, d.position.offset)) {
-            const std::size_t at = d.position.offset;
-            const Place place = at == span->end && span->begin < at ? Place::End
-                                : span->begin >= at                 ? Place::Start
-                                                                    : Place::Inside;
-            problems.push_back({true, span->field->field, errorMessage(*span->field, place, d)});
+    for (const gsc::Diagnostic& d : read.errors) {
+        const Span* span = spanAt(spans, text, d.position.offset);
+        if (!span) {
+            problems.push_back(onLine(d));
+            continue;
         }
+        const std::size_t at = d.position.offset;
+        const Place place = at == span->end && span->begin < at ? Place::End
+                            : span->begin >= at                 ? Place::Start
+                                                                : Place::Inside;
+        problems.push_back({true, span->field->field, errorMessage(*span->field, place, d), d.position.line});
+    }
     // A script the game refuses says nothing certain about what its statements would do or call: the
     // checks read from them wait for a clean read; those of the fields alone do not.
     gsc::KnownScripts known;
     for (const gsc::Diagnostic& d : problems.empty() ? gsc::ScriptWarnings::withReaderWarnings(
                                         read, gsc::ModCheck::of(reading, read.script, text, file, known))
                                                      : std::vector<gsc::Diagnostic>{}) {
-        const NamedField* field = fieldAt(spans, d.position.offset + 1);
-        if (!field)
+        const Span* span = spanAt(spans, text, d.position.offset);
+        if (!span) {
+            problems.push_back(onLine(d));
             continue;
+        }
+        const NamedField* field = span->field;
         const form::Kind kind = form::rowOf(field->field)->kind;
         // A field that ends a statement says its missing ";" in the form's words, below.
         if (d.expected == ";" && kind == form::Kind::Path)
@@ -221,7 +217,7 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
             message += "; give its effect line the same name, like " + quoted(field->example);
         else if (kind == form::Kind::Key)
             message += "; pick a key from the list";
-        problems.push_back({d.severity == gsc::Severity::Error, field->field, message + "."});
+        problems.push_back({d.severity == gsc::Severity::Error, field->field, message + ".", d.position.line});
     }
     for (const Need& need : kNeeds)
         for (const form::Row& row : form::kRows) {
@@ -250,8 +246,9 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
     // One problem a field is enough: a field the game refuses is not also warned about.
     std::vector<Problem> shown;
     for (Problem& p : problems) {
-        const bool refused = std::any_of(problems.begin(), problems.end(),
-                                         [&](const Problem& e) { return e.error && e.field == p.field; });
+        const bool refused = p.field && std::any_of(problems.begin(), problems.end(), [&](const Problem& e) {
+                                 return e.error && e.field == p.field;
+                             });
         if (p.error || !refused)
             shown.push_back(std::move(p));
     }

@@ -18,13 +18,18 @@ public:
 
     struct Problem {
         bool error = false; // else a warning: the game loads the script, but probably not as meant
+        // The field whose text holds the problem; none for one elsewhere in the script, which `line` places.
         Field field = nullptr;
-        // In a mapper's words: what is wrong in the field and what the script needs there.
+        // In a mapper's words: what is wrong in the field, or on which line, and what the script needs there.
         std::string message;
+        // The script's line the problem stands on, counted from 1; 0 for a problem of a field as a whole.
+        int line = 0;
     };
 
-    // Reads the record's script as the game does and finds, for each problem, the field whose text
-    // holds it (or the field beside the fixed text where it stands). Errors come first, then warnings,
+    // Reads the record's script as the game does and finds, for each problem, the field whose own text
+    // holds it (or lacks the punctuation at its start or end); a problem in any other text of the
+    // script (a fixed text of the form's, a statement an opened file keeps) is told with its line and
+    // no field. Errors come first, then warnings,
     // each in script order. `script` is what Check Work composed of the record, a new script or an
     // opened file with the fields in their places; `fields` names the fields a mapper edits that the
     // script holds, with their names on the form. `file` is where the script

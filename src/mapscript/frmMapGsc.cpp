@@ -27,6 +27,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <iterator>
@@ -354,6 +357,19 @@ void frmMapGsc::makeCheckLine()
     // Below the button, in the space the design leaves there; nothing of the form moves.
     lblCheck = new CheckLine(client(), 8760, 7080, 5175, 1215);
     shell::setColours(lblCheck, kGreen, Qt::white);
+    connect(lblCheck, &CheckLine::lineChosen, this, &frmMapGsc::lstCheck_LineChosen);
+}
+
+void frmMapGsc::lstCheck_LineChosen(int line)
+{
+    // A huge script's box shows its start: a line past it is shown as the last the box holds.
+    QTextDocument* script = Text12->document();
+    const QTextBlock block = script->findBlockByNumber(std::min(line, script->blockCount()) - 1);
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    Text12->setTextCursor(cursor);
+    Text12->centerCursor();
+    Text12->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script)
@@ -385,7 +401,10 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
             const auto control = std::find_if(controls.begin(), controls.end(),
                                               [&](const auto& c) { return c.first == problem.field; });
             if (control != controls.end())
-                marks.push_back({control->second, problem.error, QString::fromStdString(problem.message)});
+                marks.push_back(
+                    {control->second, problem.error, QString::fromStdString(problem.message), problem.line});
+            else if (!problem.field)
+                marks.push_back({nullptr, problem.error, QString::fromStdString(problem.message), problem.line});
         }
         lblCheck->showMarks(marks);
     };

@@ -69,6 +69,8 @@ private:
     void mnuCod2_Click();
     void mnuCod_Options_Click();
     void cmdCancel_Click();
+    // A problem no field holds was picked in the check list: the script box shows its line.
+    void lstCheck_LineChosen(int line);
 
     // The record as Check Work would fill it from the fields as they stand.
     mymapgsc fieldsRecord() const;

@@ -4,11 +4,15 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -364,6 +368,54 @@ TEST_F(EditInPlace, CheckWorkMarksTheFieldThatBreaksTheOpenedFileAndNoFieldItLac
     EXPECT_TRUE(composed().contains(QStringLiteral("level._effect[\"camp\"] = loadfx(")));
     EXPECT_FALSE(marked("txtAlias"));
     EXPECT_FALSE(marked("txtY"));
+}
+
+// A fault in a statement the file keeps marks no field, however near it stands: the check list tells its
+// line, and picking the problem there shows that line in the script box.
+TEST_F(EditInPlace, AProblemOutsideTheFieldsIsListedWithItsLineAndShownThere)
+{
+    const QByteArray outpost = "main()\n"
+                               "{\n"
+                               "\tmaps\\mp\\mp_outpost_fx::main();\n"
+                               "\tmaps\\mp\\_load::main();\n"
+                               "\tlevel._effect[\"fire\"] = loadfx(\"fx/fire/ground_fire_med.efx\");\n"
+                               "\tgame[\"allies\"] = \"american\";\n"
+                               "\tgame[\"axis\"] = \"german\";\n"
+                               "\tmaps\\mp\\_fx::loopfx(\"fire\", (16, 24, 0), 0.6, (16, 24, 10), 1, 2, 3, 4);\n"
+                               "}\n";
+    writeFile(path("mp_outpost.gsc"), outpost);
+    shell::FileDialog::setNextFileName(path("mp_outpost.gsc"));
+    shell::MessageBox::setNextAnswer();
+    trigger(WindowId::MapGsc, "mnuOpen");
+    ASSERT_TRUE(readingEnded());
+    ASSERT_EQ(composed().toUtf8(), outpost);
+    auto* list = control<QListWidget>(WindowId::MapGsc, "lstCheck");
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    ASSERT_EQ(rows.size(), 3) << rows.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("1 error, 1 warning:"));
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Line 8: too many arguments"))) << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Line 3: no stock script of the name maps\\mp\\mp_outpost_fx")))
+        << rows[2].toStdString();
+    for (QWidget* field : windows().find(WindowId::MapGsc)->findChildren<QWidget*>()) {
+        if (field->objectName().isEmpty())
+            continue;
+        EXPECT_EQ(field->findChild<QFrame*>(QStringLiteral("mark") + field->objectName()), nullptr)
+            << field->objectName().toStdString();
+        EXPECT_EQ(field->toolTip(), QString()) << field->objectName().toStdString();
+    }
+
+    shell::Window* main = windows().find(WindowId::MapGsc);
+    ASSERT_TRUE(activate(main));
+    auto* script = control<QPlainTextEdit>(WindowId::MapGsc, "Text12");
+    for (const auto& [row, line] : {std::pair{1, 8}, std::pair{2, 3}}) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        EXPECT_EQ(QApplication::focusWidget(), script);
+        EXPECT_EQ(script->textCursor().blockNumber() + 1, line);
+        EXPECT_EQ(script->textCursor().selectedText(), QString::fromUtf8(outpost.split('\n')[line - 1]))
+            << "the whole line is picked out";
+    }
 }
 
 } // namespace

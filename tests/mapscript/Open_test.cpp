@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -138,9 +139,16 @@ TEST_F(Open, ASavedMapScriptComesBackIntoEveryFieldAndSavesTheSameBytes)
 TEST_F(Open, CheckWorkOfAnOpenedScriptKnowsItsModsScripts)
 {
     composeOwnScript();
-    const QString noLoopfx = QStringLiteral("no function \"loopfx\" in maps\\mp\\_fx");
-    // The problem in the fixed text after the field stands in the field's tool tip.
-    const auto checked = [] { return box("txtPath")->toolTip(); };
+    const QString noLoopfx = QStringLiteral("Line 5: no function \"loopfx\" in maps\\mp\\_fx");
+    // The problem is in the form's fixed text, not in a field: the check list tells its line.
+    const auto checked = [] {
+        auto* list = control<QListWidget>(WindowId::MapGsc, "lstCheck");
+        QStringList rows;
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        EXPECT_EQ(box("txtPath")->toolTip(), QString()) << "the field before it is not marked";
+        return rows.join(QLatin1Char('\n'));
+    };
     EXPECT_FALSE(checked().contains(noLoopfx)) << "the stock _fx has it";
     ASSERT_TRUE(QDir(scratch.path()).mkpath(QStringLiteral("mod/maps/mp")));
     writeFile(path("mod/maps/mp/_fx.gsc"), "main()\n{\n}\n");

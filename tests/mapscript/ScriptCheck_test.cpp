@@ -169,4 +169,18 @@ TEST(ScriptCheck, AgreesWithTheCommandLineCheckOnTheModsScripts)
     EXPECT_EQ(command.substr(0, command.find('\n') + 1), describe(refused)) << command;
 }
 
+// A problem in the form's fixed text (here a label's script path) lies in no field's own text: it is
+// told by its line, with no field, and the field before it is not blamed.
+TEST(ScriptCheck, AProblemInNoFieldIsToldByItsLine)
+{
+    mymapgsc record = examples::pickListsUsedRecord();
+    record.maps1 = "maps\\mp\\_fxx::loopfx";
+    const auto problems = problemsOf(record);
+    ASSERT_EQ(problems.size(), 1u) << describe(problems);
+    EXPECT_EQ(problems[0].field, nullptr);
+    EXPECT_EQ(problems[0].line, 7);
+    EXPECT_EQ(problems[0].message.rfind("Line 7: no stock script of the name maps\\mp\\_fxx", 0), 0u)
+        << problems[0].message;
+}
+
 } // namespace
