@@ -20,7 +20,7 @@ using arena::ArenaBlock;
 using arena::ArenaFile;
 using arena::ArenaFileEdit;
 using arena::ArenaFileReader;
-using arena::ArenaRefusal;
+using diagnostic::Diagnostic;
 using fuzz::check;
 
 namespace {
@@ -94,13 +94,14 @@ void checkSavedLayout(const ArenaBlock& block)
 }
 
 // With every LF given a CR, only the values that run over a line break change, and they gain just those CRs.
-void checkCrLfForm(const std::variant<ArenaFile, ArenaRefusal>& read, std::string_view input)
+void checkCrLfForm(const std::variant<ArenaFile, Diagnostic>& read, std::string_view input)
 {
     const auto windows = ArenaFileReader::read(examples::withCrLf(input));
     check(read.index() == windows.index(), "the CR LF form reads, or is refused, alike");
-    if (const auto* refusal = std::get_if<ArenaRefusal>(&read)) {
-        const ArenaRefusal& other = std::get<ArenaRefusal>(windows);
-        check(refusal->line == other.line && refusal->message == other.message, "the CR LF form is refused alike");
+    if (const auto* refusal = std::get_if<Diagnostic>(&read)) {
+        const Diagnostic& other = std::get<Diagnostic>(windows);
+        check(refusal->position.line == other.position.line && refusal->message == other.message,
+              "the CR LF form is refused alike");
         return;
     }
     const ArenaFile& file = std::get<ArenaFile>(read);
@@ -154,10 +155,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = ArenaFileReader::read(input);
     const std::vector<std::string_view> lines = lfLines(input);
 
-    if (const auto* refusal = std::get_if<ArenaRefusal>(&read)) {
-        check(refusal->line >= 1 && refusal->line <= static_cast<int>(lines.size()), "the line refused is in the file");
-        check(refusal->message.starts_with("line " + std::to_string(refusal->line) + ": "),
-              "a refusal's message starts with its line");
+    if (const auto* refusal = std::get_if<Diagnostic>(&read)) {
+        const int line = refusal->position.line;
+        check(line >= 1 && line <= static_cast<int>(lines.size()), "the line refused is in the file");
+        check(refusal->position.offset == static_cast<std::size_t>(lines[line - 1].data() - input.data()),
+              "a refusal stands at the start of its line");
     } else {
         const ArenaFile& file = std::get<ArenaFile>(read);
         checkBlocks(file, lines);

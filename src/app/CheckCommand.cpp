@@ -174,14 +174,11 @@ std::optional<std::string> readBytes(const fs::path& path, Report& report)
 // An arena file is no script: it is read as the game reads arena files, its one refusal on its line.
 void checkArena(const fs::path& path, std::string_view text, Report& report)
 {
-    const std::variant<arena::ArenaFile, arena::ArenaRefusal> read = arena::ArenaFileReader::read(text);
-    const auto* refusal = std::get_if<arena::ArenaRefusal>(&read);
-    if (!refusal)
-        return;
-    const std::string onLine = "line " + std::to_string(refusal->line) + ": ";
-    std::string message = refusal->message.starts_with(onLine) ? refusal->message.substr(onLine.size())
-                                                               : refusal->message;
-    problem(path, {Severity::Error, {refusal->line, 1, 0}, "arena file: " + std::move(message), {}, {}}, report);
+    std::variant<arena::ArenaFile, Diagnostic> read = arena::ArenaFileReader::read(text);
+    if (auto* refusal = std::get_if<Diagnostic>(&read)) {
+        refusal->message = "arena file: " + refusal->message;
+        problem(path, *refusal, report);
+    }
 }
 
 // One file, named or found below a folder: read once, then checked as what it is.

@@ -37,7 +37,7 @@ std::string named(const std::string& key)
 ArenaFileReader::ArenaFileReader(std::string_view text) : text_(text)
 {}
 
-std::variant<ArenaFile, ArenaRefusal> ArenaFileReader::read(std::string_view text)
+std::variant<ArenaFile, Diagnostic> ArenaFileReader::read(std::string_view text)
 {
     ArenaFileReader reader(text);
     ArenaFile file;
@@ -48,7 +48,7 @@ std::variant<ArenaFile, ArenaRefusal> ArenaFileReader::read(std::string_view tex
         if (c != '{')
             return reader.refusal(reader.line_, "this text is outside any block; keys and values go between { and }");
         ArenaBlock block;
-        if (std::optional<ArenaRefusal> refused = reader.readBlock(block))
+        if (std::optional<Diagnostic> refused = reader.readBlock(block))
             return std::move(*refused);
         file.blocks.push_back(std::move(block));
     }
@@ -57,7 +57,7 @@ std::variant<ArenaFile, ArenaRefusal> ArenaFileReader::read(std::string_view tex
     return file;
 }
 
-std::optional<ArenaRefusal> ArenaFileReader::readBlock(ArenaBlock& block)
+std::optional<Diagnostic> ArenaFileReader::readBlock(ArenaBlock& block)
 {
     block.line = line_;
     ++at_;
@@ -78,7 +78,7 @@ std::optional<ArenaRefusal> ArenaFileReader::readBlock(ArenaBlock& block)
         std::string key;
         ArenaBlock::Place place;
         place.key = at_;
-        if (std::optional<ArenaRefusal> refused = readWord(key))
+        if (std::optional<Diagnostic> refused = readWord(key))
             return refused;
         const int keyLine = line_;
         skipBlanks();
@@ -87,7 +87,7 @@ std::optional<ArenaRefusal> ArenaFileReader::readBlock(ArenaBlock& block)
                 keyLine, named(key) + " has no value; write its value after it on the same line, in double quotes");
         std::string value;
         place.value = at_;
-        if (std::optional<ArenaRefusal> refused = readWord(value))
+        if (std::optional<Diagnostic> refused = readWord(value))
             return refused;
         place.end = at_;
         take(block, ignoredSeen, key, std::move(value), place);
@@ -100,7 +100,7 @@ std::optional<ArenaRefusal> ArenaFileReader::readBlock(ArenaBlock& block)
     return std::nullopt;
 }
 
-std::optional<ArenaRefusal> ArenaFileReader::readWord(std::string& word)
+std::optional<Diagnostic> ArenaFileReader::readWord(std::string& word)
 {
     if (text_[at_] != '"') {
         const std::size_t end = std::min(text_.find_first_of(" \t\r\n", at_), text_.size());
@@ -174,12 +174,16 @@ int ArenaFileReader::lastLine() const
     return !text_.empty() && text_.back() == '\n' ? line_ - 1 : line_;
 }
 
-ArenaRefusal ArenaFileReader::refusal(int line, const std::string& what) const
+Diagnostic ArenaFileReader::refusal(int line, const std::string& what) const
 {
-    return {line, "line " + std::to_string(line) + ": " + what};
+    // The whole line is the place: the offset of its first byte.
+    std::size_t start = 0;
+    for (int at = 1; at < line && start < text_.size(); ++at)
+        start = std::min(text_.find('\n', start), text_.size() - 1) + 1;
+    return {diagnostic::Severity::Error, {line, 1, start}, what, {}, {}, diagnostic::Code::ArenaSyntax};
 }
 
-ArenaRefusal ArenaFileReader::blockRefusal(int line, const std::string& what) const
+Diagnostic ArenaFileReader::blockRefusal(int line, const std::string& what) const
 {
     if (!runOn_)
         return refusal(line, what);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "arena/ArenaFile.h"
-#include "arena/ArenaRefusal.h"
+#include "diagnostic/Diagnostic.h"
 
 #include <optional>
 #include <string>
@@ -11,6 +11,8 @@
 #include <variant>
 
 namespace arena {
+
+using diagnostic::Diagnostic;
 
 class ArenaFileReader {
 public:
@@ -21,22 +23,23 @@ public:
     // are, since the game reads it so; a value starts on its key's line all the same, so a key left
     // without one is found on its own line. Keys compare without regard to letter case, and a block
     // without a map, or with an empty one, is refused. Any other byte is an ordinary byte. Gives every
-    // block, with where its values stand, or the first thing that stops the file from being read.
-    static std::variant<ArenaFile, ArenaRefusal> read(std::string_view text);
+    // block, with where its values stand, or the first thing that stops the file from being read, at
+    // the start of its line.
+    static std::variant<ArenaFile, Diagnostic> read(std::string_view text);
 
 private:
     explicit ArenaFileReader(std::string_view text);
 
-    std::optional<ArenaRefusal> readBlock(ArenaBlock& block);
-    std::optional<ArenaRefusal> readWord(std::string& word);
+    std::optional<Diagnostic> readBlock(ArenaBlock& block);
+    std::optional<Diagnostic> readWord(std::string& word);
     void skipBlanks();
     static void take(ArenaBlock& block, std::unordered_set<std::string>& ignoredSeen, const std::string& key,
                      std::string&& value, const ArenaBlock::Place& place);
 
     bool atEnd() const;
     int lastLine() const;
-    ArenaRefusal refusal(int line, const std::string& what) const;
-    ArenaRefusal blockRefusal(int line, const std::string& what) const;
+    Diagnostic refusal(int line, const std::string& what) const;
+    Diagnostic blockRefusal(int line, const std::string& what) const;
 
     std::string_view text_;
     std::size_t at_ = 0;

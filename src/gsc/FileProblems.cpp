@@ -20,7 +20,9 @@ std::optional<Diagnostic> FileProblems::byteOrderMark(std::string_view& text)
                       "accept: save the file again without it (in the editor's encoding choice, \"UTF-8 without "
                       "BOM\" or \"ANSI\")",
                       {},
-                      {}};
+                      {},
+                      Code::ByteOrderMark,
+                      kByteOrderMark.size()};
 }
 
 std::vector<Diagnostic> FileProblems::ofScript(std::string_view bytes, const std::filesystem::path& file,

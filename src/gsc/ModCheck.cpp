@@ -125,9 +125,10 @@ Position ModCheck::positionOf(std::string_view text, const Position& fallback)
     return {static_cast<int>(line - lineStarts_.begin()) + 1, static_cast<int>(offset - *line) + 1, offset};
 }
 
-void ModCheck::report(Severity severity, std::string_view at, const Position& fallback, std::string message)
+void ModCheck::report(Severity severity, Code code, std::string_view at, const Position& fallback, std::string message)
 {
-    found_.add({severity, positionOf(at, fallback), std::move(message), {}, std::string(at)});
+    const std::size_t length = viewsSource(at) ? at.size() : 0;
+    found_.add({severity, positionOf(at, fallback), std::move(message), {}, std::string(at), code, length});
 }
 
 void ModCheck::checkTwiceDefined()
@@ -161,7 +162,9 @@ void ModCheck::checkTwiceDefined()
                         + std::to_string(functions[first.index].line)
                         + "): the game refuses the script; rename or remove one",
                     {},
-                    std::string(f.written())});
+                    std::string(f.written()),
+                    Code::SecondFunction,
+                    f.written().size()});
     }
 }
 
@@ -194,7 +197,7 @@ KnownScripts::Found ModCheck::look(std::string_view path, const Position& fallba
                                                        " to look in"
                                                : "no script " + std::string(path) + " under " + utf8(root_)
                                                      + " and no stock script of that name";
-        report(Severity::Warning, path, fallback, what + ": check the path");
+        report(Severity::Warning, Code::UnknownScript, path, fallback, what + ": check the path");
     }
     return found;
 }
@@ -220,7 +223,7 @@ void ModCheck::checkCall(const CallSite& e)
     if (const ScriptOutline::Function* f = script.outline->function(e.text))
         tooMany(e, e.path, f->parameters, given);
     else if (script.outline->complete)
-        report(Severity::Error, e.path, e.begin,
+        report(Severity::Error, Code::UnknownFunction, e.path, e.begin,
                "no function \"" + std::string(e.text) + "\" in "
                    + (script.file.empty() ? "the stock script " + std::string(e.path)
                                           : std::string(e.path) + " (" + utf8(script.file) + ")")
@@ -241,7 +244,7 @@ void ModCheck::checkBareCall(const CallSite& e, int given)
             return;
         }
     if (!e.call && includesKnown_)
-        report(Severity::Error, e.text, e.begin,
+        report(Severity::Error, Code::UnknownFunction, e.text, e.begin,
                "no function \"" + std::string(e.text) + "\" in this file"
                    + (included_.empty() ? std::string() : " or the scripts it includes")
                    + ", so the game refuses the script: check the name");
@@ -252,7 +255,7 @@ void ModCheck::tooMany(const CallSite& e, std::string_view at, int parameters, i
     if (given <= parameters)
         return;
     const std::string name = e.path.empty() ? std::string(e.text) : std::string(e.path) + "::" + std::string(e.text);
-    report(Severity::Error, at, e.begin,
+    report(Severity::Error, Code::TooManyArguments, at, e.begin,
            "too many arguments: \"" + name + "\" takes " + counted(parameters) + ", this call gives "
                + std::to_string(given));
 }

@@ -84,7 +84,7 @@ private:
     // Where `text` begins in the source; 0 when it views another text.
     std::size_t offsetOf(std::string_view text) const;
     // At `at`, a view into the source (`fallback` when it is none).
-    void report(Severity severity, std::string_view at, const Position& fallback, std::string message);
+    void report(Severity severity, Code code, std::string_view at, const Position& fallback, std::string message);
     // Puts the file's functions into own_, each name once, reporting each name defined twice.
     void checkTwiceDefined();
     KnownScripts::Found look(std::string_view path, const Position& fallback);

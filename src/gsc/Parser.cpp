@@ -144,7 +144,9 @@ void Parser::countRecovery()
                               "after " + std::to_string(kMaxRecoveries) + " errors the check stops reading here: lines "
                                   + std::to_string(at.line) + " to " + std::to_string(lastLine) + " are not read",
                               {},
-                              shown(token_->text)});
+                              shown(token_->text),
+                              Code::TooManyErrors,
+                              token_->text.size()});
     throw StopReading{};
 }
 
@@ -270,6 +272,13 @@ void Parser::fail(Position at, std::string message, std::string expected, const 
     throw SyntaxError{};
 }
 
+// A problem placed at the token found covers it; one placed before it, at the end of an earlier
+// token, is a point.
+std::size_t Parser::coveredAt(const Position& at, const Token& found)
+{
+    return found.kind != TokenKind::End && at.offset == found.position.offset ? found.text.size() : 0;
+}
+
 void Parser::record(Position at, std::string message, std::string expected, const Token& found)
 {
     // Outside a function body, an error after another most likely comes from it; so does one on the
@@ -278,13 +287,15 @@ void Parser::record(Position at, std::string message, std::string expected, cons
     if (cascade)
         return;
     const std::string text = found.kind == TokenKind::End ? std::string() : shown(found.text);
-    result_.errors.push_back({Severity::Error, at, std::move(message), std::move(expected), text});
+    result_.errors.push_back(
+        {Severity::Error, at, std::move(message), std::move(expected), text, Code::Syntax, coveredAt(at, found)});
     lastErrorLine_ = at.line;
 }
 
 void Parser::warn(Position at, std::string message, const Token& found, std::string expected)
 {
-    result_.warnings.push_back({Severity::Warning, at, std::move(message), std::move(expected), shown(found.text)});
+    result_.warnings.push_back({Severity::Warning, at, std::move(message), std::move(expected), shown(found.text),
+                                Code::Suspicious, coveredAt(at, found)});
 }
 
 void Parser::failHere(std::string message)

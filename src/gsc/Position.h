@@ -1,17 +1,10 @@
-// Where a piece of a script stands: its line and column, and its byte offset from the start.
+// Where a piece of a script stands: the tool's one position in a text.
 #pragma once
 
-#include <cstddef>
+#include "diagnostic/Position.h"
 
 namespace gsc {
 
-// Line and column count from 1; the column counts bytes, so a tab is one. The offset counts from 0.
-struct Position {
-    int line = 1;
-    int column = 1;
-    std::size_t offset = 0;
-
-    bool operator==(const Position&) const = default;
-};
+using diagnostic::Position;
 
 } // namespace gsc

@@ -69,7 +69,8 @@ std::vector<Diagnostic> ProblemList::take()
                                 + " problems of the script's statements: " + std::to_string(unlisted_)
                                 + " more after this one are not shown",
                             {},
-                            {}});
+                            {},
+                            Code::MoreProblems});
     kept_.clear();
     found_ = 0;
     unlisted_ = 0;

@@ -73,7 +73,9 @@ void ScriptWarnings::see(const Statement& s)
                            key->begin,
                            "this setting has an empty key, so it sets nothing",
                            {},
-                           std::string(key->text)});
+                           std::string(key->text),
+                           Code::EmptySettingKey,
+                           key->text.size()});
     }
     for (const Expression* e : {s.target, s.expression})
         if (e)
@@ -103,7 +105,9 @@ ProblemList ScriptWarnings::problems(const EffectNames& loadedElsewhere)
                            "the effect \"" + std::string(p.name) + "\" is played here, but no level._effect[\""
                                + std::string(p.name) + "\"] line loads it",
                            {},
-                           std::string(p.text)});
+                           std::string(p.text),
+                           Code::EffectNotLoaded,
+                           p.text.size()});
     loaded_.clear();
     played_.clear();
     return std::exchange(warnings_, {});

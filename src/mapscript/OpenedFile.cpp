@@ -32,7 +32,7 @@ OpenedFile::Read OpenedFile::readArena(std::string_view text)
 {
     // The tool's own layout first: its fields may hold what the game's own layout cannot (a quote).
     const std::variant<arena::Arena, readback::Mismatch> own = arena::ArenaReader().read(text);
-    const std::variant<arena::ArenaFile, arena::ArenaRefusal> any = arena::ArenaFileReader::read(text);
+    const std::variant<arena::ArenaFile, diagnostic::Diagnostic> any = arena::ArenaFileReader::read(text);
     if (const auto* record = std::get_if<arena::Arena>(&own)) {
         // The game's reader gives where the values stand, for a save in place, when it reads the same.
         const auto* file = std::get_if<arena::ArenaFile>(&any);
@@ -45,7 +45,9 @@ OpenedFile::Read OpenedFile::readArena(std::string_view text)
     }
     if (const auto* file = std::get_if<arena::ArenaFile>(&any))
         return Arenas{file->blocks};
-    return Refusal{"it is not an arena file the game can read: " + std::get<arena::ArenaRefusal>(any).message};
+    const diagnostic::Diagnostic& refused = std::get<diagnostic::Diagnostic>(any);
+    return Refusal{"it is not an arena file the game can read: line " + std::to_string(refused.position.line) + ": "
+                   + refused.message};
 }
 
 OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileName, const mymapgsc& form,

@@ -19,7 +19,7 @@ using arena::Arena;
 using arena::ArenaBlock;
 using arena::ArenaFile;
 using arena::ArenaFileReader;
-using arena::ArenaRefusal;
+using diagnostic::Diagnostic;
 using namespace std::string_literals;
 
 // The same text as saved on Windows: every LF that has no CR gets one.
@@ -34,10 +34,10 @@ std::string crLf(std::string_view text)
     return crlf;
 }
 
-const ArenaFile* readFile(const std::variant<ArenaFile, ArenaRefusal>& read, const std::string& context)
+const ArenaFile* readFile(const std::variant<ArenaFile, Diagnostic>& read, const std::string& context)
 {
     const auto* file = std::get_if<ArenaFile>(&read);
-    EXPECT_NE(file, nullptr) << context << ": refused: " << std::get<ArenaRefusal>(read).message;
+    EXPECT_NE(file, nullptr) << context << ": refused: " << std::get<Diagnostic>(read).message;
     return file;
 }
 
@@ -320,10 +320,14 @@ TEST(ArenaFileReader, RefusesAFileWithTheLineAndWhatWasExpected)
     for (const Case& c : cases) {
         for (const std::string& text : {c.text, crLf(c.text)}) {
             const auto read = ArenaFileReader::read(text);
-            const auto* refusal = std::get_if<ArenaRefusal>(&read);
+            const auto* refusal = std::get_if<Diagnostic>(&read);
             ASSERT_NE(refusal, nullptr) << c.what;
-            EXPECT_EQ(refusal->line, c.line) << c.what;
-            EXPECT_EQ(refusal->message, c.message) << c.what;
+            EXPECT_EQ(refusal->code, diagnostic::Code::ArenaSyntax) << c.what;
+            EXPECT_EQ(refusal->position.line, c.line) << c.what;
+            const std::size_t at = refusal->position.offset;
+            EXPECT_TRUE(at <= text.size() && (at == 0 || text[at - 1] == '\n'))
+                << c.what << ": the place is the start of its line, not offset " << at;
+            EXPECT_EQ("line " + std::to_string(c.line) + ": " + refusal->message, c.message) << c.what;
         }
     }
 }

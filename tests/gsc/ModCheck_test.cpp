@@ -162,6 +162,31 @@ TEST(GscModCheck, AScriptWithNoFileKnowsOnlyItselfAndTheStockScripts)
                    "rename or remove one"}}));
 }
 
+// Each kind of problem has its own code, and its place covers the text it is about, as an editor marks it.
+TEST(GscModCheck, EachKindOfProblemHasItsCodeAndCoversItsText)
+{
+    const examples::ModFolder mod("codes");
+    const std::string source = "main()\n{\n\tmaps\\mp\\_laod::main();\n\tmaps\\mp\\_load::mian();\n"
+                               "\tmaps\\mp\\_load::main(1);\n\tgame[\"\"] = \"x\";\n"
+                               "\tmaps\\mp\\_fx::loopfx(\"smoke\", (0, 0, 0), 1);\n}\nMain()\n{\n}\n";
+    struct Wanted {
+        gsc::Code code;
+        std::string covered;
+    };
+    const std::vector<Wanted> wanted = {
+        {gsc::Code::UnknownScript, "maps\\mp\\_laod"},    {gsc::Code::UnknownFunction, "maps\\mp\\_load"},
+        {gsc::Code::TooManyArguments, "maps\\mp\\_load"}, {gsc::Code::EmptySettingKey, "\"\""},
+        {gsc::Code::EffectNotLoaded, "\"smoke\""},        {gsc::Code::SecondFunction, "Main"},
+    };
+    const std::vector<gsc::Diagnostic> found = check(source, mod.write("maps/mp/mp_test.gsc", source));
+    ASSERT_EQ(found.size(), wanted.size()) << describe(found);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const gsc::Diagnostic& d = found[i];
+        EXPECT_EQ(diagnostic::nameOf(d.code), diagnostic::nameOf(wanted[i].code)) << d.message;
+        EXPECT_EQ(source.substr(d.position.offset, d.length), wanted[i].covered) << d.message;
+    }
+}
+
 // A file of thousands of functions of one name, in two letter cases: the second and every later one is an
 // error naming the first, the earliest listed and the rest counted; a call is checked against the most
 // parameters any of them takes.

@@ -454,6 +454,22 @@ struct Broken {
     std::string found;
 };
 
+// A text as the messages quote it: control characters as \xHH.
+std::string escapedControls(std::string_view text)
+{
+    std::string shown;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        constexpr char kHex[] = "0123456789ABCDEF";
+        shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    }
+    return shown;
+}
+
 TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
 {
     const std::vector<Broken> cases = {
@@ -551,6 +567,12 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
         EXPECT_EQ(d.message, c.message) << c.name;
         EXPECT_EQ(d.expected, c.expected) << c.name;
         EXPECT_EQ(d.found, c.found) << c.name;
+        EXPECT_EQ(d.code, gsc::Code::Syntax) << c.name;
+        // At the token found, the problem covers it; placed after an earlier token, before the blanks
+        // that follow it, it is a point there.
+        const std::size_t at = d.position.offset;
+        const bool afterEarlier = at >= c.source.size() || std::isspace(static_cast<unsigned char>(c.source[at]));
+        EXPECT_EQ(escapedControls(c.source.substr(at, d.length)), afterEarlier ? "" : c.found) << c.name;
     }
 }
 
@@ -822,6 +844,8 @@ TEST(GscParser, WarnsOfALikelyMissingSemicolonAndOfCastsCod2Refuses)
     EXPECT_EQ((semicolon.position), (gsc::Position{3, 23, source.find("()\n\tambientPlay") + 2}));
     EXPECT_EQ(semicolon.message, "a \";\" is probably missing after this call: without it, the call on the next "
                                  "line is made on what this one returns");
+    EXPECT_EQ(semicolon.code, gsc::Code::Suspicious);
+    EXPECT_EQ(semicolon.length, 0u) << "placed after the call, not at the line below";
     const Diagnostic& cast = result.warnings[1];
     EXPECT_EQ(cast.position.line, 6);
     EXPECT_EQ(cast.position.column, 6);
