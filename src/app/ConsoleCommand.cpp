@@ -9,6 +9,8 @@
 #include <ostream>
 
 #ifdef _WIN32
+#include "app/WindowsOutput.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -55,25 +57,6 @@ std::vector<std::string> wideArguments()
     LocalFree(wide);
     return arguments;
 }
-
-// Sets the console's output code page to UTF-8 for as long as it lives, then puts the old one back:
-// the console is the prompt's, and stays after the command.
-class Utf8Output {
-public:
-    Utf8Output() : old_(GetConsoleOutputCP()) { SetConsoleOutputCP(CP_UTF8); }
-    ~Utf8Output()
-    {
-        std::cout.flush();
-        std::cerr.flush();
-        if (old_ != 0)
-            SetConsoleOutputCP(old_);
-    }
-    Utf8Output(const Utf8Output&) = delete;
-    Utf8Output& operator=(const Utf8Output&) = delete;
-
-private:
-    const UINT old_;
-};
 #endif
 
 // The protocol counts bytes: on Windows the standard streams must not turn "\n" into "\r\n". An editor
@@ -127,8 +110,16 @@ int ConsoleCommand::run(const std::vector<std::string>& arguments, std::ostream&
 int ConsoleCommand::runInConsole([[maybe_unused]] int argc, [[maybe_unused]] char* argv[])
 {
 #ifdef _WIN32
-    const Utf8Output utf8;
-    return run(wideArguments(), std::cout, std::cerr);
+    WindowsOutput outBuffer(WindowsOutput::standardHandle(STD_OUTPUT_HANDLE));
+    WindowsOutput errBuffer(WindowsOutput::standardHandle(STD_ERROR_HANDLE));
+    std::ostream out(&outBuffer);
+    std::ostream err(&errBuffer);
+    // A problem and the summary after it keep their order where both go to one console.
+    err.tie(&out);
+    const int code = run(wideArguments(), out, err);
+    out.flush();
+    err.flush();
+    return code;
 #else
     return run(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
 #endif

@@ -18,7 +18,7 @@ public:
 
     // Runs the command the program's own arguments name, to its standard output and error. On Windows
     // the arguments are taken from the wide command line, since the narrow ones hold only the code
-    // page's characters, and passed on in UTF-8, the console's output code page while it runs.
+    // page's characters, and the output goes to a console in wide characters, to a file or pipe in UTF-8.
     static int runInConsole(int argc, char* argv[]);
 };
 

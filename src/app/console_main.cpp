@@ -5,11 +5,12 @@
 // it with the same arguments and returns.
 #include "app/ConsoleCommand.h"
 #include "app/Product.h"
+#include "app/WindowsOutput.h"
 
 #include <windows.h>
 
 #include <filesystem>
-#include <iostream>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,12 +49,17 @@ int startWindowProgram()
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &started)) {
+    // Detached, the window program has no console: the toolkit's own messages would go into the
+    // prompt's after it has come back.
+    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
+                        nullptr, &startup, &started)) {
+        const DWORD error = GetLastError();
         const std::u8string name = program.u8string();
-        std::cerr << app::product::kProgram << ": cannot start " << std::string(name.begin(), name.end())
-                  << " (Windows error " << GetLastError() << "): keep " << app::product::kProgram
-                  << ".exe beside this program, as the zip holds them\n";
+        app::WindowsOutput errBuffer(app::WindowsOutput::standardHandle(STD_ERROR_HANDLE));
+        std::ostream err(&errBuffer);
+        err << app::product::kProgram << ": cannot start " << std::string(name.begin(), name.end())
+            << " (Windows error " << error << "): keep " << app::product::kProgram
+            << ".exe beside this program, as the zip holds them\n";
         return 2;
     }
     CloseHandle(started.hThread);

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,14 +12,11 @@
 #endif
 
 // A Windows program for the desktop has no console of its own: a console command writes to the one it
-// was started from.
+// was started from, where its output is not a file or pipe.
 static void useParentConsole()
 {
 #ifdef _WIN32
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
-        std::freopen("CONOUT$", "w", stdout);
-        std::freopen("CONOUT$", "w", stderr);
-    }
+    AttachConsole(ATTACH_PARENT_PROCESS);
 #endif
 }
 

@@ -2,7 +2,8 @@
 # The console companion from the zip at a command prompt, in a fresh Wine prefix: "tavrik-gaming-tools
 # --check" typed without extension prints every line before the prompt goes on and sets %errorlevel%;
 # below a folder it reads a name outside the code page, as the .exe does where a batch file waits for
-# it; with no console command it starts the window program and returns at once. Needs an X display of its own. Usage: console_test.sh ZIP
+# it; with no console command it starts the window program and returns at once, leaving it no console.
+# A console of code page 437 shows every name. Needs an X display of its own. Usage: console_test.sh ZIP
 set -euo pipefail
 zip="$1"
 : "${DISPLAY:?an X display}"
@@ -62,4 +63,41 @@ for ((i = 0; i < 60; i++)); do
   sleep 0.5
 done
 check "with no console command the companion starts the window program" '[ -n "$shown" ]'
+
+# A console of its own, code page 437, as a Western mapper's prompt has: the names are shown as they are
+# (Wine draws the console on a terminal, this script's pty, in UTF-8), not as their UTF-8 bytes read in
+# that page. Then, at the interactive prompt, the window program the companion starts keeps none of it.
+wineserver -k 2>/dev/null || true
+wineserver -w
+mkdir -p "$drive/names"
+printf 'main()\r\n{\r\n\tambientPlay("x")\r\n}\r\n' >"$drive/names/карта.gsc"
+printf '%s\r\n' '@echo off' 'chcp 437' "cd /d C:\\Tavrik\\$folder" \
+  'tavrik-gaming-tools --check C:\mod\maps C:\names' 'tavrik-gaming-tools.exe --check C:\names' >"$drive/names.bat"
+timeout 60 script -qec "wine cmd /c 'C:\\names.bat'" "$dir/tty" </dev/null >/dev/null || true
+# Without the terminal's escape sequences and carriage returns.
+shown_text() { sed -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' -e 's/\x1b\][^\x07]*\x07//g' -e 's/\r//g' "$1"; }
+tty="$(shown_text "$dir/tty")"
+check "a code page 437 console shows the companion's names as they are" \
+  'grep -q "^C:.mod.maps.mp.mp_église.gsc:3:34: error" <<<"$tty" && [ "$(grep -c "^C:.names.карта.gsc:3:18: error" <<<"$tty")" = 2 ]'
+grep -q 'карта' <<<"$tty" || echo "$tty"
+
+# Typed once the prompt shows: what comes earlier the terminal takes before the console does.
+{
+  for ((i = 0; i < 60; i++)); do
+    grep -q '>' "$dir/interactive" 2>/dev/null && break
+    sleep 0.5
+  done
+  printf '%s\r' "cd /d C:\\Tavrik\\$folder" 'tavrik-gaming-tools'
+  for ((i = 0; i < 60; i++)); do
+    xdotool search --onlyvisible --name '^Tavrik Gaming Tools$' >/dev/null 2>&1 && break
+    sleep 0.5
+  done
+  # The toolkit's start-up messages come before its first window: give the last of them time to arrive.
+  sleep 2
+  printf '%s\r' 'echo exit %errorlevel%' 'exit'
+} | timeout 60 script -qfc 'wine cmd' "$dir/interactive" >/dev/null || true
+interactive="$(shown_text "$dir/interactive")"
+check "the window program started from the interactive prompt writes nothing into its console" \
+  'grep -q "^exit 0$" <<<"$interactive" && ! grep -q "qt\.qpa" <<<"$interactive"'
+grep -q "^exit 0$" <<<"$interactive" && ! grep -q "qt\.qpa" <<<"$interactive" || echo "$interactive"
 exit $fail
