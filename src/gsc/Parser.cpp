@@ -9,9 +9,10 @@ namespace gsc {
 
 namespace {
 
-// Past this many errors a file is not a script gone wrong in places but something else; reading on
-// would only cost time (each error unwinds the statement being read).
-constexpr int kMaxRecoveries = 1000;
+// Past this many errors reported a file is not a script gone wrong in places but something else;
+// reading on would only cost time (each error unwinds the statement being read). An error hidden by
+// another on its line is not counted: the lines after it would go unreported for errors no one sees.
+constexpr std::size_t kMaxReported = 1000;
 
 } // namespace
 
@@ -83,6 +84,12 @@ void Parser::parseScript()
                 advance();
             } else if (at(Symbol::Semicolon)) {
                 advance();
+            } else if (!result_.errors.empty() && !readsAsItem()) {
+                // Its error would be hidden behind the first: passed over unread, as after that error,
+                // since unwinding the reading of each of a million broken lines would take seconds.
+                countRecovery();
+                advance();
+                recoverAtTopLevel();
             } else {
                 parseTopLevelItem();
             }
@@ -110,6 +117,40 @@ void Parser::parseTopLevelItem()
         failHere("expected a function, an #include or a #using_animtree line here, found " + quoted(*token_));
 }
 
+// Whether the item that begins here reads up to its body or its end: a function's head up to its `{`,
+// an #include or a #using_animtree line whole. Looked at on a copy of the lexer, as the reading below
+// takes them, so that an item whose error no one would see need not fail.
+bool Parser::readsAsItem() const
+{
+    Lexer ahead = lexer_;
+    Token t = nextToken();
+    const auto take = [&] { ahead.next(t); };
+    const auto symbol = [&](Symbol wanted) {
+        if (!t.is(wanted))
+            return false;
+        take();
+        return true;
+    };
+    if (token_->kind == TokenKind::Include)
+        return (t.kind == TokenKind::Path || t.kind == TokenKind::Identifier) && (take(), symbol(Symbol::Semicolon));
+    if (token_->kind == TokenKind::UsingAnimtree)
+        return symbol(Symbol::LeftParen) && t.kind == TokenKind::String && (take(), symbol(Symbol::RightParen))
+               && symbol(Symbol::Semicolon);
+    if (!token_->isName() || !symbol(Symbol::LeftParen))
+        return false;
+    while (!t.is(Symbol::RightParen)) {
+        if (!t.isName())
+            return false;
+        take();
+        if (t.is(Symbol::Comma))
+            take();
+        else if (!t.is(Symbol::RightParen))
+            return false;
+    }
+    take();
+    return t.is(Symbol::LeftBrace);
+}
+
 // After an error outside any function: on to the next line that begins a function, an #include, a
 // #using_animtree or a developer block.
 void Parser::recoverAtTopLevel()
@@ -129,7 +170,7 @@ void Parser::recoverAtTopLevel()
 // lines are left unread; when none are left, the whole file was read after all.
 void Parser::countRecovery()
 {
-    if (++recoveries_ < kMaxRecoveries)
+    if (result_.errors.size() < kMaxReported)
         return;
     while (token_->kind != TokenKind::End && token_->position.line <= lastErrorLine_)
         advance();
@@ -141,7 +182,7 @@ void Parser::countRecovery()
     const Position at = token_->position;
     result_.errors.push_back({Severity::Error,
                               at,
-                              "after " + std::to_string(kMaxRecoveries) + " errors the check stops reading here: lines "
+                              "after " + std::to_string(kMaxReported) + " errors the check stops reading here: lines "
                                   + std::to_string(at.line) + " to " + std::to_string(lastLine) + " are not read",
                               {},
                               shown(token_->text),

@@ -24,7 +24,7 @@ public:
     // Any bytes at all. The tree views `source`, which must outlive the result. After a syntax error
     // the reader skips to the end of that statement (or, outside a function, to the next line that
     // begins a function or an #include) and reads on to the end of the file, reporting no more than
-    // one error a line. Only nesting deeper than 200, or 1000 errors, ends the reading early, and an
+    // one error a line. Only nesting deeper than 200, or 1000 errors reported, ends the reading early, and an
     // error then says so (after 1000 errors, with the lines left unread). A statement of more than
     // 700000 parts is an error of its own, and the reading goes on after it.
     static ParseResult parse(std::string_view source);
@@ -100,6 +100,7 @@ private:
     void parseUsingAnimtree();
     void parseFunction();
     void recoverAtTopLevel();
+    bool readsAsItem() const;
     void countRecovery();
 
     // Statements: ParserStatements.cpp.
@@ -121,8 +122,9 @@ private:
     const Expression* parseCondition(Symbol keyword);
     bool beginsFunctionHead() const;
     void reportUnclosedFunction();
-    void recover();
-    void skipBrokenStatement(std::size_t start, Script::Mark mark);
+    void recover(bool branches);
+    void skipBrokenStatement(std::size_t start, Script::Mark mark, bool branches);
+    bool skipHiddenStatement();
 
     // Expressions: ParserExpressions.cpp.
     const Expression* parseExpression();
@@ -241,7 +243,6 @@ private:
     // The expression nodes made for the statement being read, its blocks' statements apart.
     int parts_ = 0;
     int lastErrorLine_ = 0;
-    int recoveries_ = 0;
     bool outsideBodies_ = true;
     // The function being read, for the message when its `}` is missing.
     std::string_view functionName_;

@@ -165,6 +165,7 @@ template <typename Read> void Parser::readPlaced(Read read)
 {
     stopIfAsked();
     const std::size_t start = token_->position.offset;
+    const bool branches = at(Symbol::If);
     const Script::Mark mark = result_.script.mark();
     const PartsOfStatement parts(*this);
     try {
@@ -172,10 +173,75 @@ template <typename Read> void Parser::readPlaced(Read read)
             reportUnclosedFunction();
             return;
         }
+        if (skipHiddenStatement())
+            return;
         place(read(), mark);
     } catch (const SyntaxError&) {
-        skipBrokenStatement(start, mark);
+        skipBrokenStatement(start, mark, branches);
     }
+}
+
+namespace {
+
+// A token that may stand in a statement passed over unread: none of a block, a branch, a loop or a
+// label, nor one that makes no token.
+bool passable(const Token& t)
+{
+    switch (t.kind) {
+    case TokenKind::Identifier:
+    case TokenKind::Path:
+    case TokenKind::Integer:
+    case TokenKind::Float:
+    case TokenKind::String:
+    case TokenKind::LocalizedString:
+    case TokenKind::Punctuation:
+        break;
+    default:
+        return false;
+    }
+    switch (t.symbol) {
+    case Symbol::LeftBrace:
+    case Symbol::RightBrace:
+    case Symbol::If:
+    case Symbol::Else:
+    case Symbol::While:
+    case Symbol::Do:
+    case Symbol::For:
+    case Symbol::Switch:
+    case Symbol::Case:
+    case Symbol::Default:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+// After an error, the rest of its line reports nothing: a statement that begins and ends there, with
+// no block, branch, loop or label in it, is passed over unread, to its `;`. Read, it could only fail
+// unseen, and each failure unwinds the reading (a line of a million broken calls would take seconds).
+bool Parser::skipHiddenStatement()
+{
+    if (result_.errors.empty() || token_->position.line != lastErrorLine_)
+        return false;
+    // Looked at on a copy of the lexer first; passed over for real once it is known to end on the line.
+    Lexer ahead = lexer_;
+    Token t = *token_;
+    std::size_t length = 1;
+    for (; !t.is(Symbol::Semicolon); ++length) {
+        if (t.position.line != lastErrorLine_ || !passable(t))
+            return false;
+        if (length == 1)
+            t = nextToken();
+        else
+            ahead.next(t);
+    }
+    if (t.position.line != lastErrorLine_)
+        return false;
+    while (length-- > 0)
+        advance();
+    return true;
 }
 
 // Among the statements of the block being read; or, for a reading that keeps no tree, on to the sink
@@ -226,8 +292,10 @@ void Parser::reportUnclosedFunction()
 }
 
 // After an error: on past the `;` that ends the statement, or up to the `}` that ends its block, a
-// branch's block with its `else` counted in. A line that begins the next function stops it too.
-void Parser::recover()
+// branch's block with its `else` counted in; so is the `else` after a branch's `;` when the statement
+// is an `if`, so that the rest of a broken `else if` chain goes with it. A line that begins the next
+// function stops it too.
+void Parser::recover(bool branches)
 {
     int depth = 0;
     while (token_->kind != TokenKind::End && !unclosedFunction_) {
@@ -235,7 +303,9 @@ void Parser::recover()
             return;
         if (depth == 0 && at(Symbol::Semicolon)) {
             advance();
-            return;
+            if (!branches || !at(Symbol::Else))
+                return;
+            continue;
         }
         if (at(Symbol::LeftBrace) || token_->kind == TokenKind::DeveloperOpen) {
             ++depth;
@@ -422,12 +492,12 @@ Statement* Parser::parseFor()
 
 // After a statement the game refuses: its nodes go, the reading goes on past it, and at least one
 // token is passed so that a statement that breaks at its first token cannot hold the reading there.
-void Parser::skipBrokenStatement(std::size_t start, Script::Mark mark)
+void Parser::skipBrokenStatement(std::size_t start, Script::Mark mark, bool branches)
 {
     if (sink_)
         result_.script.release(mark);
     countRecovery();
-    recover();
+    recover(branches);
     if (!unclosedFunction_ && token_->position.offset == start && token_->kind != TokenKind::End)
         advance();
 }

@@ -831,6 +831,61 @@ TEST(GscParser, ReadsOnToTheEndOfTheFileAfterAnyNumberOfErrors)
     EXPECT_EQ(lastOpen.errors[1].message, "missing \"}\" to close the \"{\" of line 9 before the end of the file");
 }
 
+// One error a line is reported; the errors it hides count toward no stop, and cost no more than the
+// text they are in, however many there are.
+TEST(GscParser, ErrorsHiddenBehindAnotherOnTheirLineCountTowardNoStop)
+{
+    const auto repeated = [](std::string_view text, int times) {
+        std::string many;
+        for (int i = 0; i < times; ++i)
+            many += text;
+        return many;
+    };
+    struct Case {
+        const char* what;
+        std::string source;
+        std::vector<int> errorLines;
+    };
+    const Case cases[] = {
+        {"1,500 broken calls on one line, then one on the next",
+         "main()\n{\n\t" + repeated("y(; ", 1500) + "\n\tz(;\n}\n",
+         {3, 4}},
+        {"a million of them", "main()\n{\n\t" + repeated("y(; ", 1000000) + "\n\tz(;\n}\n", {3, 4}},
+        {"a broken else-if chain: the rest of it goes with the error, and the next line is read",
+         "main()\n{\n\tif (a) x(); " + repeated("else if (a) x(); ", 360000) + "\n\tz(;\n}\n",
+         {3, 4}},
+        {"broken lines outside any function after an error there, then a function",
+         "wait 1;\n" + repeated("a(;\n", 3000) + "main()\n{\n\tz(;\n}\n",
+         {1, 3004}},
+        {"a statement on an error's line that runs on to the next is read, and its error there reported",
+         "main()\n{\n\tx = ; y = 1 +\n\t;\n\tz(;\n}\n",
+         {3, 4, 5}},
+        {"a block on an error's line is read, and an error on a line of its own reported",
+         "main()\n{\n\tx = ; if (a) {\n\t\ty(;\n\t}\n\tz(;\n}\n",
+         {3, 4, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gsc::ScriptWarnings sink;
+        for (const ParseResult& result : {Parser::parse(c.source), Parser::parse(c.source, sink)}) {
+            std::vector<int> lines;
+            for (const Diagnostic& d : result.errors) {
+                lines.push_back(d.position.line);
+                EXPECT_EQ(d.message.find("stops reading"), std::string::npos) << d.message;
+            }
+            EXPECT_EQ(lines, c.errorLines) << describe(result.errors);
+        }
+    }
+
+    // The stop comes after 1000 errors reported, each with one hidden behind it on its line.
+    const std::string reported = "main()\n{\n" + repeated("\tx = ; x = ;\n", 1100) + "}\n";
+    const ParseResult stopped = Parser::parse(reported);
+    ASSERT_EQ(stopped.errors.size(), 1001u);
+    EXPECT_EQ(stopped.errors[999].position.line, 1002);
+    EXPECT_EQ(stopped.errors.back().message,
+              "after 1000 errors the check stops reading here: lines 1003 to 1103 are not read");
+}
+
 TEST(GscParser, WarnsOfALikelyMissingSemicolonAndOfCastsCod2Refuses)
 {
     const std::string source = inMain("\tmaps\\mp\\_load::main()\n\tambientPlay(\"ambient_france\");\n"
