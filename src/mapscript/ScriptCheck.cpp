@@ -164,6 +164,23 @@ bool isLoopNumber(const form::Row& row)
     return loop && (row.kind == form::Kind::Number || row.kind == form::Kind::Wait);
 }
 
+// A value of a statement whose box holds nothing but the punctuation the form keeps in it, or blanks:
+// the statement then has a gap (`setCullFog (0, 6500, , .8, .8, 0);`) or one value fewer, which the
+// game reads without a word and the level then lacks. Empty keys, teams and sounds have their own words.
+bool leftEmpty(const form::Row& row, const std::string& text)
+{
+    switch (row.kind) {
+    case form::Kind::Index:
+    case form::Kind::Path:
+    case form::Kind::Name:
+    case form::Kind::Number:
+    case form::Kind::Wait:
+        return bare(text, row.before, row.after).find_first_not_of(" \t") == std::string_view::npos;
+    default:
+        return false;
+    }
+}
+
 const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Field field)
 {
     const auto found = std::find_if(fields.begin(), fields.end(),
@@ -219,10 +236,23 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
             message += "; pick a key from the list";
         problems.push_back({d.severity == gsc::Severity::Error, field->field, message + ".", d.position.line});
     }
+    for (const form::Row& row : form::kRows) {
+        const NamedField* field = named(fields, row.field);
+        if (!field || !leftEmpty(row, record.*row.field))
+            continue;
+        // In an opened file the punctuation around a value is the file's: the example is the value alone.
+        const ComposedScript::FieldSpan* span = script.spanOf(row.field);
+        const std::string_view example = span && span->filesPunctuation ? bare(field->example, row.before, row.after)
+                                                                        : std::string_view(field->example);
+        problems.push_back(
+            {false, row.field,
+             std::string(field->name) + " is empty: its statement needs a value here, like " + quoted(example) + "."});
+    }
     for (const Need& need : kNeeds)
         for (const form::Row& row : form::kRows) {
             const NamedField* field = named(fields, row.field);
-            if (!field || row.kind != need.kind || holdsWhatItNeeds(row.kind, record.*row.field))
+            if (!field || row.kind != need.kind || holdsWhatItNeeds(row.kind, record.*row.field)
+                || leftEmpty(row, record.*row.field))
                 continue;
             // In an opened file the brackets, quotes and semicolon around a value are the file's own.
             const bool empty = row.kind == form::Kind::Team || row.kind == form::Kind::Sound;
@@ -235,7 +265,7 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
     for (form::Statement loop : {form::Statement::Loop1, form::Statement::Loop2})
         for (const form::Row& row : form::kRows) {
             const NamedField* field = named(fields, row.field);
-            if (!field || row.statement != loop || !isLoopNumber(row))
+            if (!field || row.statement != loop || !isLoopNumber(row) || leftEmpty(row, record.*row.field))
                 continue;
             const std::string_view number = bare(record.*row.field, row.before, row.after);
             if (!isNumber(number))

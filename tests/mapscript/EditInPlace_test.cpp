@@ -418,4 +418,29 @@ TEST_F(EditInPlace, AProblemOutsideTheFieldsIsListedWithItsLineAndShownThere)
     }
 }
 
+// A box emptied inside a statement the file keeps leaves a gap the game reads without a word: Check Work
+// warns on that box, in the file's own punctuation.
+TEST_F(EditInPlace, ABoxEmptiedInsideAStatementIsWarnedAbout)
+{
+    const QByteArray fog = "main()\n"
+                           "{\n"
+                           "\tsetCullFog (0, 6500, .5, .8, .8, 0);\n"
+                           "\tmaps\\mp\\_load::main();\n"
+                           "}\n";
+    const auto marked = [](const char* name) {
+        QWidget* field = control<QWidget>(WindowId::MapGsc, name);
+        const auto* frame = field->parentWidget()->findChild<QFrame*>(QStringLiteral("mark") + field->objectName());
+        return frame && frame->isVisible();
+    };
+    const auto [saved, message] = editAndSave(fog, [] { box("Text8")->setText(QString()); });
+    EXPECT_EQ(saved, QByteArray(fog).replace(".5, .8", ", .8"));
+    EXPECT_TRUE(marked("Text8"));
+    EXPECT_EQ(box("Text8")->toolTip(),
+              QStringLiteral("Cull fog argument 3 is empty: its statement needs a value here, like \".32\"."));
+    auto* list = control<QListWidget>(WindowId::MapGsc, "lstCheck");
+    ASSERT_GE(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("1 warning:"));
+    EXPECT_FALSE(marked("Text7"));
+}
+
 } // namespace

@@ -108,6 +108,9 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
         {&mymapgsc::waitT, ",soon", false, "First effect wait time: \"soon\" is not a number; write it like \",0.6\"."},
         {&mymapgsc::z3, "high", false, "Second effect origin z: \"high\" is not a number; write it like \"32\"."},
         {&mymapgsc::allies, "", false, "Allies is empty: the game needs the allied team here (american, british or russian)."},
+        {&mymapgsc::c, "", false, "Cull fog argument 3 is empty: its statement needs a value here, like \".32,\"."},
+        {&mymapgsc::waitT, "", false, "First effect wait time is empty: its statement needs a value here, like \",0.6\"."},
+        {&mymapgsc::pathfx1, "", false, "Second effect file is empty: its statement needs a value here, like \"(\"fx/smoke/ash_smoke.efx\");\"."},
     };
     // clang-format on
     for (const Case& c : cases) {
