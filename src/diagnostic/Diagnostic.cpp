@@ -16,6 +16,9 @@ std::string_view nameOf(Code code)
     case Code::TooManyArguments: return "too-many-arguments";
     case Code::EmptySettingKey:  return "empty-setting-key";
     case Code::EffectNotLoaded:  return "effect-not-loaded";
+    case Code::EffectNotPlaced:  return "effect-not-placed";
+    case Code::EffectNoOrigin:   return "effect-no-origin";
+    case Code::UnknownEffect:    return "unknown-effect";
     case Code::MoreProblems:     return "more-problems";
     case Code::NoMain:           return "no-main";
     case Code::Stopped:          return "stopped";

@@ -25,6 +25,9 @@ enum class Code {
     TooManyArguments, // a call gives more arguments than the function takes
     EmptySettingKey,  // game[""] = ...
     EffectNotLoaded,  // an effect played that no level._effect line loads
+    EffectNotPlaced,  // an effect loaded that nothing of the file places
+    EffectNoOrigin,   // a loopfx or oneshotfx that gives no origin
+    UnknownEffect,    // an effect file neither the stock scripts load nor the mod holds
     MoreProblems,     // the count of the problems past those listed
     NoMain,           // a map script without main()
     Stopped,          // a reading beside the window, ended before it was done

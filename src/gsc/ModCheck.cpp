@@ -1,6 +1,7 @@
 #include "gsc/ModCheck.h"
 
 #include "gsc/SameName.h"
+#include "gsc/StockEffectPaths.h"
 #include "gsc/TreeWalk.h"
 
 #include <algorithm>
@@ -94,8 +95,36 @@ std::vector<Diagnostic> ModCheck::run()
         includesKnown_ = includesKnown_ && script.outline->complete;
     for (const CallSite& c : reading_.calls_)
         checkCall(c);
+    checkEffectFiles();
     found_.add(reading_.warnings_.problems(effectsElsewhere_));
     return found_.take();
+}
+
+void ModCheck::checkEffectFiles()
+{
+    // Without a mod folder there is nowhere to look for a mod's own effect files.
+    if (root_.empty())
+        return;
+    for (const ScriptWarnings::LoadedFile& load : reading_.warnings_.loadedFiles()) {
+        if (load.path.empty() || StockEffectPaths::isStock(load.path))
+            continue;
+        std::string relative(load.path);
+        std::replace(relative.begin(), relative.end(), '\\', '/');
+        const fs::path file = root_ / fs::path(std::u8string(relative.begin(), relative.end()));
+        std::error_code error;
+        if (fs::is_regular_file(file, error))
+            continue;
+        std::string lower = relative;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
+        if (fs::is_regular_file(root_ / fs::path(std::u8string(lower.begin(), lower.end())), error))
+            continue;
+        found_.add({Severity::Warning, load.begin,
+                    "the effect file \"" + std::string(load.path)
+                        + "\" is not one the game's own scripts load, nor is it below the mod folder " + utf8(root_)
+                        + ": check its folders and spelling, or pick the effect from the effects catalogue",
+                    {}, std::string(load.text), Code::UnknownEffect, load.text.size()});
+    }
 }
 
 bool ModCheck::viewsSource(std::string_view text) const

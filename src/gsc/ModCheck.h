@@ -63,7 +63,9 @@ public:
     // - an error for a call or reference `path::name` whose script has no such function, and a warning
     //   where neither the mod below its root nor the games have a script of that path; `#include` alike;
     // - an error at the second of two functions of one name;
-    // - an error for a call with more arguments than the function it calls has parameters.
+    // - an error for a call with more arguments than the function it calls has parameters;
+    // - a warning for an effect file a loadfx("path") loads that is neither one the stock scripts load
+    //   nor a file below the mod's root (checked only when the script has a mod folder).
     // A call without a path names the file's own function, else an included file's; any other is the
     // game's own (a builtin) and is not checked. A reference `::name` names no builtin: one that names
     // neither is an error, when each included script was found and read. `source` is what the script was read from;
@@ -92,6 +94,8 @@ private:
     void checkBareCall(const CallSite& e, int given);
     void tooMany(const CallSite& e, std::string_view at, int parameters, int given);
     void calls(const KnownScripts::Found& script);
+    // A warning for each effect file loaded that neither the stock scripts load nor the mod holds.
+    void checkEffectFiles();
 
     Reading& reading_;
     const std::vector<Include>& includes_;

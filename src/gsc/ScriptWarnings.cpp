@@ -25,6 +25,21 @@ bool isLevelEffects(const Expression& e)
     return e.kind == ExpressionKind::Member && sameName(e.text, "_effect") && e.object->isIdentifier("level");
 }
 
+// An effect call: loopfx, oneshotfx, exploderfx, playfx and the others whose name ends in "fx", not
+// loadfx, which loads the effect rather than using it.
+bool isEffectCall(const Expression& e)
+{
+    if (e.kind != ExpressionKind::Call || e.text.size() < 2 || sameName(e.text, "loadfx"))
+        return false;
+    return sameName(e.text.substr(e.text.size() - 2), "fx");
+}
+
+// A placement: the effect named, played at an origin.
+bool isPlacement(const Expression& e)
+{
+    return e.isCallOf("loopfx") || e.isCallOf("oneshotfx");
+}
+
 bool isGame(const Expression& e)
 {
     return e.isIdentifier("game");
@@ -64,9 +79,15 @@ void ScriptWarnings::statement(const Statement& statement)
 void ScriptWarnings::see(const Statement& s)
 {
     if (s.kind == StatementKind::Assignment) {
-        if (const Expression* effect = stringKey(s.target, isLevelEffects))
+        if (const Expression* effect = stringKey(s.target, isLevelEffects)) {
             if (!loaded_.contains(effect->value))
                 loaded_.emplace(effect->value);
+            loads_.push_back({effect->value, effect->begin, effect->text});
+            const Expression* load = s.expression;
+            if (load && load->isCallOf("loadfx") && load->arguments.size() == 1 && load->arguments[0]
+                && load->arguments[0]->kind == ExpressionKind::String)
+                loadedFiles_.push_back({load->arguments[0]->value, load->arguments[0]->begin, load->arguments[0]->text});
+        }
         const Expression* key = stringKey(s.target, isGame);
         if (key && key->value.empty())
             warnings_.add({Severity::Warning,
@@ -77,17 +98,36 @@ void ScriptWarnings::see(const Statement& s)
                            Code::EmptySettingKey,
                            key->text.size()});
     }
-    for (const Expression* e : {s.target, s.expression})
-        if (e)
-            see(*e);
+    // The effect a load assigns is not a use of it; what its index holds may be.
+    const bool loads = s.kind == StatementKind::Assignment && stringKey(s.target, isLevelEffects);
+    if (s.target)
+        see(loads ? *s.target->index : *s.target);
+    if (s.expression)
+        see(*s.expression);
 }
 
 void ScriptWarnings::see(const Expression& expression)
 {
     TreeWalk::expressions(&expression, expressions_, [this](const Expression& e) {
-        if (e.isCallOf("loopfx") && !e.arguments.empty() && e.arguments[0]
-            && e.arguments[0]->kind == ExpressionKind::String)
+        if (isPlacement(e) && !e.arguments.empty() && e.arguments[0]
+            && e.arguments[0]->kind == ExpressionKind::String) {
             played_.push_back({e.arguments[0]->value, e.arguments[0]->begin, e.arguments[0]->text});
+            if (e.arguments.size() < 2 || !e.arguments[1] || e.arguments[1]->kind == ExpressionKind::Omitted)
+                warnings_.add({Severity::Warning,
+                               e.arguments[0]->begin,
+                               "the effect \"" + std::string(e.arguments[0]->value)
+                                   + "\" is placed here at no origin: give it one, as (x, y, z)",
+                               {},
+                               std::string(e.arguments[0]->text),
+                               Code::EffectNoOrigin,
+                               e.arguments[0]->text.size()});
+        }
+        if (isEffectCall(e))
+            for (const Expression* argument : e.arguments)
+                if (argument && argument->kind == ExpressionKind::String && !placed_.contains(argument->value))
+                    placed_.emplace(argument->value);
+        if (const Expression* effect = stringKey(&e, isLevelEffects); effect && !placed_.contains(effect->value))
+            placed_.emplace(effect->value);
     });
 }
 
@@ -108,8 +148,21 @@ ProblemList ScriptWarnings::problems(const EffectNames& loadedElsewhere)
                            std::string(p.text),
                            Code::EffectNotLoaded,
                            p.text.size()});
+    for (const Played& load : loads_)
+        if (!placed_.contains(load.name))
+            warnings_.add({Severity::Warning,
+                           load.begin,
+                           "the effect \"" + std::string(load.name) + "\" is loaded here, but nothing places it: "
+                               "add a loopfx or oneshotfx of it, or remove this line",
+                           {},
+                           std::string(load.text),
+                           Code::EffectNotPlaced,
+                           load.text.size()});
     loaded_.clear();
     played_.clear();
+    loads_.clear();
+    loadedFiles_.clear();
+    placed_.clear();
     return std::exchange(warnings_, {});
 }
 

@@ -19,10 +19,12 @@ class ScriptWarnings : public ScriptSink {
 public:
     using EffectNames = std::set<std::string, std::less<>>;
 
-    // In the order of the text: each loopfx call (any script path, any letter case) whose first
-    // argument names an effect that no level._effect["name"] = ... line of the file loads, nor one of
-    // `loadedElsewhere` (those of the scripts it calls), and each game[""] = ... setting, whose empty
-    // key sets nothing.
+    // In the order of the text: each loopfx or oneshotfx call (any script path, any letter case) whose
+    // first argument names an effect that no level._effect["name"] = ... line of the file loads, nor one
+    // of `loadedElsewhere` (those of the scripts it calls), and each of them that gives no origin; each
+    // effect a level._effect["name"] = ... line loads that nothing of the file places (no effect call,
+    // one whose name ends in "fx", names it, nor does any other use of level._effect["name"]); and each
+    // game[""] = ... setting, whose empty key sets nothing.
     static std::vector<Diagnostic> of(const Script& script, const EffectNames& loadedElsewhere = {});
 
     // The reader's own warnings of `read` (a ";" that looks missing, a cast CoD2 refuses) among `checks`,
@@ -34,6 +36,14 @@ public:
     void statement(const Statement& statement) override;
     void function(const Function&) override {}
     const EffectNames& loaded() const { return loaded_; }
+    // An effect file a loadfx("path") of the file loads: the path's value, where it stands and as written.
+    struct LoadedFile {
+        std::string_view path;
+        Position begin;
+        std::string_view text;
+    };
+    // Those found so far, until the next take() or problems().
+    const std::vector<LoadedFile>& loadedFiles() const { return loadedFiles_; }
     std::vector<Diagnostic> take(const EffectNames& loadedElsewhere = {});
     // The same as a list, for a check that adds problems of its own.
     ProblemList problems(const EffectNames& loadedElsewhere);
@@ -50,6 +60,10 @@ private:
 
     EffectNames loaded_;
     std::vector<Played> played_;
+    // Each load as written, and the effect names the file's effect calls and other uses name.
+    std::vector<Played> loads_;
+    std::vector<LoadedFile> loadedFiles_;
+    EffectNames placed_;
     ProblemList warnings_;
     // Walked without recursion, so that a chain of any length fits the stack.
     std::vector<const Statement*> statements_;

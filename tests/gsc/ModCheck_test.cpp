@@ -148,6 +148,32 @@ TEST(GscModCheck, AMapScriptIsCheckedAgainstItsModsScriptsAndTheStockOnes)
     }
 }
 
+// An effect file is known when the stock scripts load it (in any letter case, either slash) or the mod
+// holds it; a script in no mod folder has nowhere to look, so its paths are not held to it.
+TEST(GscModCheck, AnEffectFileIsTheGamesOwnOrTheModsOrAWarning)
+{
+    const examples::ModFolder mod("effects");
+    mod.write("fx/own/spark.efx", "effect\n");
+    const std::string source =
+        "main()\n{\n\tlevel._effect[\"a\"] = loadfx(\"fx/dust/dust_wind_brown.efx\");\n"
+        "\tlevel._effect[\"b\"] = loadfx(\"FX\\\\Dust\\\\DUST_WIND_BROWN.efx\");\n"
+        "\tlevel._effect[\"c\"] = loadfx(\"fx/own/spark.efx\");\n"
+        "\tlevel._effect[\"d\"] = loadfx(\"fx/dust/dust_wind_brwn.efx\");\n"
+        "\tlevel._effect[\"e\"] = loadfx(\"fx/own/\");\n"
+        "\tmaps\\mp\\_fx::loopfx(\"a\", (0, 0, 0), 1);\n\tmaps\\mp\\_fx::loopfx(\"b\", (0, 0, 0), 1);\n"
+        "\tmaps\\mp\\_fx::loopfx(\"c\", (0, 0, 0), 1);\n\tmaps\\mp\\_fx::loopfx(\"d\", (0, 0, 0), 1);\n"
+        "\tmaps\\mp\\_fx::loopfx(\"e\", (0, 0, 0), 1);\n}\n";
+    const auto missing = [&](const std::string& path) {
+        return "the effect file \"" + path + "\" is not one the game's own scripts load, nor is it below the mod folder "
+               + mod.rootText() + ": check its folders and spelling, or pick the effect from the effects catalogue";
+    };
+    const std::filesystem::path file = mod.write("maps/mp/mp_test_fx.gsc", source);
+    EXPECT_EQ(describe(check(source, file)),
+              describe(std::vector<Expected>{{6, 30, Severity::Warning, missing("fx/dust/dust_wind_brwn.efx")},
+                                             {7, 30, Severity::Warning, missing("fx/own/")}}));
+    EXPECT_EQ(describe(check(source, {})), "");
+}
+
 TEST(GscModCheck, AScriptWithNoFileKnowsOnlyItselfAndTheStockScripts)
 {
     const std::string source = "main()\n{\n\tmaps\\mp\\mp_test_fx::main();\n\tmaps\\mp\\_load::main(1);\n"

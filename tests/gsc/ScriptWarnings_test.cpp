@@ -31,6 +31,17 @@ std::string unloaded(const std::string& effect)
     return "the effect \"" + effect + "\" is played here, but no level._effect[\"" + effect + "\"] line loads it";
 }
 
+std::string unplaced(const std::string& effect)
+{
+    return "the effect \"" + effect + "\" is loaded here, but nothing places it: add a loopfx or oneshotfx of it, or "
+                                     "remove this line";
+}
+
+std::string noOrigin(const std::string& effect)
+{
+    return "the effect \"" + effect + "\" is placed here at no origin: give it one, as (x, y, z)";
+}
+
 TEST(GscScriptWarnings, FindsUnloadedEffectsAndEmptySettingKeysInTheWholeFile)
 {
     const std::vector<Case> cases = {
@@ -51,7 +62,16 @@ TEST(GscScriptWarnings, FindsUnloadedEffectsAndEmptySettingKeysInTheWholeFile)
         {"played inside a block, by a thread, and named in another letter case than loaded",
          "main()\n{\n\tlevel._effect[\"Fire\"] = loadfx(\"fx/fire/tinybon.efx\");\n"
          "\tif (1)\n\t{\n\t\tthread maps\\mp\\_fx::loopfx(\"fire\", (0, 0, 0), 1);\n\t}\n}\n",
-         {{6, 30, unloaded("fire"), "\"fire\""}}},
+         {{3, 16, unplaced("Fire"), "\"Fire\""}, {6, 30, unloaded("fire"), "\"fire\""}}},
+        {"loads placed by a loop, a one-shot, an exploder and another use; one placed by none; placements "
+         "without an origin",
+         "main()\n{\n\tlevel._effect[\"a\"] = loadfx(\"fx/a.efx\");\n\tlevel._effect[\"b\"] = loadfx(\"fx/b.efx\");\n"
+         "\tlevel._effect[\"c\"] = loadfx(\"fx/c.efx\");\n\tlevel._effect[\"d\"] = loadfx(\"fx/d.efx\");\n"
+         "\tlevel._effect[\"e\"] = loadfx(\"fx/e.efx\");\n"
+         "\tmaps\\mp\\_fx::loopfx(\"a\", (1, 2, 3), 0.3, (1, 2, 13));\n\tmaps\\mp\\_fx::OneShotFx(\"b\");\n"
+         "\tmaps\\mp\\_fx::exploderfx(1, \"c\", (0, 0, 0));\n\tplayfx(level._effect[\"d\"], (0, 0, 0));\n"
+         "\tmaps\\mp\\_fx::loopfx(\"a\", , 1);\n}\n",
+         {{7, 16, unplaced("e"), "\"e\""}, {9, 25, noOrigin("b"), "\"b\""}, {12, 22, noOrigin("a"), "\"a\""}}},
         {"no name to check, and settings that are not soldier settings",
          "main()\n{\n\tmaps\\mp\\_fx::loopfx(level.fxname, (0, 0, 0), 1);\n\tlevel.game[\"\"] = 1;\n"
          "\tgame[\"allies\"] = \"\";\n\tx = game[\"\"];\n}\n",
@@ -85,7 +105,7 @@ TEST(ScriptWarnings, ListTheFirstThousandAndCountTheRest)
 {
     std::string source = "main()\n{\n";
     for (int i = 0; i < 1500; ++i)
-        source += "\tgame[\"\"] = 1;\n\tloopfx(\"smoke\");\n";
+        source += "\tgame[\"\"] = 1;\n\tloopfx(\"smoke\", (0, 0, 0), 1);\n";
     source += "}\n";
     const gsc::ParseResult result = gsc::Parser::parse(source);
     ASSERT_TRUE(result.errors.empty());

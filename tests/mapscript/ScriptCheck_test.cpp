@@ -93,6 +93,8 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
         const char* typed;
         bool error;
         const char* message;
+        // A second field the change leaves wrong: the load whose name no placement names any more.
+        std::string mymapgsc::*also = nullptr;
     };
     // clang-format off
     const Case cases[] = {
@@ -104,7 +106,7 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
         {&mymapgsc::pathfx1, "(\"fx/smoke/ash_smoke.efx\";", true, ""},
         {&mymapgsc::alias, "[\"fire\"", true, "First effect index needs a closing square bracket at its end, like \"[\"fire\"]\"."},
         {&mymapgsc::sMain, "main(", true, ""},
-        {&mymapgsc::alias3, "\"fog\",", false, ""},
+        {&mymapgsc::alias3, "\"fog\",", false, "", &mymapgsc::alias2},
         {&mymapgsc::waitT, ",soon", false, "First effect wait time: \"soon\" is not a number; write it like \",0.6\"."},
         {&mymapgsc::z3, "high", false, "Second effect origin z: \"high\" is not a number; write it like \"32\"."},
         {&mymapgsc::allies, "", false, "Allies is empty: the game needs the allied team here (american, british or russian)."},
@@ -116,7 +118,12 @@ TEST(ScriptCheck, PointsAtTheFieldThatBreaksTheScript)
     for (const Case& c : cases) {
         mymapgsc record = examples::pickListsUsedRecord();
         record.*c.field = c.typed;
-        const auto problems = problemsOf(record);
+        auto problems = problemsOf(record);
+        if (c.also) {
+            ASSERT_EQ(problems.size(), 2u) << c.typed << "\n" << describe(problems);
+            EXPECT_EQ(problems[0].field, c.also) << c.typed;
+            problems.erase(problems.begin());
+        }
         ASSERT_EQ(problems.size(), 1u) << c.typed << "\n" << describe(problems);
         EXPECT_EQ(problems[0].field, c.field) << c.typed;
         EXPECT_EQ(problems[0].error, c.error) << c.typed;
@@ -146,6 +153,9 @@ std::string commandLineCheck(const std::filesystem::path& file)
 TEST(ScriptCheck, AgreesWithTheCommandLineCheckOnTheModsScripts)
 {
     const examples::ModFolder mod("checkwork");
+    // The mod holds the form's two effect files, which are none of the stock ones.
+    mod.write("fx/fire/tinybon.efx", "effect\n");
+    mod.write("fx/smoke/ash_smoke.efx", "effect\n");
     mymapgsc record = examples::pickListsUsedRecord();
     record.pathfx = "(\"fx/fire/tinybon.efx\"); maps\\mp\\_laod::main();";
     std::string script = record.sHead();
