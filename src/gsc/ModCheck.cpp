@@ -119,11 +119,17 @@ void ModCheck::checkEffectFiles()
                        [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
         if (fs::is_regular_file(root_ / fs::path(std::u8string(lower.begin(), lower.end())), error))
             continue;
-        found_.add({Severity::Warning, load.begin,
+        found_.add({Severity::Warning,
+                    load.begin,
                     "the effect file \"" + std::string(load.path)
                         + "\" is not one the game's own scripts load, nor is it below the mod folder " + utf8(root_)
                         + ": check its folders and spelling, or pick the effect from the effects catalogue",
+<<<<<<< HEAD
                     {}, std::string(load.text), Code::UnknownEffect, load.text.size()});
+=======
+                    {},
+                    std::string(load.text)});
+>>>>>>> 9711c4a (The level's effects as loads and placements: origins as the level editor gives them, the effects script composed and read, and an opened effects script edited in place; the line helpers of the main script's edit in place shared with it)
     }
 }
 

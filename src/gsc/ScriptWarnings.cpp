@@ -86,7 +86,8 @@ void ScriptWarnings::see(const Statement& s)
             const Expression* load = s.expression;
             if (load && load->isCallOf("loadfx") && load->arguments.size() == 1 && load->arguments[0]
                 && load->arguments[0]->kind == ExpressionKind::String)
-                loadedFiles_.push_back({load->arguments[0]->value, load->arguments[0]->begin, load->arguments[0]->text});
+                loadedFiles_.push_back(
+                    {load->arguments[0]->value, load->arguments[0]->begin, load->arguments[0]->text});
         }
         const Expression* key = stringKey(s.target, isGame);
         if (key && key->value.empty())
@@ -152,8 +153,9 @@ ProblemList ScriptWarnings::problems(const EffectNames& loadedElsewhere)
         if (!placed_.contains(load.name))
             warnings_.add({Severity::Warning,
                            load.begin,
-                           "the effect \"" + std::string(load.name) + "\" is loaded here, but nothing places it: "
-                               "add a loopfx or oneshotfx of it, or remove this line",
+                           "the effect \"" + std::string(load.name)
+                               + "\" is loaded here, but nothing places it: "
+                                 "add a loopfx or oneshotfx of it, or remove this line",
                            {},
                            std::string(load.text),
                            Code::EffectNotPlaced,

@@ -1,5 +1,7 @@
 #include "mapscript/ScriptDocument.h"
 
+#include "gsc/SourceEdits.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
@@ -17,10 +19,12 @@ constexpr std::size_t kReplaced = ~std::size_t(0);
 // What a statement of the form becomes.
 enum class Change { None, Replace, Remove, Insert };
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
+constexpr auto isBlank = gsc::SourceEdits::isBlank;
+constexpr auto lineStart = gsc::SourceEdits::lineStart;
+constexpr auto indentOf = gsc::SourceEdits::indentOf;
+constexpr auto lineEnd = gsc::SourceEdits::lineEnd;
+constexpr auto lineBreakLength = gsc::SourceEdits::lineBreakLength;
+constexpr auto restIsEmpty = gsc::SourceEdits::restIsEmpty;
 
 // The value as the file writes it: the field without the punctuation the form keeps around it, which
 // the file has already. A field that lacks it goes in whole.
@@ -36,49 +40,6 @@ template <typename Visit> void forEachField(Statement statement, Visit visit)
     for (const form::Row& row : form::kRows)
         if (row.statement == statement && form::editable(row))
             visit(row);
-}
-
-std::size_t lineStart(std::string_view text, std::size_t at)
-{
-    const std::size_t newline = at == 0 ? std::string_view::npos : text.rfind('\n', at - 1);
-    return newline == std::string_view::npos ? 0 : newline + 1;
-}
-
-// A line ends at LF only, as the script reader's `//` comment does: a lone CR inside a line is a blank to
-// the reader, so a statement put after one would land inside the comment before it, or split it. The
-// CRs just before the LF (one, or two in a file converted twice) are the line break's, not the line's.
-std::size_t lineEnd(std::string_view text, std::size_t at)
-{
-    std::size_t end = std::min(text.find('\n', at), text.size());
-    while (end > at && text[end - 1] == '\r')
-        --end;
-    return end;
-}
-
-// The CRs and the LF from a line's end; none at the end of the text.
-std::size_t lineBreakLength(std::string_view text, std::size_t end)
-{
-    const std::size_t newline = text.find('\n', end);
-    return newline == std::string_view::npos ? 0 : newline + 1 - end;
-}
-
-// The blanks a line begins with.
-std::string_view indentOf(std::string_view text, std::size_t at)
-{
-    const std::size_t start = lineStart(text, at);
-    std::size_t end = start;
-    while (end < text.size() && isBlank(text[end]))
-        ++end;
-    return text.substr(start, end - start);
-}
-
-// Whether a line goes on after `at` with nothing but blanks or a comment to its end.
-bool restIsEmpty(std::string_view text, std::size_t at)
-{
-    std::string_view rest = text.substr(at, lineEnd(text, at) - at);
-    while (!rest.empty() && isBlank(rest.front()))
-        rest.remove_prefix(1);
-    return rest.empty() || rest.starts_with("//");
 }
 
 } // namespace
@@ -255,17 +216,8 @@ ScriptDocument::Edit ScriptDocument::removal(const ScriptPlaces::StatementPlace&
     // The `if` or loop whose whole body it is keeps a body, so it does not take the next statement.
     if (place.soleBody)
         return {statement.begin, statement.end, "{}", kReplaced, {}};
-    const std::size_t start = lineStart(text_, statement.begin);
-    const std::size_t end = lineEnd(text_, statement.end);
-    const bool alone = std::all_of(text_.begin() + start, text_.begin() + statement.begin, isBlank)
-                       && std::all_of(text_.begin() + statement.end, text_.begin() + end, isBlank);
-    if (alone)
-        return {start, end + lineBreakLength(text_, end), {}, kReplaced, {}};
-    // With the blanks after it, so the next statement on the line takes its place.
-    std::size_t after = statement.end;
-    while (after < end && isBlank(text_[after]))
-        ++after;
-    return {statement.begin, after, {}, kReplaced, {}};
+    gsc::SourceEdits::Edit removed = gsc::SourceEdits::removal(text_, statement.begin, statement.end);
+    return {removed.begin, removed.end, {}, kReplaced, {}};
 }
 
 ScriptDocument::Edit ScriptDocument::insertion(const ComposedScript& composed, Statement statement,

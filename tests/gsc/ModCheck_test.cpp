@@ -164,8 +164,9 @@ TEST(GscModCheck, AnEffectFileIsTheGamesOwnOrTheModsOrAWarning)
         "\tmaps\\mp\\_fx::loopfx(\"c\", (0, 0, 0), 1);\n\tmaps\\mp\\_fx::loopfx(\"d\", (0, 0, 0), 1);\n"
         "\tmaps\\mp\\_fx::loopfx(\"e\", (0, 0, 0), 1);\n}\n";
     const auto missing = [&](const std::string& path) {
-        return "the effect file \"" + path + "\" is not one the game's own scripts load, nor is it below the mod folder "
-               + mod.rootText() + ": check its folders and spelling, or pick the effect from the effects catalogue";
+        return "the effect file \"" + path
+               + "\" is not one the game's own scripts load, nor is it below the mod folder " + mod.rootText()
+               + ": check its folders and spelling, or pick the effect from the effects catalogue";
     };
     const std::filesystem::path file = mod.write("maps/mp/mp_test_fx.gsc", source);
     EXPECT_EQ(describe(check(source, file)),

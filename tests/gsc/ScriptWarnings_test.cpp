@@ -33,8 +33,9 @@ std::string unloaded(const std::string& effect)
 
 std::string unplaced(const std::string& effect)
 {
-    return "the effect \"" + effect + "\" is loaded here, but nothing places it: add a loopfx or oneshotfx of it, or "
-                                     "remove this line";
+    return "the effect \"" + effect
+           + "\" is loaded here, but nothing places it: add a loopfx or oneshotfx of it, or "
+             "remove this line";
 }
 
 std::string noOrigin(const std::string& effect)

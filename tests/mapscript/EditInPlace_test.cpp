@@ -364,6 +364,8 @@ TEST_F(EditInPlace, CheckWorkMarksTheFieldThatBreaksTheOpenedFileAndNoFieldItLac
     // The brackets around the index are the file's: a name typed without them is no problem there.
     box("txtY")->setText(QStringLiteral("850,"));
     box("txtAlias")->setText(QStringLiteral("\"camp\""));
+    // Its looping effect plays it by the new name, so that the load is placed.
+    box("txtAliasOne")->setText(QStringLiteral("\"camp\","));
     checkWork();
     EXPECT_TRUE(composed().contains(QStringLiteral("level._effect[\"camp\"] = loadfx(")));
     EXPECT_FALSE(marked("txtAlias"));
