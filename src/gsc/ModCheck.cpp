@@ -124,12 +124,10 @@ void ModCheck::checkEffectFiles()
                     "the effect file \"" + std::string(load.path)
                         + "\" is not one the game's own scripts load, nor is it below the mod folder " + utf8(root_)
                         + ": check its folders and spelling, or pick the effect from the effects catalogue",
-<<<<<<< HEAD
-                    {}, std::string(load.text), Code::UnknownEffect, load.text.size()});
-=======
                     {},
-                    std::string(load.text)});
->>>>>>> 9711c4a (The level's effects as loads and placements: origins as the level editor gives them, the effects script composed and read, and an opened effects script edited in place; the line helpers of the main script's edit in place shared with it)
+                    std::string(load.text),
+                    Code::UnknownEffect,
+                    load.text.size()});
     }
 }
 
