@@ -23,6 +23,8 @@ public:
 
     // The function of that name, any letter case; null when the script has none.
     const Function* function(std::string_view name) const;
+    // Every function, by name.
+    const std::vector<Function>& functions() const { return functions_; }
 
     // False when the reader stopped early or found errors, so that a function it does not list may
     // still be in the file.

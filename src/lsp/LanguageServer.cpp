@@ -5,6 +5,7 @@
 #include "gsc/ScriptFile.h"
 #include "lsp/FileUri.h"
 #include "lsp/MessageStream.h"
+#include "lsp/ScriptQueries.h"
 #include "lsp/TextLines.h"
 
 #include <algorithm>
@@ -98,7 +99,61 @@ void LanguageServer::request(const std::string& method, const Json& id, const Js
         respond(id, nullptr);
         return;
     }
+    if (method == "textDocument/completion" || method == "textDocument/hover" || method == "textDocument/definition"
+        || method == "textDocument/documentSymbol") {
+        respond(id, query(method, params));
+        return;
+    }
     fail(id, MethodNotFound, "no such method: " + method);
+}
+
+LanguageServer::Json LanguageServer::query(const std::string& method, const Json& params)
+{
+    const Document* document = documentOf(params);
+    if (!document)
+        return method == "textDocument/documentSymbol" ? Json::array() : Json();
+    gsc::KnownScripts known;
+    known.readEditedFrom([this](const fs::path& file) { return documents_.editedText(file); });
+    ScriptQueries queries(*document, indexFor(*document, known), known);
+    if (method == "textDocument/documentSymbol")
+        return queries.symbols();
+    const Json& position = params.at("position");
+    const Place at{position.at("line").get<int>(), position.at("character").get<int>()};
+    if (method == "textDocument/completion")
+        return queries.completion(at);
+    if (method == "textDocument/hover")
+        return queries.hover(at);
+    return queries.definition(at);
+}
+
+const ModIndex* LanguageServer::indexFor(const Document& document, gsc::KnownScripts& known)
+{
+    if (!document.file)
+        return nullptr;
+    fs::path root = known.rootOf(*document.file);
+    if (root.empty())
+        for (const fs::path& folder : workspaceFolders_)
+            if (const fs::path relative = document.file->lexically_relative(folder);
+                !relative.empty() && *relative.begin() != "..")
+                root = folder;
+    if (root.empty())
+        return nullptr;
+    std::unique_ptr<ModIndex>& index = indexes_[root];
+    if (!index) {
+        index = std::make_unique<ModIndex>(root);
+        // The open scripts as the editor holds them.
+        for (const auto& [uri, open] : documents_.all())
+            if (open.file)
+                index->update(*open.file, &open.text);
+    }
+    return index.get();
+}
+
+void LanguageServer::reindex(const fs::path& file)
+{
+    const std::string* edited = documents_.editedText(file);
+    for (auto& [root, index] : indexes_)
+        index->update(file, edited);
 }
 
 void LanguageServer::notification(const std::string& method, const Json& params)
@@ -117,6 +172,8 @@ void LanguageServer::notification(const std::string& method, const Json& params)
         closed(params);
     else if (method == "textDocument/didSave")
         saved(params);
+    else if (method == "workspace/didChangeWatchedFiles")
+        filesChanged(params);
 }
 
 LanguageServer::Json LanguageServer::initialize(const Json& params)
@@ -133,7 +190,11 @@ LanguageServer::Json LanguageServer::initialize(const Json& params)
     if (workspaceFolders_.empty() && params.contains("rootUri"))
         addFolder(params["rootUri"]);
     return {{"capabilities",
-             {{"textDocumentSync", {{"openClose", true}, {"change", kFullSync}, {"save", {{"includeText", false}}}}}}},
+             {{"textDocumentSync", {{"openClose", true}, {"change", kFullSync}, {"save", {{"includeText", false}}}}},
+              {"completionProvider", {{"triggerCharacters", {":", "\\", "/", "\"", "["}}}},
+              {"hoverProvider", true},
+              {"definitionProvider", true},
+              {"documentSymbolProvider", true}}},
             {"serverInfo", {{"name", app::product::kProgram}, {"version", app::product::kVersion}}}};
 }
 
@@ -145,6 +206,19 @@ const Document* LanguageServer::documentOf(const Json& params) const
 void LanguageServer::touched(const std::string& uri)
 {
     pending_.insert(uri);
+    if (const Document* document = documents_.find(uri); document && document->file)
+        reindex(*document->file);
+}
+
+void LanguageServer::filesChanged(const Json& params)
+{
+    for (const Json& change : params.at("changes"))
+        if (const std::optional<fs::path> file = FileUri::pathOf(change.at("uri").get<std::string>())) {
+            reindex(*file);
+            for (const auto& [uri, open] : documents_.all())
+                if (open.names.size() > 0)
+                    pending_.insert(uri);
+        }
 }
 
 void LanguageServer::opened(const Json& params)
@@ -190,7 +264,10 @@ void LanguageServer::closed(const Json& params)
     // The callers now read the file as saved, which may differ from what the editor held.
     gsc::KnownScripts known;
     const std::vector<std::string> callers = documents_.callersOf(*documents_.find(uri), known);
+    const std::optional<fs::path> file = documents_.find(uri)->file;
     documents_.close(uri);
+    if (file)
+        reindex(*file);
     pending_.erase(uri);
     pending_.insert(callers.begin(), callers.end());
     notify("textDocument/publishDiagnostics", {{"uri", uri}, {"diagnostics", Json::array()}});

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "lsp/Documents.h"
+#include "lsp/ModIndex.h"
 
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <functional>
 #include <istream>
+#include <map>
+#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
@@ -54,6 +57,15 @@ private:
     void changed(const Json& params);
     void closed(const Json& params);
     void saved(const Json& params);
+    void filesChanged(const Json& params);
+    // Completion, hover, go to definition and the outline: a request about a place in an open script.
+    Json query(const std::string& method, const Json& params);
+
+    // The index of the document's mod, made at the first question about it: the nearest folder above
+    // it that holds `maps`, else the workspace folder it is in; null when there is neither.
+    const ModIndex* indexFor(const Document& document, gsc::KnownScripts& known);
+    // The editor's text, or the file's when it is not open, in every index that holds the file.
+    void reindex(const std::filesystem::path& file);
 
     // The document a request's textDocument names; null when the editor did not open it.
     const Document* documentOf(const Json& params) const;
@@ -64,6 +76,7 @@ private:
     Send send_;
     Documents documents_;
     std::vector<std::filesystem::path> workspaceFolders_;
+    std::map<std::filesystem::path, std::unique_ptr<ModIndex>> indexes_;
     // The open scripts to check once no message is waiting, by address.
     std::set<std::string> pending_;
     bool initialized_ = false;

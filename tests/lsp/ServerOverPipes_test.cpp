@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <set>
 #include <string>
 
 namespace {
@@ -160,6 +161,21 @@ TEST(ServerOverPipes, ChecksAnOpenScriptAsItChangesThenShutsDown)
     const Json opened = server.receive(nullptr, "textDocument/publishDiagnostics");
     EXPECT_EQ(opened["params"]["uri"], uri);
     EXPECT_EQ(linesOf(opened), (std::vector<int>{2, 3})) << opened.dump();
+
+    const auto at = [&](int line, int character) {
+        return Json{{"textDocument", {{"uri", uri}}}, {"position", {{"line", line}, {"character", character}}}};
+    };
+    server.send(request(4, "textDocument/completion", at(3, 14)));
+    const Json completed = server.receive(4);
+    std::set<std::string> labels;
+    for (const Json& item : completed["result"]["items"])
+        labels.insert(item["label"].get<std::string>());
+    EXPECT_TRUE(labels.contains("loopfx") && labels.contains("oneshotfx")) << completed.dump();
+    server.send(request(5, "textDocument/hover", at(2, 20)));
+    const std::string hover = server.receive(5)["result"]["contents"]["value"];
+    EXPECT_NE(hover.find("helper(a, b)"), std::string::npos) << hover;
+    server.send(request(6, "textDocument/definition", at(2, 20)));
+    EXPECT_EQ(server.receive(6)["result"]["uri"], lsp::FileUri::of(mod.root() / "maps/mp/_Helper.GSC"));
 
     server.send(
         notification("textDocument/didChange", {{"textDocument", {{"uri", uri}, {"version", 2}}},

@@ -1,0 +1,120 @@
+#include "lsp/ModIndex.h"
+
+#include "gsc/SameName.h"
+#include "gsc/ScriptFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+namespace lsp {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+bool isScript(const fs::path& file)
+{
+    return gsc::sameName(utf8(file.extension()), ".gsc");
+}
+
+std::optional<std::string> readFile(const fs::path& file)
+{
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return std::nullopt;
+    const auto size = fs::file_size(file, ec);
+    if (ec || size > gsc::kMaxScriptFileSize)
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
+// The call path of a file below the root: its parts joined by `\`, without the extension.
+std::optional<std::string> callPathBelow(const fs::path& file, const fs::path& root)
+{
+    const fs::path relative = file.lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..")
+        return std::nullopt;
+    fs::path stem = relative;
+    stem.replace_extension();
+    std::string path;
+    for (const fs::path& part : stem)
+        path += (path.empty() ? "" : "\\") + utf8(part);
+    return path;
+}
+
+bool byFoldedPath(const ModIndex::Script& a, const ModIndex::Script& b)
+{
+    return foldedPath(a.path) < foldedPath(b.path);
+}
+
+} // namespace
+
+std::string foldedPath(std::string_view path)
+{
+    std::string folded(path);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+        else if (c == '/')
+            c = '\\';
+    }
+    return folded;
+}
+
+ModIndex::ModIndex(fs::path root) : root_(std::move(root))
+{
+    std::vector<fs::path> toVisit{root_};
+    while (!toVisit.empty()) {
+        const fs::path folder = std::move(toVisit.back());
+        toVisit.pop_back();
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+            std::error_code typeError;
+            const fs::file_status own = it->symlink_status(typeError);
+            if (fs::is_directory(own))
+                toVisit.push_back(it->path());
+            else if (isScript(it->path()))
+                if (const std::optional<std::string> path = callPathBelow(it->path(), root_))
+                    if (const std::optional<std::string> text = readFile(it->path()))
+                        scripts_.push_back({*path, it->path(), ScriptSymbols::of(*text)});
+        }
+    }
+    std::sort(scripts_.begin(), scripts_.end(), byFoldedPath);
+}
+
+const ModIndex::Script* ModIndex::find(std::string_view callPath) const
+{
+    const std::string wanted = foldedPath(callPath);
+    const auto at = std::lower_bound(scripts_.begin(), scripts_.end(), wanted,
+                                     [](const Script& s, const std::string& w) { return foldedPath(s.path) < w; });
+    return at != scripts_.end() && foldedPath(at->path) == wanted ? &*at : nullptr;
+}
+
+void ModIndex::update(const fs::path& file, const std::string* text)
+{
+    const std::optional<std::string> path = isScript(file) ? callPathBelow(file, root_) : std::nullopt;
+    if (!path)
+        return;
+    const auto same = [&](const Script& s) { return s.file == file; };
+    scripts_.erase(std::remove_if(scripts_.begin(), scripts_.end(), same), scripts_.end());
+    std::optional<std::string> read = text ? std::optional<std::string>(*text) : readFile(file);
+    if (!read)
+        return;
+    Script script{*path, file, ScriptSymbols::of(*read)};
+    scripts_.insert(std::upper_bound(scripts_.begin(), scripts_.end(), script, byFoldedPath), std::move(script));
+}
+
+} // namespace lsp

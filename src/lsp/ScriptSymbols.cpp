@@ -1,0 +1,58 @@
+#include "lsp/ScriptSymbols.h"
+
+#include "gsc/Parser.h"
+#include "gsc/SameName.h"
+#include "gsc/ScriptSink.h"
+
+namespace lsp {
+
+namespace {
+
+class SymbolReading : public gsc::ScriptSink {
+public:
+    explicit SymbolReading(ScriptSymbols& symbols) : symbols_(symbols) {}
+    void statement(const gsc::Statement&) override {}
+    void function(const gsc::Function& function) override
+    {
+        FunctionSymbol symbol{std::string(function.name), {},          function.begin.line, function.begin.column,
+                              function.begin.offset,      function.end};
+        for (const gsc::Parameter& p : function.parameters)
+            symbol.parameters.emplace_back(p.name);
+        symbols_.functions.push_back(std::move(symbol));
+    }
+
+private:
+    ScriptSymbols& symbols_;
+};
+
+} // namespace
+
+std::string FunctionSymbol::signature() const
+{
+    std::string text = name + "(";
+    for (std::size_t i = 0; i < parameters.size(); ++i)
+        text += (i == 0 ? "" : ", ") + parameters[i];
+    return text + ")";
+}
+
+ScriptSymbols ScriptSymbols::of(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    ScriptSymbols symbols;
+    SymbolReading reading(symbols);
+    const gsc::ParseResult read = gsc::Parser::parse(text, reading);
+    for (const gsc::Include& include : read.script.includes)
+        symbols.includes.emplace_back(include.path);
+    return symbols;
+}
+
+const FunctionSymbol* ScriptSymbols::function(std::string_view name) const
+{
+    for (const FunctionSymbol& f : functions)
+        if (gsc::sameName(f.name, name))
+            return &f;
+    return nullptr;
+}
+
+} // namespace lsp
