@@ -4,8 +4,8 @@
 #include "StockScriptMaker.h"
 
 #include "app/CheckCommand.h"
+#include "files/FileBytes.h"
 #include "gsc/Parser.h"
-#include "gsc/ScriptFile.h"
 #include "gsc/ScriptSink.h"
 
 #include <malloc.h>
@@ -83,7 +83,7 @@ void operator delete[](void* p, std::size_t) noexcept
 
 namespace {
 
-constexpr std::size_t kSize = gsc::kMaxScriptFileSize;
+constexpr std::size_t kSize = files::FileBytes::kMaxSize;
 
 struct Shape {
     std::string name;

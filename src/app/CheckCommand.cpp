@@ -1,16 +1,12 @@
 #include "app/CheckCommand.h"
 
 #include "arena/ArenaFileReader.h"
+#include "files/FileBytes.h"
 #include "gsc/FileProblems.h"
 #include "gsc/KnownScripts.h"
-#include "gsc/ScriptFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -133,42 +129,16 @@ std::string notAFile(const fs::file_status& own, const fs::file_status& target)
     }
 }
 
-std::FILE* openToRead(const fs::path& path)
-{
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
-}
-
 // The file's bytes, or nothing when it cannot be read; the reason is then reported. Only called for
-// regular files, so that opening never waits on a pipe or a device.
+// regular files; the reader refuses anything else unopened all the same.
 std::optional<std::string> readBytes(const fs::path& path, Report& report)
 {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec) {
-        cannotRead(path, ec.message(), report);
+    std::variant<std::string, Diagnostic> read = files::FileBytes::read(path);
+    if (const auto* refused = std::get_if<Diagnostic>(&read)) {
+        cannotRead(path, refused->message, report);
         return std::nullopt;
     }
-    if (size > gsc::kMaxScriptFileSize) {
-        cannotRead(path, "it is larger than 16 MiB, which no map script is", report);
-        return std::nullopt;
-    }
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(openToRead(path), std::fclose);
-    if (!file) {
-        cannotRead(path, std::strerror(errno), report);
-        return std::nullopt;
-    }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    if (std::ferror(file.get())) {
-        cannotRead(path, std::strerror(errno), report);
-        return std::nullopt;
-    }
-    bytes.resize(read);
-    return bytes;
+    return std::move(std::get<std::string>(read));
 }
 
 // An arena file is no script: it is read as the game reads arena files, its one refusal on its line.

@@ -2,6 +2,8 @@
 // replacing an old file whole or not at all; read back whole, up to 16 MiB.
 #pragma once
 
+#include "files/FileBytes.h"
+
 #include <QString>
 
 #include <optional>
@@ -12,7 +14,7 @@ namespace files {
 class TextFile {
 public:
     // The largest file read() takes: far more than any map script or arena file.
-    static constexpr qint64 maxReadSize = 16 * 1024 * 1024;
+    static constexpr qint64 maxReadSize = FileBytes::kMaxSize;
 
     // What follows the text in the file: one CR LF, as the tool's own files end, or nothing, for a
     // file's own text that must come back as it was read.
@@ -22,7 +24,8 @@ public:
     // set cannot hold is refused before anything is written.
     static bool write(const QString& path, const std::string& text, QString* error, Ending ending = Ending::LineBreak);
 
-    // The file's whole text, line breaks as they stand; on failure nothing, with the reason in *error.
+    // The file's whole text as FileBytes reads it, line breaks as they stand, in UTF-8; on failure
+    // nothing, with the reason in *error.
     static std::optional<std::string> read(const QString& path, QString* error);
 };
 

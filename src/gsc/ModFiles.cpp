@@ -1,14 +1,14 @@
 #include "gsc/ModFiles.h"
 
+#include "files/FileBytes.h"
 #include "gsc/Parser.h"
 #include "gsc/SameName.h"
-#include "gsc/ScriptFile.h"
 #include "gsc/ScriptSink.h"
 #include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
+#include <variant>
 
 namespace gsc {
 
@@ -81,20 +81,12 @@ ScriptOutline outlineOfText(std::string_view text)
 // The script's outline; an incomplete one when it cannot be read whole.
 ScriptOutline outlineOf(const fs::path& file)
 {
+    const std::variant<std::string, Diagnostic> read = files::FileBytes::read(file);
+    if (const auto* bytes = std::get_if<std::string>(&read))
+        return outlineOfText(*bytes);
     ScriptOutline unread;
     unread.complete = false;
-    std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec || size > kMaxScriptFileSize)
-        return unread;
-    // Read in one piece, not byte by byte through a stream iterator.
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return unread;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return outlineOfText(bytes);
+    return unread;
 }
 
 } // namespace

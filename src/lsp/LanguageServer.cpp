@@ -1,8 +1,8 @@
 #include "lsp/LanguageServer.h"
 
 #include "app/Product.h"
+#include "files/FileBytes.h"
 #include "gsc/FileProblems.h"
-#include "gsc/ScriptFile.h"
 #include "lsp/FileUri.h"
 #include "lsp/MessageStream.h"
 #include "lsp/ScriptQueries.h"
@@ -323,7 +323,7 @@ LanguageServer::Json LanguageServer::diagnosticsOf(const Document& document, gsc
                                {"source", app::product::kProgram},
                                {"message", d.message}});
     };
-    if (document.text.size() > gsc::kMaxScriptFileSize) {
+    if (document.text.size() > files::FileBytes::kMaxSize) {
         add({gsc::Severity::Error,
              {1, 1, 0},
              "this script is larger than 16 MiB, which no map script is: not checked",

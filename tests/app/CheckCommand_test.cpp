@@ -1,6 +1,6 @@
 #include "ModFolder.h"
 #include "app/CheckCommand.h"
-#include "gsc/ScriptFile.h"
+#include "files/FileBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -153,7 +153,7 @@ TEST_F(GscCheckCommand, AFolderMeansEveryScriptBelowItInOrder)
 TEST_F(GscCheckCommand, RefusesFilesLargerThanAnyScript)
 {
     const std::string big = write("big.gsc", "");
-    fs::resize_file(big, gsc::kMaxScriptFileSize + 1);
+    fs::resize_file(big, files::FileBytes::kMaxSize + 1);
     const Run tooBig = check({big});
     EXPECT_EQ(tooBig.err, big + ": error: cannot read: it is larger than 16 MiB, which no map script is\n");
     EXPECT_EQ(tooBig.out, "0 files, 0 errors, 0 warnings\n");

@@ -63,7 +63,7 @@ TEST_F(TextFileTest, ReadRefusesAFileLargerThan16MiB)
 
     const QString over = path(QStringLiteral("over.gsc"));
     writeFile(over, QByteArray(TextFile::maxReadSize + 1, 'x'));
-    EXPECT_EQ(failedLoad(over), QStringLiteral("it is larger than 16 MiB"));
+    EXPECT_EQ(failedLoad(over), QStringLiteral("it is larger than 16 MiB, which no map script is"));
 }
 
 // Every file the tool writes, Open reads back: a text that would make a file past Open's limit is refused

@@ -1,7 +1,7 @@
 #include "ModFolder.h"
 #include "ServerClient.h"
 #include "app/CheckCommand.h"
-#include "gsc/ScriptFile.h"
+#include "files/FileBytes.h"
 #include "lsp/FileUri.h"
 
 #include <gtest/gtest.h>
@@ -164,7 +164,7 @@ TEST(Server, ChecksA16MiBScriptAndRefusesALargerOne)
     ServerClient client;
     client.initialize();
     std::string text = "main()\n{\n";
-    while (text.size() < gsc::kMaxScriptFileSize - 64)
+    while (text.size() < files::FileBytes::kMaxSize - 64)
         text += "\tx = 1;\n";
     text += "\tx = ;\n}\n";
     client.open("untitled:big", text);
