@@ -1,11 +1,12 @@
 #include "lsp/ModIndex.h"
 
+#include "files/FileBytes.h"
 #include "gsc/SameName.h"
-#include "gsc/ScriptFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <system_error>
+#include <utility>
+#include <variant>
 
 namespace lsp {
 
@@ -26,19 +27,10 @@ bool isScript(const fs::path& file)
 
 std::optional<std::string> readFile(const fs::path& file)
 {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
-        return std::nullopt;
-    const auto size = fs::file_size(file, ec);
-    if (ec || size > gsc::kMaxScriptFileSize)
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    std::variant<std::string, diagnostic::Diagnostic> read = files::FileBytes::read(file);
+    if (auto* bytes = std::get_if<std::string>(&read))
+        return std::move(*bytes);
+    return std::nullopt;
 }
 
 // The call path of a file below the root: its parts joined by `\`, without the extension.
