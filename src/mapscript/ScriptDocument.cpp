@@ -55,7 +55,7 @@ struct ScriptDocument::Edit {
 };
 
 ScriptDocument::ScriptDocument(std::string text, mymapgsc opened, ScriptPlaces places)
-    : text_(std::move(text)), opened_(std::move(opened)), places_(std::move(places))
+    : text_(std::move(text)), opened_(std::move(opened)), places_(std::move(places)), spacing_(ScriptSpacing::of(text_))
 {
     // An added line ends as the file's first line does, CRs and all (a file converted twice has two).
     const std::size_t newline = text_.find('\n');
@@ -257,14 +257,17 @@ ScriptDocument::Edit ScriptDocument::insertion(const ComposedScript& composed, S
     } else {
         edit.text = " ";
     }
-    const std::size_t lineAt = edit.text.size();
-    edit.text.append(line);
-    if (restIsEmpty(text_, after) && edit.begin < text_.size())
-        edit.text.append(lineBreak_);
+    std::vector<ComposedScript::FieldSpan> fields;
     forEachField(statement, [&](const form::Row& row) {
         if (const ComposedScript::FieldSpan* span = composed.spanOf(row.field))
-            edit.fields.push_back({row.field, lineAt + span->begin - begin, lineAt + span->end - begin});
+            fields.push_back({row.field, span->begin - begin, span->end - begin});
     });
+    const std::size_t lineAt = edit.text.size();
+    edit.text.append(spacing_.respace(line, fields));
+    if (restIsEmpty(text_, after) && edit.begin < text_.size())
+        edit.text.append(lineBreak_);
+    for (const ComposedScript::FieldSpan& field : fields)
+        edit.fields.push_back({field.field, lineAt + field.begin, lineAt + field.end});
     return edit;
 }
 

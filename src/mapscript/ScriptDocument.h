@@ -4,6 +4,7 @@
 
 #include "mapscript/ComposedScript.h"
 #include "mapscript/ScriptPlaces.h"
+#include "mapscript/ScriptSpacing.h"
 #include "mapscript/mymapgsc.h"
 
 #include <string>
@@ -26,7 +27,8 @@ public:
     // an `if` or loop written without braces becomes `{}`. A statement the
     // file lacks, once one of its fields is filled, is added as the form writes it, inside main()
     // after the nearest of the form's statements before it that stands in main()'s own block (or
-    // first in the block), in that line's indentation and the file's line breaks. With nothing
+    // first in the block), in that line's indentation, the file's line breaks and the blanks the file
+    // writes before a call's "(" and around a "=". With nothing
     // changed, the text is the file as it was.
     ComposedScript compose(const mymapgsc& record) const;
 
@@ -47,6 +49,7 @@ private:
     std::string text_;
     mymapgsc opened_;
     ScriptPlaces places_;
+    ScriptSpacing spacing_;
     // The file's own line break: CR LF or LF, as its first line ends.
     std::string lineBreak_;
     bool formLayout_ = false;

@@ -155,9 +155,12 @@ TEST_F(EditInPlace, ChangedFieldsChangeOnlyTheirTextAndFilledOrEmptiedStatements
         {"one of a pair emptied keeps the statement",
          [] { pickList("cboDivision")->setEditText(QString()); },
          "\"british_soldiertype\"] = \"commando\";", "\"british_soldiertype\"] = \"\";"},
-        {"the second effect filled, with the first inside an if block, goes first in main",
+        {"the second effect filled, with the first inside an if block, goes first in main, spaced as the file writes",
          [] { box("txtAliasTwo")->setText(QStringLiteral("[\"smoke\"]")); box("txtPathFx")->setText(QStringLiteral("(\"fx/smoke/ash_smoke.efx\");")); },
-         "{\n\tmaps\\mp\\_load::main();\n", "{\n\tlevel._effect[\"smoke\"]= loadfx(\"fx/smoke/ash_smoke.efx\");\n\tmaps\\mp\\_load::main();\n"},
+         "{\n\tmaps\\mp\\_load::main();\n", "{\n\tlevel._effect[\"smoke\"] = loadfx(\"fx/smoke/ash_smoke.efx\");\n\tmaps\\mp\\_load::main();\n"},
+        {"the cull fog filled goes first in main, written as the file writes its calls",
+         [] { for (const auto& [name, text] : {std::pair{"Text5", "0,"}, {"Text7", "6000,"}, {"Text8", ".32,"}, {"Text9", ".33,"}, {"Text10", ".40,"}, {"Text11", "0"}}) box(name)->setText(QString::fromLatin1(text)); },
+         "{\n\tmaps\\mp\\_load::main();\n", "{\n\tsetCullFog(0, 6000, .32, .33, .40, 0);\n\tmaps\\mp\\_load::main();\n"},
     };
     // clang-format on
     for (const Case& c : cases) {
