@@ -77,15 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto read = ScriptImport::read(input, "mp_fuzz.gsc", kFixed);
     const gsc::ParseResult parsed = gsc::Parser::parse(input);
 
-    if (const auto* refusal = std::get_if<ScriptImport::Refusal>(&read)) {
+    if (const auto* refusal = std::get_if<diagnostic::Diagnostic>(&read)) {
         if (parsed.errors.empty()) {
             check(!parsed.script.function("main"), "a script the reader accepts is refused only without main()");
-            check(refusal->reason == "it holds no main() function", "a script without main() is refused saying so");
+            check(refusal->code == diagnostic::Code::NoMain, "a script without main() is refused saying so");
         } else {
-            const gsc::Position& at = parsed.errors.front().position;
-            check(refusal->reason
-                      == "line " + std::to_string(at.line) + ", column " + std::to_string(at.column) + ": "
-                             + parsed.errors.front().message,
+            const gsc::Diagnostic& first = parsed.errors.front();
+            check(refusal->position == first.position && refusal->message == first.message,
                   "a script the reader refuses is refused with its first error, line and column");
         }
         return 0;

@@ -59,7 +59,7 @@ ParseResult Parser::parse(std::string_view source, ScriptSink& sink, const std::
 
 void Parser::stopHere()
 {
-    record(token_->position, "the reading was stopped here, before the end of the script", {}, *token_);
+    record(token_->position, "the reading was stopped here, before the end of the script", {}, *token_, Code::Stopped);
     throw StopReading{};
 }
 
@@ -320,7 +320,7 @@ std::size_t Parser::coveredAt(const Position& at, const Token& found)
     return found.kind != TokenKind::End && at.offset == found.position.offset ? found.text.size() : 0;
 }
 
-void Parser::record(Position at, std::string message, std::string expected, const Token& found)
+void Parser::record(Position at, std::string message, std::string expected, const Token& found, Code code)
 {
     // Outside a function body, an error after another most likely comes from it; so does one on the
     // same line, or one put before it at the end of an earlier token.
@@ -329,7 +329,7 @@ void Parser::record(Position at, std::string message, std::string expected, cons
         return;
     const std::string text = found.kind == TokenKind::End ? std::string() : shown(found.text);
     result_.errors.push_back(
-        {Severity::Error, at, std::move(message), std::move(expected), text, Code::Syntax, coveredAt(at, found)});
+        {Severity::Error, at, std::move(message), std::move(expected), text, code, coveredAt(at, found)});
     lastErrorLine_ = at.line;
 }
 

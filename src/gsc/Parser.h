@@ -211,7 +211,7 @@ private:
     [[noreturn]] void failMissing(std::string_view wanted, std::string message);
     // `missing "X" <after>`, at the end of the token before.
     [[noreturn]] void failMissing(Symbol wanted, std::string_view after);
-    void record(Position at, std::string message, std::string expected, const Token& found);
+    void record(Position at, std::string message, std::string expected, const Token& found, Code code = Code::Syntax);
     static std::size_t coveredAt(const Position& at, const Token& found);
     void warn(Position at, std::string message, const Token& found, std::string expected = {});
     std::size_t previousEnd() const { return previousToken().position.offset + previousToken().text.size(); }

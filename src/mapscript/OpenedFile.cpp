@@ -45,9 +45,22 @@ OpenedFile::Read OpenedFile::readArena(std::string_view text)
     }
     if (const auto* file = std::get_if<arena::ArenaFile>(&any))
         return Arenas{file->blocks};
-    const diagnostic::Diagnostic& refused = std::get<diagnostic::Diagnostic>(any);
-    return Refusal{"it is not an arena file the game can read: line " + std::to_string(refused.position.line) + ": "
-                   + refused.message};
+    return std::get<diagnostic::Diagnostic>(any);
+}
+
+std::string OpenedFile::refusalText(const diagnostic::Diagnostic& refused)
+{
+    const std::string line = "line " + std::to_string(refused.position.line);
+    switch (refused.code) {
+    case diagnostic::Code::ArenaSyntax:
+        // The arena file reader points at a line.
+        return "it is not an arena file the game can read: " + line + ": " + refused.message;
+    case diagnostic::Code::NoMain:
+        return "it is not a map script the game can read: " + refused.message;
+    default:
+        return "it is not a map script the game can read: " + line + ", column "
+               + std::to_string(refused.position.column) + ": " + refused.message;
+    }
 }
 
 OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileName, const mymapgsc& form,
@@ -58,7 +71,7 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
     // The tool's own layout first: it gives back every field exactly, whatever it holds.
     std::variant<mymapgsc, readback::Mismatch> own = MapScriptReader(form).read(text);
     auto* record = std::get_if<mymapgsc>(&own);
-    std::optional<std::variant<ScriptImport::Imported, ScriptImport::Refusal>> any;
+    std::optional<std::variant<ScriptImport::Imported, diagnostic::Diagnostic>> any;
     // A head that holds a line break was pasted so into its box, or holds the lines an editor put above
     // main() (an #include, a comment): those are no part of the head, where changing it would take
     // them away, so the file is read as any main script whose main() does not start it.
@@ -92,7 +105,7 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
     Read arenas = readArena(text);
     if (std::holds_alternative<Arenas>(arenas))
         return arenas;
-    return Refusal{"it is not a map script the game can read: " + std::get<ScriptImport::Refusal>(*any).reason};
+    return std::get<diagnostic::Diagnostic>(std::move(*any));
 }
 
 } // namespace mapscript

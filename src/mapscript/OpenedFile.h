@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arena/ArenaBlock.h"
+#include "diagnostic/Diagnostic.h"
 #include "mapscript/ScriptDocument.h"
 #include "mapscript/mymapgsc.h"
 
@@ -29,11 +30,8 @@ public:
     struct Arenas {
         std::vector<arena::ArenaBlock> blocks;
     };
-    // Why the file opens as neither, in plain words, without the file's name.
-    struct Refusal {
-        std::string reason;
-    };
-    using Read = std::variant<Script, Arenas, Refusal>;
+    // Or why the file opens as neither: the arena file reader's refusal, or the script reader's.
+    using Read = std::variant<Script, Arenas, diagnostic::Diagnostic>;
 
     // The one place that decides what kind of file was opened. A file named ".arena" is read as an arena
     // file; any other first as the tool's own map script, then as any main map script, then as an arena
@@ -42,6 +40,10 @@ public:
     // A read beside the window ends early, refused, once `stop` is set.
     static Read read(std::string_view text, std::string_view fileName, const mymapgsc& form,
                      const std::atomic<bool>* stop = nullptr);
+
+    // Why the file does not open, in plain words, with the place of the problem and without the file's
+    // name: "it is not a map script the game can read: line 12, column 5: <the reader's message>".
+    static std::string refusalText(const diagnostic::Diagnostic& refused);
 
 private:
     static Read readArena(std::string_view text);

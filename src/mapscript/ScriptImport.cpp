@@ -131,20 +131,18 @@ ScriptImport::ScriptImport(std::string_view source, const mymapgsc& fixed)
         record_.*field = std::string();
 }
 
-std::variant<ScriptImport::Imported, ScriptImport::Refusal> ScriptImport::read(std::string_view text,
-                                                                               std::string_view fileName,
-                                                                               const mymapgsc& fixed,
-                                                                               const std::atomic<bool>* stop)
+std::variant<ScriptImport::Imported, diagnostic::Diagnostic> ScriptImport::read(std::string_view text,
+                                                                                std::string_view fileName,
+                                                                                const mymapgsc& fixed,
+                                                                                const std::atomic<bool>* stop)
 {
-    const gsc::ParseResult parsed = gsc::Parser::parse(text, stop);
-    if (!parsed.errors.empty()) {
-        const gsc::Diagnostic& first = parsed.errors.front();
-        return Refusal{"line " + std::to_string(first.position.line) + ", column "
-                       + std::to_string(first.position.column) + ": " + first.message};
-    }
+    gsc::ParseResult parsed = gsc::Parser::parse(text, stop);
+    if (!parsed.errors.empty())
+        return std::move(parsed.errors.front());
     const gsc::Function* main = parsed.script.function("main");
     if (!main)
-        return Refusal{"it holds no main() function"};
+        return diagnostic::Diagnostic{diagnostic::Severity::Error, {}, "it holds no main() function", {}, {},
+                                      diagnostic::Code::NoMain};
 
     ScriptImport import(text, fixed);
     import.record_.sMain = std::string(main->head);

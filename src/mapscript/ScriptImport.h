@@ -1,6 +1,7 @@
 // Reads any map's main script into the main window's record, with where each field stands in the file.
 #pragma once
 
+#include "diagnostic/Diagnostic.h"
 #include "mapscript/MapGscForm.h"
 #include "mapscript/ScriptPlaces.h"
 #include "mapscript/mymapgsc.h"
@@ -32,14 +33,10 @@ public:
         // Where the form's statements and fields stand in the file, for editing it in place.
         ScriptPlaces places;
     };
-    struct Refusal {
-        // "line 12, column 5: <the script reader's message>" or "it holds no main() function".
-        std::string reason;
-    };
 
     // `fixed` holds the form's fixed texts (labels, hidden keys); `fileName` is for the note. A text
-    // the script reader refuses is refused with its first error, and so is one without a main()
-    // function (any letter case). Otherwise the record is `fixed` with its editable fields taken
+    // the script reader refuses is refused with its first error, and one without a main() function
+    // (any letter case) with a NoMain diagnostic. Otherwise the record is `fixed` with its editable fields taken
     // from the statements of main(), in the order written, those in an `if`, its `else`, a block, a
     // loop or a switch included, and empty where the file has no statement for them. Values are kept
     // as written
@@ -69,8 +66,9 @@ public:
     // function and each #include and #using_animtree line. An empty statement `;` changes nothing
     // and is passed over.
     // Once `stop` is set, the reading ends with a refusal that says so.
-    static std::variant<Imported, Refusal> read(std::string_view text, std::string_view fileName, const mymapgsc& fixed,
-                                                const std::atomic<bool>* stop = nullptr);
+    static std::variant<Imported, diagnostic::Diagnostic> read(std::string_view text, std::string_view fileName,
+                                                               const mymapgsc& fixed,
+                                                               const std::atomic<bool>* stop = nullptr);
 
 private:
     using Field = std::string mymapgsc::*;

@@ -544,9 +544,10 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
         openArena(*arenas, path, text);
     } else {
-        shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: %2.")
-                                           .arg(QDir::toNativeSeparators(path),
-                                                QString::fromStdString(std::get<OpenedFile::Refusal>(read).reason)));
+        shell::MessageBox::error(
+            this, QStringLiteral("The file \"%1\" could not be opened: %2.")
+                      .arg(QDir::toNativeSeparators(path),
+                           QString::fromStdString(OpenedFile::refusalText(std::get<diagnostic::Diagnostic>(read)))));
     }
 }
 

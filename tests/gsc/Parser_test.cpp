@@ -781,6 +781,7 @@ TEST(GscParser, EndsAtTheNextStatementOnceAskedToStop)
     const auto expectStopped = [](const ParseResult& stopped) {
         ASSERT_EQ(stopped.errors.size(), 1u);
         EXPECT_EQ(stopped.errors[0].message, "the reading was stopped here, before the end of the script");
+        EXPECT_EQ(stopped.errors[0].code, gsc::Code::Stopped);
         EXPECT_EQ(stopped.errors[0].position.line, 1);
         EXPECT_TRUE(stopped.script.functions.empty());
     };

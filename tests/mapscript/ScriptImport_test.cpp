@@ -46,8 +46,8 @@ mymapgsc recordWith(const Fields& fields)
 ScriptImport::Imported expectImported(std::string_view text, std::string_view fileName = "mp_test.gsc")
 {
     auto read = ScriptImport::read(text, fileName, windowBeforeOpen());
-    if (const auto* refusal = std::get_if<ScriptImport::Refusal>(&read)) {
-        ADD_FAILURE() << "refused: " << refusal->reason;
+    if (const auto* refusal = std::get_if<diagnostic::Diagnostic>(&read)) {
+        ADD_FAILURE() << "refused: " << refusal->message;
         return {};
     }
     return std::get<ScriptImport::Imported>(std::move(read));
@@ -557,17 +557,18 @@ TEST(ScriptImport, RefusesWhatTheScriptReaderRefusesAndAFileWithoutMain)
     for (const Case& c : cases) {
         for (const std::string& text : {c.text, examples::withCrLf(c.text)}) {
             const auto read = ScriptImport::read(text, "mp_test.gsc", windowBeforeOpen());
-            const auto* refusal = std::get_if<ScriptImport::Refusal>(&read);
+            const auto* refusal = std::get_if<diagnostic::Diagnostic>(&read);
             ASSERT_NE(refusal, nullptr) << c.what;
             if (c.line == 0) {
-                EXPECT_EQ(refusal->reason, "it holds no main() function") << c.what;
+                EXPECT_EQ(refusal->code, diagnostic::Code::NoMain) << c.what;
+                EXPECT_EQ(refusal->message, "it holds no main() function") << c.what;
                 continue;
             }
             const gsc::ParseResult parsed = gsc::Parser::parse(text);
             ASSERT_FALSE(parsed.errors.empty()) << c.what;
-            EXPECT_EQ(refusal->reason, "line " + std::to_string(c.line) + ", column " + std::to_string(c.column) + ": "
-                                           + parsed.errors.front().message)
-                << c.what;
+            EXPECT_EQ(refusal->position.line, c.line) << c.what;
+            EXPECT_EQ(refusal->position.column, c.column) << c.what;
+            EXPECT_EQ(refusal->message, parsed.errors.front().message) << c.what;
         }
     }
 }
