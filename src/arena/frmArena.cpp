@@ -1,11 +1,15 @@
 #include "arena/frmArena.h"
 
+#include "arena/ArenaFileReader.h"
+#include "arena/ArenaReader.h"
 #include "files/TextFile.h"
+#include "shell/ChoiceDialog.h"
 #include "shell/Controls.h"
 #include "shell/FieldBox.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
+#include "shell/ReplaceQuestion.h"
 #include "shell/SaveQuestion.h"
 #include "shell/ShownText.h"
 #include "shell/UserFile.h"
@@ -126,8 +130,12 @@ void frmArena::showArenaState()
 
 void frmArena::showFile(const QString& path, const ArenaFileEdit& file)
 {
-    if (!maybeSave())
-        return;
+    if (maybeSave())
+        fill(path, file);
+}
+
+void frmArena::fill(const QString& path, const ArenaFileEdit& file)
+{
     const Arena& record = file.opened();
     txtMap->setFieldText(record.map);
     txtGame->setFieldText(record.longname);
@@ -135,6 +143,7 @@ void frmArena::showFile(const QString& path, const ArenaFileEdit& file)
     Command2_Click();
     filePath_ = QFileInfo(path).absoluteFilePath();
     file_ = file;
+    known_.emplace(path, file.text());
     draft_.opened(QFileInfo(path).fileName().toStdString());
     showArenaState();
 }
@@ -174,10 +183,10 @@ bool frmArena::save()
     const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"),
                                                  {QStringLiteral("Arena Files (*.arena)")}, suggested,
                                                  shell::FileDialog::Kind::Arena);
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayReplace(path))
         return false;
     const std::optional<std::string> text = fileText(path, record);
-    if (!text || !shell::UserFile::save(this, path, *text, files::TextFile::Ending::AsGiven))
+    if (!text || !shell::UserFile::save(this, path, *text, files::TextFile::Ending::AsGiven, &known_))
         return false;
     const std::size_t block = file_ && QFileInfo(path) == QFileInfo(filePath_) ? file_->block() : 0;
     file_.emplace(*text, block, record);
@@ -188,6 +197,78 @@ bool frmArena::save()
                  QFileInfo(path).fileName().toStdString());
     showArenaState();
     return true;
+}
+
+bool frmArena::mayReplace(const QString& path)
+{
+    if (!known_ || !known_->isAt(path))
+        return true;
+    static const files::KnownFile::Words words{
+        QStringLiteral("the entries"),
+        QStringLiteral("Replace writes the entries into their block of the file as it is now; the other "
+                       "program's changes stay."),
+        QStringLiteral("Replace writes the entries into their block of \"%1\", where the link leads; the "
+                       "rest of that file stays."),
+        QStringLiteral("Replace writes the file again as this window last read or wrote it, with the entries "
+                       "in their block."),
+        QStringLiteral("Replace writes the file as this window last read or wrote it, with the entries in "
+                       "their block, over it; all it holds now is lost."),
+    };
+    switch (shell::UserFile::beforeReplacing(this, *known_, words)) {
+    case shell::ReplaceQuestion::Answer::Replace:
+        return true;
+    case shell::ReplaceQuestion::Answer::Reload:
+        reload();
+        break;
+    case shell::ReplaceQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void frmArena::reload()
+{
+    const QString path = known_->path();
+    const std::optional<std::string> text = shell::UserFile::load(this, path);
+    if (!text)
+        return;
+    // The tool's own layout first, as Open reads it: its fields may hold a quote.
+    if (const auto own = ArenaReader().read(*text); const auto* record = std::get_if<Arena>(&own)) {
+        fill(path, ArenaFileEdit(*text, 0, *record));
+        return;
+    }
+    const auto read = ArenaFileReader::read(*text);
+    if (const auto* refusal = std::get_if<ArenaRefusal>(&read)) {
+        shell::MessageBox::error(this,
+                                 QStringLiteral("The file \"%1\" could not be opened: it is not an arena file "
+                                                "the game can read: %2.")
+                                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(refusal->message)));
+        return;
+    }
+    // The block of the same map, if the file holds one; otherwise the mapper picks.
+    const std::vector<ArenaBlock>& blocks = std::get<ArenaFile>(read).blocks;
+    QStringList items;
+    std::vector<std::size_t> sameMap;
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        items << QString::fromStdString(blocks[i].choiceLabel());
+        if (blocks[i].arena.map == file_->opened().map)
+            sameMap.push_back(i);
+    }
+    std::size_t chosen = 0;
+    if (sameMap.size() == 1) {
+        chosen = sameMap.front();
+    } else if (blocks.size() > 1) {
+        const std::optional<int> answer = shell::ChoiceDialog::ask(
+            this, QStringLiteral("Reload Arena File"),
+            QStringLiteral("%1 lists %2 maps. Choose the one to read into the entries:")
+                .arg(QFileInfo(path).fileName())
+                .arg(blocks.size()),
+            items);
+        if (!answer)
+            return;
+        chosen = std::size_t(*answer);
+    }
+    fill(path, ArenaFileEdit(*text, chosen, blocks[chosen].arena));
 }
 
 std::optional<std::string> frmArena::fileText(const QString& path, const Arena& record)

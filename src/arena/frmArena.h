@@ -4,6 +4,7 @@
 #include "arena/Arena.h"
 #include "arena/ArenaFileEdit.h"
 #include "files/Draft.h"
+#include "files/KnownFile.h"
 #include "shell/RecordSlot.h"
 #include "shell/Window.h"
 
@@ -49,8 +50,14 @@ private:
 
     // The three entries' texts: map, long name, game types.
     QStringList entryTexts() const;
+    // Fills the entries from the block of a file read and shows it as Show Arena does.
+    void fill(const QString& path, const ArenaFileEdit& file);
     // Saves the text of the last Show Arena to a file the user picks; false if nothing was written.
     bool save();
+    // Before a save over the file last opened or saved: whether it may be replaced as it stands now,
+    // asked when another program changed it; Reload reads it into the entries instead.
+    bool mayReplace(const QString& path);
+    void reload();
     // The text that saving `record` to `path` writes: over the open file, that file with the block changed
     // in place; anywhere else, the one block. Nothing, after telling why, when the file cannot hold it.
     std::optional<std::string> fileText(const QString& path, const Arena& record);
@@ -63,6 +70,8 @@ private:
     // The file last opened or saved, which a save over it edits in place.
     QString filePath_;
     std::optional<ArenaFileEdit> file_;
+    // That file as this window last read or wrote it.
+    std::optional<files::KnownFile> known_;
 
     QLabel* M;
     shell::FieldBox* txtMap;

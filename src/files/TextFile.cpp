@@ -10,7 +10,8 @@
 
 namespace files {
 
-bool TextFile::write(const QString& path, const std::string& text, QString* error, Ending ending)
+bool TextFile::write(const QString& path, const std::string& text, QString* error, Ending ending,
+                     std::optional<KnownFile>* written)
 {
     std::optional<QByteArray> bytes = SystemCharset::encode(text, error);
     if (!bytes)
@@ -27,7 +28,11 @@ bool TextFile::write(const QString& path, const std::string& text, QString* erro
                      .arg(maxReadSize);
         return false;
     }
-    return FileReplacement::write(path, *bytes, error);
+    if (!FileReplacement::write(path, *bytes, error))
+        return false;
+    if (written)
+        written->emplace(path, ending == Ending::LineBreak ? text + "\r\n" : text);
+    return true;
 }
 
 std::optional<std::string> TextFile::read(const QString& path, QString* error)

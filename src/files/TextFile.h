@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/FileBytes.h"
+#include "files/KnownFile.h"
 
 #include <QString>
 
@@ -21,8 +22,10 @@ public:
     enum class Ending { LineBreak, AsGiven };
 
     // Writes the file; on failure returns false with the reason in *error. A text the system's character
-    // set cannot hold is refused before anything is written.
-    static bool write(const QString& path, const std::string& text, QString* error, Ending ending = Ending::LineBreak);
+    // set cannot hold is refused before anything is written. Once written, the file as written goes to
+    // *written, if given.
+    static bool write(const QString& path, const std::string& text, QString* error, Ending ending = Ending::LineBreak,
+                      std::optional<KnownFile>* written = nullptr);
 
     // The file's whole text as FileBytes reads it, line breaks as they stand, in UTF-8; on failure
     // nothing, with the reason in *error.

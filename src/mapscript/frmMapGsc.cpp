@@ -9,6 +9,7 @@
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
 #include "shell/PickList.h"
+#include "shell/ReplaceQuestion.h"
 #include "shell/Routes.h"
 #include "shell/SaveQuestion.h"
 #include "shell/ShownText.h"
@@ -469,15 +470,17 @@ bool frmMapGsc::save()
     const QString path = shell::FileDialog::save(
         this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
         {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptPath_);
-    if (path.isEmpty())
+    if (path.isEmpty() || !mayReplace(path))
         return false;
     // What is saved is what the fields show, and the script box shows what was saved.
     if (draft_.stale())
         Command1_Click();
     // An opened file is written as Check Work showed it, its own last line break or none; a new
     // script is the form's lines and one CR LF.
-    const bool saved = document_ ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven)
-                                 : shell::UserFile::save(this, path, record_.find()->sHead());
+    const bool saved = document_
+                           ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven, &known_)
+                           : shell::UserFile::save(this, path, record_.find()->sHead(),
+                                                   files::TextFile::Ending::LineBreak, &known_);
     if (!saved)
         return false;
     // Saved under another name, the new file is the document: the line under the form names it.
@@ -489,6 +492,30 @@ bool frmMapGsc::save()
     draft_.saved(*draft_.lastComposed(), QFileInfo(path).fileName().toStdString());
     showScriptState();
     return true;
+}
+
+bool frmMapGsc::mayReplace(const QString& path)
+{
+    if (!known_ || !known_->isAt(path))
+        return true;
+    static const files::KnownFile::Words words{
+        QStringLiteral("the form"),
+        QStringLiteral("Replace writes this window's script over it; the other program's changes are lost."),
+        QStringLiteral("Replace writes this window's script into \"%1\", where the link leads; what that file "
+                       "holds now is lost."),
+        QStringLiteral("Replace writes this window's script to it again."),
+        QStringLiteral("Replace writes this window's script over it; all it holds now is lost."),
+    };
+    switch (shell::UserFile::beforeReplacing(this, *known_, words)) {
+    case shell::ReplaceQuestion::Answer::Replace:
+        return true;
+    case shell::ReplaceQuestion::Answer::Reload:
+        openFile(known_->path());
+        break;
+    case shell::ReplaceQuestion::Answer::Cancel:
+        break;
+    }
+    return false;
 }
 
 void frmMapGsc::mnuOpen_Click()
@@ -538,6 +565,7 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
         lblOpened->setText(QString::fromStdString(script->note));
         // Before the Check Work that showing the script does, which checks it against its mod's scripts.
         lastScriptPath_ = QFileInfo(path).absoluteFilePath();
+        known_.emplace(path, text);
         showScript(script->record);
         draft_.opened(QFileInfo(path).fileName().toStdString());
         showScriptState();

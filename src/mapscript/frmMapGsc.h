@@ -3,6 +3,7 @@
 
 #include "arena/ArenaFileEdit.h"
 #include "files/Draft.h"
+#include "files/KnownFile.h"
 #include "mapscript/CheckLine.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/OpenedFile.h"
@@ -81,6 +82,9 @@ private:
     // Saves the script of the fields to a file the user picks, after a Check Work of them if they changed
     // since the last; false if nothing was written.
     bool save();
+    // Before a save over the file last opened or saved: whether it may be replaced as it stands now,
+    // asked when another program changed it; Reload opens it again instead.
+    bool mayReplace(const QString& path);
     void showScriptState();
     // Puts a script's editable fields into the form, then does what Check Work does.
     void showScript(const mymapgsc& record);
@@ -104,6 +108,8 @@ private:
     std::optional<ScriptDocument> document_;
     // What the last Check Work composed of an opened file, which Save writes as it stands.
     std::string documentText_;
+    // The map script last opened or saved, as this window read or wrote it.
+    std::optional<files::KnownFile> known_;
     // The fields as edited, as the last Check Work took them, and as the start, the last Save or the last
     // Open left them in a file or found them there.
     files::Draft<QStringList> draft_;

@@ -17,13 +17,23 @@ QString message(const char* failed, const QString& path, const QString& why)
 
 } // namespace
 
-bool UserFile::save(QWidget* parent, const QString& path, const std::string& text, files::TextFile::Ending ending)
+bool UserFile::save(QWidget* parent, const QString& path, const std::string& text, files::TextFile::Ending ending,
+                    std::optional<files::KnownFile>* written)
 {
     QString why;
-    if (files::TextFile::write(path, text, &why, ending))
+    if (files::TextFile::write(path, text, &why, ending, written))
         return true;
     MessageBox::error(parent, message("saved", path, why));
     return false;
+}
+
+ReplaceQuestion::Answer UserFile::beforeReplacing(QWidget* parent, const files::KnownFile& known,
+                                                  const files::KnownFile::Words& words)
+{
+    const files::KnownFile::Found found = known.now();
+    if (found.change == files::KnownFile::Change::None)
+        return ReplaceQuestion::Answer::Replace;
+    return ReplaceQuestion::ask(parent, known.question(found, words), files::KnownFile::mayReload(found.change));
 }
 
 std::optional<std::string> UserFile::load(QWidget* parent, const QString& path)

@@ -2,7 +2,9 @@
 // the file and the reason.
 #pragma once
 
+#include "files/KnownFile.h"
 #include "files/TextFile.h"
+#include "shell/ReplaceQuestion.h"
 
 #include <QString>
 
@@ -16,8 +18,15 @@ namespace shell {
 class UserFile {
 public:
     // Writes the file; on failure tells the user which path failed and why, and leaves any old file as it was.
+    // Once written, the file as written goes to *written, if given.
     static bool save(QWidget* parent, const QString& path, const std::string& text,
-                     files::TextFile::Ending ending = files::TextFile::Ending::LineBreak);
+                     files::TextFile::Ending ending = files::TextFile::Ending::LineBreak,
+                     std::optional<files::KnownFile>* written = nullptr);
+
+    // Before a save replaces the file a window last opened or saved: whether it is still that file, and
+    // if not, what the user chose once told what became of it. Replace when nothing changed.
+    static ReplaceQuestion::Answer beforeReplacing(QWidget* parent, const files::KnownFile& known,
+                                                   const files::KnownFile::Words& words);
 
     // The file's whole text, line breaks as they stand; on failure tells the user which path failed and why.
     static std::optional<std::string> load(QWidget* parent, const QString& path);

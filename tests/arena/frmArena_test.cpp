@@ -3,6 +3,7 @@
 #include "shell/ChoiceDialog.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/ReplaceQuestion.h"
 #include "shell/SaveQuestion.h"
 
 #include <QApplication>
@@ -286,13 +287,14 @@ TEST_F(ArenaWindow, SavingOverTheOpenedFileChangesOnlyItsBlocksValues)
     EXPECT_EQ(readFile(path("desert.arena")), pack) << "a value the file cannot hold leaves it as it was";
 }
 
-// Another program (an editor) changed the file while it was open: its changes stay, and a block that
-// moved away is not written over.
+// Another program (an editor) changed the file while it was open, and the mapper chose to replace it:
+// its changes stay, and a block that moved away is not written over.
 TEST_F(ArenaWindow, SavingOverAFileChangedSinceItWasOpenedKeepsTheOtherChanges)
 {
     writeFile(path("desert.arena"), kPackHead + kPackBay + kPackTail);
     openFile(path("desert.arena"), 1);
     shell::MessageBox::takeLastText();
+    shell::ReplaceQuestion::setAnswer(shell::ReplaceQuestion::Answer::Replace);
     const QByteArray edited = QByteArray(kPackHead).replace("Dunes", "Dunes at Noon") + kPackBay + kPackTail;
     writeFile(path("desert.arena"), edited);
     fill("mp_bay", "Bay at Dusk", "sd");

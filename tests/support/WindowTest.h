@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/RouteTable.h"
+#include "shell/ReplaceQuestion.h"
 #include "shell/SaveQuestion.h"
 #include "shell/Window.h"
 
@@ -34,6 +35,8 @@ protected:
         // The question about unsaved changes is shown for real unless a test answers it.
         shell::SaveQuestion::setAnswer(std::nullopt);
         shell::SaveQuestion::takeAskedTexts();
+        shell::ReplaceQuestion::setAnswer(std::nullopt);
+        shell::ReplaceQuestion::takeAskedTexts();
         restart();
     }
     void TearDown() override
