@@ -238,11 +238,12 @@ void frmArena::reload()
         return;
     }
     const auto read = ArenaFileReader::read(*text);
-    if (const auto* refusal = std::get_if<ArenaRefusal>(&read)) {
-        shell::MessageBox::error(this,
-                                 QStringLiteral("The file \"%1\" could not be opened: it is not an arena file "
-                                                "the game can read: %2.")
-                                     .arg(QDir::toNativeSeparators(path), QString::fromStdString(refusal->message)));
+    if (const auto* refused = std::get_if<diagnostic::Diagnostic>(&read)) {
+        shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: it is not an arena file "
+                                                      "the game can read: line %2: %3.")
+                                           .arg(QDir::toNativeSeparators(path))
+                                           .arg(refused->position.line)
+                                           .arg(QString::fromStdString(refused->message)));
         return;
     }
     // The block of the same map, if the file holds one; otherwise the mapper picks.
