@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -20,6 +21,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using gsc::Diagnostic;
+using gsc::Game;
+using gsc::Games;
 using gsc::KnownScripts;
 using gsc::Severity;
 
@@ -35,6 +38,17 @@ struct Report {
     bool unreadable = false;
     // The scripts the checked ones name, read once for the whole run.
     KnownScripts known{};
+    Game game = Game::Any;
+    // By the games each script was checked for: how many, and the first's file and reason.
+    struct Checked {
+        int scripts = 0;
+        Games games;
+        fs::path first;
+        std::string why;
+        // Whether every script of these games had the first's reason.
+        bool sameWhy = true;
+    };
+    std::map<unsigned, Checked> games;
 };
 
 std::string counted(int n, const char* thing)
@@ -141,6 +155,41 @@ std::optional<std::string> readBytes(const fs::path& path, Report& report)
     return std::move(std::get<std::string>(read));
 }
 
+// Which game the scripts were checked for, and why.
+std::string gameLine(const Report& report)
+{
+    if (report.games.empty())
+        return {};
+    if (report.game != Game::Any)
+        return "checked for " + std::string(nameOf(report.game)) + ", as --game chose\n";
+    if (report.games.size() == 1) {
+        const Report::Checked& checked = report.games.begin()->second;
+        if (checked.scripts == 1)
+            return "checked for " + checked.games.named() + ", "
+                   + (checked.why.starts_with("from ")
+                          ? "from " + shown(checked.first) + ": " + escaped(checked.why.substr(5))
+                          : escaped(checked.why))
+                   + "\n";
+        const std::string all = "checked all " + std::to_string(checked.scripts) + " scripts for "
+                                + checked.games.named();
+        if (checked.sameWhy && !checked.why.starts_with("from ")) {
+            std::string why = checked.why;
+            if (const std::size_t it = why.find(" in it "); it != std::string::npos)
+                why.replace(it, 7, " in them ");
+            return all + ", " + escaped(why) + "\n";
+        }
+        return all + "; the first, " + shown(checked.first) + ": " + escaped(checked.why) + "\n";
+    }
+    std::string line = "checked each script for the game its own lines name:";
+    const char* comma = " ";
+    for (const auto& [bits, checked] : report.games) {
+        line += comma + checked.games.named() + " (" + counted(checked.scripts, "script") + ", the first "
+                + shown(checked.first) + ")";
+        comma = ", ";
+    }
+    return line + "; choose one with --game cod|uo|cod2\n";
+}
+
 // An arena file is no script: it is read as the game reads arena files, its one refusal on its line.
 void checkArena(const fs::path& path, std::string_view text, Report& report)
 {
@@ -160,8 +209,16 @@ void checkFile(const fs::path& path, Report& report)
     ++report.files;
     std::string_view text = *bytes;
     if (!hasExtension(path, ".arena")) {
-        for (const Diagnostic& d : gsc::FileProblems::ofScript(text, path, report.known))
+        std::optional<gsc::GameEvidence::Verdict> game;
+        for (const Diagnostic& d : gsc::FileProblems::ofScript(text, path, report.known, report.game, &game))
             problem(path, d, report);
+        if (game) {
+            Report::Checked& tally = report.games[game->games.bits()];
+            if (tally.scripts++ == 0)
+                tally = {1, game->games, path, std::move(game->why)};
+            else
+                tally.sameWhy = tally.sameWhy && tally.why == game->why;
+        }
         return;
     }
     if (const std::optional<Diagnostic> mark = gsc::FileProblems::byteOrderMark(text))
@@ -222,13 +279,14 @@ void checkFolder(const fs::path& folder, Report& report)
 
 } // namespace
 
-int CheckCommand::run(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err)
+int CheckCommand::run(const std::vector<std::string>& paths, std::ostream& out, std::ostream& err, gsc::Game game)
 {
     if (paths.empty()) {
         err << "error: give the .gsc files or folders to check\n";
         return 2;
     }
     Report report(out, err);
+    report.game = game;
     for (const std::string& given : paths) {
         const fs::path path = pathOf(given);
         std::error_code ec;
@@ -242,7 +300,7 @@ int CheckCommand::run(const std::vector<std::string>& paths, std::ostream& out, 
         else
             cannotRead(path, notAFile(fs::symlink_status(path, ec), status), report);
     }
-    out << counted(report.files, "file") << ", " << counted(report.errors, "error") << ", "
+    out << gameLine(report) << counted(report.files, "file") << ", " << counted(report.errors, "error") << ", "
         << counted(report.warnings, "warning") << "\n";
     if (report.unreadable)
         return 2;

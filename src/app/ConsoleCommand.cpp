@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 #include <ostream>
 
 #ifdef _WIN32
@@ -25,7 +26,7 @@ namespace {
 void usage(std::ostream& out)
 {
     out << "Usage: " << product::kProgram << " [FILE]\n"
-        << "       " << product::kProgram << " --check PATH...\n"
+        << "       " << product::kProgram << " --check [--game cod|uo|cod2] PATH...\n"
         << "\n"
         << "With no option, opens the windows; a FILE (a map script or an arena file) opens as File > Open\n"
         << "opens it once the main window shows.\n"
@@ -34,6 +35,8 @@ void usage(std::ostream& out)
         << "                   .arena file as an arena file, and prints each problem as\n"
         << "                   path:line:column: error: message (or warning:), then a summary; exits 0 with\n"
         << "                   no error, 1 with an error, 2 when a file or folder cannot be read\n"
+        << "  --game GAME      checks for that game (cod, uo or cod2); without it each script is checked\n"
+        << "                   for the game its own lines name, and the summary says which and why\n"
         << "  --lsp            serves the Language Server Protocol on standard input and output, for an editor:\n"
         << "                   the same checks as --check on the scripts it opens, with completion, hover,\n"
         << "                   go to definition and the outline of a script\n"
@@ -96,9 +99,22 @@ int ConsoleCommand::run(const std::vector<std::string>& arguments, std::ostream&
     if (command == "--lsp" && (arguments.size() == 1 || (arguments.size() == 2 && arguments[1] == "--stdio")))
         return serveLanguage();
     if (command == "--check") {
-        const std::vector<std::string> paths(arguments.begin() + 1, arguments.end());
+        auto first = arguments.begin() + 1;
+        gsc::Game game = gsc::Game::Any;
+        if (first != arguments.end() && *first == "--game") {
+            const std::optional<gsc::Game> named = first + 1 != arguments.end() ? gsc::gameNamed(first[1])
+                                                                                : std::nullopt;
+            if (!named) {
+                err << product::kProgram << ": --game needs cod, uo or cod2\n";
+                usage(err);
+                return 2;
+            }
+            game = *named;
+            first += 2;
+        }
+        const std::vector<std::string> paths(first, arguments.end());
         if (!paths.empty())
-            return app::CheckCommand::run(paths, out, err);
+            return app::CheckCommand::run(paths, out, err, game);
         err << product::kProgram << ": --check needs at least one file or folder\n";
     } else {
         err << product::kProgram << ": unknown option " << command << "\n";

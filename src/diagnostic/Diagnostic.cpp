@@ -14,6 +14,8 @@ std::string_view nameOf(Code code)
     case Code::UnknownScript:    return "unknown-script";
     case Code::UnknownFunction:  return "unknown-function";
     case Code::TooManyArguments: return "too-many-arguments";
+    case Code::BuiltinArguments: return "builtin-arguments";
+    case Code::Cast:             return "cast";
     case Code::EmptySettingKey:  return "empty-setting-key";
     case Code::EffectNotLoaded:  return "effect-not-loaded";
     case Code::EffectNotPlaced:  return "effect-not-placed";

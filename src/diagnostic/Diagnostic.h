@@ -23,6 +23,8 @@ enum class Code {
     UnknownScript,    // a path names no script of the mod and no stock script
     UnknownFunction,  // a call names no function the script can reach
     TooManyArguments, // a call gives more arguments than the function takes
+    BuiltinArguments, // a built-in given fewer or more arguments than the game's own scripts give it
+    Cast,             // a cast, which CoD2's compiler refuses
     EmptySettingKey,  // game[""] = ...
     EffectNotLoaded,  // an effect played that no level._effect line loads
     EffectNotPlaced,  // an effect loaded that nothing of the file places

@@ -2,7 +2,6 @@
 
 #include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
-#include "gsc/ScriptWarnings.h"
 
 #include <utility>
 
@@ -26,7 +25,8 @@ std::optional<Diagnostic> FileProblems::byteOrderMark(std::string_view& text)
 }
 
 std::vector<Diagnostic> FileProblems::ofScript(std::string_view bytes, const std::filesystem::path& file,
-                                               KnownScripts& known)
+                                               KnownScripts& known, Game said,
+                                               std::optional<GameEvidence::Verdict>* game)
 {
     std::vector<Diagnostic> found;
     std::string_view text = bytes;
@@ -39,9 +39,11 @@ std::vector<Diagnostic> FileProblems::ofScript(std::string_view bytes, const std
         found.insert(found.end(), result.errors.begin(), result.errors.end());
         return found;
     }
-    for (Diagnostic& d :
-         ScriptWarnings::withReaderWarnings(result, ModCheck::of(reading, result.script, text, file, known)))
+    ModCheck::Checked checked = ModCheck::all(reading, result, text, file, known, said);
+    for (Diagnostic& d : checked.problems)
         found.push_back(std::move(d));
+    if (game)
+        *game = std::move(checked.game);
     return found;
 }
 

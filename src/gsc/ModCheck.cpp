@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace gsc {
@@ -34,6 +35,20 @@ std::string counted(int n)
     return n == 0 ? "none" : std::to_string(n);
 }
 
+// A path as the game compares paths: lower case, `\` between its parts.
+std::string folded(std::string_view path)
+{
+    std::string key(path);
+    for (char& c : key)
+        c = c == '/' ? '\\' : (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    return key;
+}
+
+std::string arguments(int least, int most)
+{
+    return least == most ? std::to_string(least) : std::to_string(least) + " to " + std::to_string(most);
+}
+
 } // namespace
 
 void ModCheck::Reading::statement(const Statement& statement)
@@ -57,16 +72,17 @@ void ModCheck::Reading::function(const Function& function)
 }
 
 ModCheck::ModCheck(Reading& reading, const std::vector<Include>& includes, std::string_view source,
-                   const fs::path& file, KnownScripts& known)
+                   const fs::path& file, KnownScripts& known, Games games)
     : reading_(reading),
       includes_(includes),
       source_(source),
       known_(known),
+      games_(games),
       root_(file.empty() ? fs::path() : known.rootOf(file))
 {}
 
 std::vector<Diagnostic> ModCheck::of(const Script& script, std::string_view source, const fs::path& file,
-                                     KnownScripts& known)
+                                     KnownScripts& known, Games games)
 {
     Reading reading;
     for (const Function& f : script.functions) {
@@ -74,18 +90,62 @@ std::vector<Diagnostic> ModCheck::of(const Script& script, std::string_view sour
             reading.statement(*f.body);
         reading.function(f);
     }
-    return ModCheck(reading, script.includes, source, file, known).run();
+    return ModCheck(reading, script.includes, source, file, known, games).run();
 }
 
 std::vector<Diagnostic> ModCheck::of(Reading& reading, const Script& read, std::string_view source,
-                                     const fs::path& file, KnownScripts& known)
+                                     const fs::path& file, KnownScripts& known, Games games)
 {
-    return ModCheck(reading, read.includes, source, file, known).run();
+    return ModCheck(reading, read.includes, source, file, known, games).run();
+}
+
+ModCheck::Checked ModCheck::all(Reading& reading, const ParseResult& read, std::string_view source,
+                                const fs::path& file, KnownScripts& known, Game said)
+{
+    ModCheck check(reading, read.script.includes, source, file, known, Games(said));
+    Checked checked;
+    checked.game = said == Game::Any ? check.inferGame(read, file) : GameEvidence::said(said);
+    check.games_ = checked.game.games;
+    std::vector<Diagnostic> problems = check.run();
+    if (check.games_.single() == Game::CoD2)
+        problems.insert(problems.end(), read.casts.begin(), read.casts.end());
+    checked.problems = ScriptWarnings::withReaderWarnings(read, std::move(problems));
+    return checked;
+}
+
+// The evidence of the script's own lines and name. A built-in counts only in a script without #include,
+// whose bare calls are then surely the file's own functions or the game's.
+GameEvidence::Verdict ModCheck::inferGame(const ParseResult& read, const fs::path& file)
+{
+    GameEvidence evidence;
+    const std::u8string name = file.filename().u8string();
+    evidence.fileName(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()));
+    for (const Include& include : includes_) {
+        evidence.include(include.begin.line);
+        evidence.path(include.path, known_.stockGamesOf(include.path), include.begin.line);
+    }
+    if (!read.casts.empty())
+        evidence.cast(read.casts.front().position.line);
+    if (own_.empty() && ownSlots_.empty())
+        checkTwiceDefined();
+    // Each path and name once: a script calls the same few many times.
+    std::unordered_set<std::string_view> seen;
+    for (const CallSite& c : reading_.calls_) {
+        const std::string_view key = c.path.empty() ? c.text : c.path;
+        if (key.empty() || !seen.insert(key).second)
+            continue;
+        if (!c.path.empty())
+            evidence.path(c.path, known_.stockGamesOf(c.path), positionOf(c.path, c.begin).line);
+        else if (c.call && includes_.empty() && !ownFunction(c.text))
+            evidence.builtin(c.text, known_.builtins().find(c.text).games, positionOf(c.text, c.begin).line);
+    }
+    return evidence.verdict();
 }
 
 std::vector<Diagnostic> ModCheck::run()
 {
-    checkTwiceDefined();
+    if (own_.empty() && ownSlots_.empty())
+        checkTwiceDefined();
     for (const Include& include : includes_)
         if (const KnownScripts::Found found = look(include.path, include.begin); found.outline)
             included_.push_back(found);
@@ -96,6 +156,7 @@ std::vector<Diagnostic> ModCheck::run()
     for (const CallSite& c : reading_.calls_)
         checkCall(c);
     checkEffectFiles();
+    reportMissing();
     found_.add(reading_.warnings_.problems(effectsElsewhere_));
     return found_.take();
 }
@@ -220,19 +281,36 @@ const ModCheck::Own* ModCheck::ownFunction(std::string_view name)
     return slot == 0 ? nullptr : &own_[ownIndexOf(slot)];
 }
 
-// The script a path names, with a warning at the path when there is none.
+// The script a path names; a path that names none is kept, to be warned of once.
 KnownScripts::Found ModCheck::look(std::string_view path, const Position& fallback)
 {
-    KnownScripts::Found found = known_.find(root_, path);
+    KnownScripts::Found found = known_.find(root_, path, games_);
     if (!found.outline) {
-        const std::string what = root_.empty() ? "no stock script of the name " + std::string(path)
-                                                     + ", and this script is in no mod folder (one holding \"maps\")"
-                                                       " to look in"
-                                               : "no script " + std::string(path) + " under " + utf8(root_)
-                                                     + " and no stock script of that name";
-        report(Severity::Warning, Code::UnknownScript, path, fallback, what + ": check the path");
+        Missing& missing = missing_[folded(path)];
+        if (missing.calls++ == 0)
+            missing = {path, fallback, 1};
     }
     return found;
+}
+
+// Each path that names no script, once, at its first call, with the count of the calls that name it.
+void ModCheck::reportMissing()
+{
+    for (const auto& [key, missing] : missing_) {
+        const std::string path(missing.at);
+        std::string what = root_.empty()
+                               ? "no stock script of the name " + path
+                                     + ", and this script is in no mod folder (one holding \"maps\")"
+                                       " to look in"
+                               : "no script " + path + " under " + utf8(root_) + " and no stock script of that name";
+        if (!games_.isAll())
+            if (const Games elsewhere = known_.stockGamesOf(path).except(games_); !elsewhere.empty())
+                what += " in " + games_.named() + " (" + elsewhere.named() + " has one)";
+        what += ": check the path";
+        if (missing.calls > 1)
+            what += " (" + std::to_string(missing.calls) + " calls in this file name it)";
+        report(Severity::Warning, Code::UnknownScript, missing.at, missing.fallback, std::move(what));
+    }
 }
 
 // The effects a script of the mod loads count as loaded for a file that calls it.
@@ -263,7 +341,7 @@ void ModCheck::checkCall(const CallSite& e)
                    + ": check the name");
 }
 
-// The file's own function of that name, else an included file's; any other is the game's own.
+// The file's own function of that name, else an included file's, else the game's own.
 void ModCheck::checkBareCall(const CallSite& e, int given)
 {
     if (const Own* own = ownFunction(e.text)) {
@@ -276,11 +354,36 @@ void ModCheck::checkBareCall(const CallSite& e, int given)
             tooMany(e, e.text, f->parameters, given);
             return;
         }
-    if (!e.call && includesKnown_)
-        report(Severity::Error, Code::UnknownFunction, e.text, e.begin,
-               "no function \"" + std::string(e.text) + "\" in this file"
-                   + (included_.empty() ? std::string() : " or the scripts it includes")
-                   + ", so the game refuses the script: check the name");
+    if (!e.call) {
+        if (includesKnown_)
+            report(Severity::Error, Code::UnknownFunction, e.text, e.begin,
+                   "no function \"" + std::string(e.text) + "\" in this file"
+                       + (included_.empty() ? std::string() : " or the scripts it includes")
+                       + ", so the game refuses the script: check the name");
+        return;
+    }
+    const Builtins::Found builtin = known_.builtins().find(e.text, games_);
+    if (!builtin.games.empty()) {
+        if (given < builtin.least || given > builtin.most)
+            report(Severity::Warning, Code::BuiltinArguments, e.text, e.begin,
+                   "\"" + std::string(e.text) + "\" is given " + std::to_string(given) + " argument"
+                       + (given == 1 ? "" : "s") + ", while "
+                       + (games_.isAll() ? std::string("the games'") : builtin.games.named() + "'s")
+                       + " own scripts always give it " + arguments(builtin.least, builtin.most)
+                       + ": check for a value left out or one too many");
+        return;
+    }
+    if (!includesKnown_)
+        return;
+    const std::string gameWords = games_.isAll() ? "any of the three games" : games_.named();
+    std::string message = "no function \"" + std::string(e.text) + "\" in this file"
+                          + (included_.empty() ? std::string() : " or the scripts it includes") + " and no built-in of "
+                          + gameWords;
+    if (const Games other = known_.builtins().find(e.text, Games::all().except(games_)).games; !other.empty())
+        message += "; it is a built-in of " + other.named() + ": is the script for " + other.named() + "?";
+    else
+        message += ": check the name";
+    report(Severity::Warning, Code::UnknownFunction, e.text, e.begin, std::move(message));
 }
 
 void ModCheck::tooMany(const CallSite& e, std::string_view at, int parameters, int given)
@@ -288,9 +391,9 @@ void ModCheck::tooMany(const CallSite& e, std::string_view at, int parameters, i
     if (given <= parameters)
         return;
     const std::string name = e.path.empty() ? std::string(e.text) : std::string(e.path) + "::" + std::string(e.text);
-    report(Severity::Error, Code::TooManyArguments, at, e.begin,
+    report(Severity::Warning, Code::TooManyArguments, at, e.begin,
            "too many arguments: \"" + name + "\" takes " + counted(parameters) + ", this call gives "
-               + std::to_string(given));
+               + std::to_string(given) + "; the game accepts the call, but the function does not see the extra ones");
 }
 
 } // namespace gsc

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "gsc/Diagnostic.h"
+#include "gsc/Game.h"
+#include "gsc/GameEvidence.h"
 #include "gsc/KnownScripts.h"
+#include "gsc/ParseResult.h"
 #include "gsc/Script.h"
 #include "gsc/ScriptOutline.h"
 #include "gsc/ScriptSink.h"
@@ -11,6 +14,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,27 +62,44 @@ public:
         std::vector<const Expression*> expressions_;
     };
 
-    // In the order of the text, for a script that read without a syntax error: its whole-file warnings
-    // (ScriptWarnings, with the effects the mod's scripts it calls load), and
-    // - an error for a call or reference `path::name` whose script has no such function, and a warning
-    //   where neither the mod below its root nor the games have a script of that path; `#include` alike;
+    // In the order of the text, for a script that read without a syntax error and is for one of `games`:
+    // its whole-file warnings (ScriptWarnings, with the effects the mod's scripts it calls load), and
+    // - an error for a call or reference `path::name` whose script has no such function, and a warning,
+    //   once for each path with the count of its calls, where neither the mod below its root nor the
+    //   games have a script of that path; `#include` alike;
     // - an error at the second of two functions of one name;
-    // - an error for a call with more arguments than the function it calls has parameters;
+    // - a warning for a call with more arguments than the function it calls has parameters (the games
+    //   compile such calls);
+    // - a warning for a call without a path that names no function of the file, of its included files
+    //   or of the games' built-ins (naming the other game whose built-in it is), and for a built-in
+    //   given fewer or more arguments than any of the games' own calls of it give;
     // - a warning for an effect file a loadfx("path") loads that is neither one the stock scripts load
     //   nor a file below the mod's root (checked only when the script has a mod folder).
-    // A call without a path names the file's own function, else an included file's; any other is the
-    // game's own (a builtin) and is not checked. A reference `::name` names no builtin: one that names
-    // neither is an error, when each included script was found and read. `source` is what the script was read from;
-    // `file` its path, empty when it has none (then only the script itself and the stock scripts are known).
+    // A call without a path names the file's own function, else an included file's, else a built-in. A
+    // reference `::name` names no builtin: one that names neither is an error, when each included script
+    // was found and read. `source` is what the script was read from; `file` its path, empty when it has
+    // none (then only the script itself and the stock scripts are known).
     static std::vector<Diagnostic> of(const Script& script, std::string_view source, const std::filesystem::path& file,
-                                      KnownScripts& known);
+                                      KnownScripts& known, Games games = Games::all());
     // The same for a script read into `reading` without its tree; `read` is that reading's result.
     static std::vector<Diagnostic> of(Reading& reading, const Script& read, std::string_view source,
-                                      const std::filesystem::path& file, KnownScripts& known);
+                                      const std::filesystem::path& file, KnownScripts& known,
+                                      Games games = Games::all());
+
+    struct Checked {
+        // All that --check and Check Work show of a script that reads: the reader's own warnings (and
+        // its casts, for a script for CoD2) among the checks above, in the order of the text.
+        std::vector<Diagnostic> problems;
+        GameEvidence::Verdict game;
+    };
+    // The whole check of a script read into `reading` without a syntax error, for the game `said`, or,
+    // where that is Any, for the games the script's own evidence names.
+    static Checked all(Reading& reading, const ParseResult& read, std::string_view source,
+                       const std::filesystem::path& file, KnownScripts& known, Game said);
 
 private:
     ModCheck(Reading& reading, const std::vector<Include>& includes, std::string_view source,
-             const std::filesystem::path& file, KnownScripts& known);
+             const std::filesystem::path& file, KnownScripts& known, Games games);
 
     std::vector<Diagnostic> run();
     Position positionOf(std::string_view text, const Position& fallback);
@@ -94,14 +115,25 @@ private:
     void checkBareCall(const CallSite& e, int given);
     void tooMany(const CallSite& e, std::string_view at, int parameters, int given);
     void calls(const KnownScripts::Found& script);
+    void reportMissing();
     // A warning for each effect file loaded that neither the stock scripts load nor the mod holds.
     void checkEffectFiles();
+    GameEvidence::Verdict inferGame(const ParseResult& read, const std::filesystem::path& file);
 
     Reading& reading_;
     const std::vector<Include>& includes_;
     std::string_view source_;
     KnownScripts& known_;
+    Games games_;
     std::filesystem::path root_;
+    // The paths that name no script, as the game compares them, each with where it is first named and
+    // how many calls name it.
+    struct Missing {
+        std::string_view at;
+        Position fallback;
+        int calls = 0;
+    };
+    std::map<std::string, Missing> missing_;
     // The file's own functions, looked up by name for each call: one for each name, its first in the
     // text, with the most parameters any function of that name takes.
     struct Own {

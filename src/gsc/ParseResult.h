@@ -13,9 +13,12 @@ struct ParseResult {
     Script script;
     // In the order of the text; empty when the game would accept the script.
     std::vector<Diagnostic> errors;
-    // What the reader noticed that the game reads, but probably not as meant (a `;` that looks missing,
-    // a cast CoD2 refuses); in the order of the text.
+    // What the reader noticed that the game reads, but probably not as meant (a `;` that looks missing);
+    // in the order of the text.
     std::vector<Diagnostic> warnings;
+    // Each cast `(int) x`, `(float) x`, as a warning for a script for CoD2, whose compiler refuses casts
+    // (CoD and UO read them); in the order of the text.
+    std::vector<Diagnostic> casts;
 };
 
 } // namespace gsc

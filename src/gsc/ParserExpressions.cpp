@@ -396,10 +396,14 @@ const Expression* Parser::parseCast(Position begin)
     Nesting nesting(*this);
     Expression& e = newExpression(ExpressionKind::Cast, begin);
     e.text = type.text;
-    warn(begin,
-         "CoD and UO read the cast \"(" + shown(type.text)
-             + ")\", but CoD2's compiler refuses casts: leave it out of a script for CoD2",
-         type);
+    result_.casts.push_back({Severity::Warning,
+                             begin,
+                             "CoD and UO read the cast \"(" + shown(type.text)
+                                 + ")\", but CoD2's compiler refuses casts: leave it out of a script for CoD2",
+                             {},
+                             shown(type.text),
+                             Code::Cast,
+                             coveredAt(begin, type)});
     e.right = parseUnary();
     return finish(e);
 }

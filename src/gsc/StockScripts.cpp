@@ -44,7 +44,7 @@ void readFunctions(std::string_view list, std::vector<ScriptOutline::Function>& 
 
 } // namespace
 
-const ScriptOutline* StockScripts::find(std::string_view path)
+std::pair<std::size_t, std::size_t> StockScripts::rowsOf(std::string_view path)
 {
     const std::span<const StockScriptRow> rows = stockScriptRows();
     if (byPath_.empty()) {
@@ -61,14 +61,35 @@ const ScriptOutline* StockScripts::find(std::string_view path)
     const auto last = std::upper_bound(first, byPath_.end(), path, [rows](std::string_view p, std::uint16_t row) {
         return comparePaths(p, rows[row].path) < 0;
     });
-    if (first == last)
+    return {static_cast<std::size_t>(first - byPath_.begin()), static_cast<std::size_t>(last - byPath_.begin())};
+}
+
+Games StockScripts::gamesOf(std::string_view path)
+{
+    const std::span<const StockScriptRow> rows = stockScriptRows();
+    const auto [first, last] = rowsOf(path);
+    Games games;
+    for (std::size_t i = first; i < last; ++i)
+        games = games | rows[byPath_[i]].game;
+    return games;
+}
+
+const ScriptOutline* StockScripts::find(std::string_view path, Games games)
+{
+    const std::span<const StockScriptRow> rows = stockScriptRows();
+    const auto [first, last] = rowsOf(path);
+    bool any = false;
+    for (std::size_t i = first; i < last && !any; ++i)
+        any = games.has(rows[byPath_[i]].game);
+    if (!any)
         return nullptr;
-    const std::size_t key = static_cast<std::size_t>(first - byPath_.begin());
+    const std::pair<std::size_t, unsigned> key{first, games.bits()};
     if (const auto known = outlines_.find(key); known != outlines_.end())
         return &known->second;
     std::vector<ScriptOutline::Function> functions;
-    for (auto row = first; row != last; ++row)
-        readFunctions(rows[*row].functions, functions);
+    for (std::size_t i = first; i < last; ++i)
+        if (games.has(rows[byPath_[i]].game))
+            readFunctions(rows[byPath_[i]].functions, functions);
     return &outlines_.emplace(key, ScriptOutline(std::move(functions))).first->second;
 }
 

@@ -192,7 +192,7 @@ const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Fiel
 
 std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScript& script,
                                      const std::vector<NamedField>& fields, const std::filesystem::path& file,
-                                     const std::atomic<bool>* stop)
+                                     const std::atomic<bool>* stop, gsc::Game game)
 {
     const std::string_view text = script.text;
     const std::vector<Span> spans = spansOf(script, fields);
@@ -216,10 +216,25 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
     // A script the game refuses says nothing certain about what its statements would do or call: the
     // checks read from them wait for a clean read; those of the fields alone do not.
     gsc::KnownScripts known;
-    for (const gsc::Diagnostic& d : problems.empty() ? gsc::ScriptWarnings::withReaderWarnings(
-                                        read, gsc::ModCheck::of(reading, read.script, text, file, known))
-                                                     : std::vector<gsc::Diagnostic>{}) {
+    const auto emptiedOnLine = [&](int line) {
+        for (const form::Row& row : form::kRows) {
+            const ComposedScript::FieldSpan* span = script.spanOf(row.field);
+            if (span && named(fields, row.field) && leftEmpty(row, record.*row.field)
+                && 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(span->begin), '\n') == line)
+                return true;
+        }
+        return false;
+    };
+    for (const gsc::Diagnostic& d : problems.empty()
+                                        ? gsc::ModCheck::all(reading, read, text, file, known, game).problems
+                                        : std::vector<gsc::Diagnostic>{}) {
         const Span* span = spanAt(spans, text, d.position.offset);
+        // A box left empty in a built-in's statement is said below, in the box's own words.
+        if (d.code == gsc::Code::BuiltinArguments && emptiedOnLine(d.position.line))
+            continue;
+        // A box left empty in a built-in's statement is said below, in the box's own words.
+        if (d.code == gsc::Code::BuiltinArguments && emptiedOnLine(d.position.line))
+            continue;
         if (!span) {
             problems.push_back(onLine(d));
             continue;
@@ -228,6 +243,12 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
         const form::Kind kind = form::rowOf(field->field)->kind;
         // A field that ends a statement says its missing ";" in the form's words, below.
         if (d.expected == ";" && kind == form::Kind::Path)
+            continue;
+        // A looping name without its quotes is a call of a function of that name: the form's words
+        // below say what the field needs instead.
+        const ComposedScript::FieldSpan* own = script.spanOf(field->field);
+        if (kind == form::Kind::Name && !holdsWhatItNeeds(kind, record.*field->field)
+            && !(own && own->filesPunctuation))
             continue;
         std::string message = std::string(field->name) + ": " + d.message;
         if (kind == form::Kind::Name)

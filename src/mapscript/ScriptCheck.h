@@ -1,6 +1,7 @@
 // What Check Work finds in the composed script: each problem with the form's field that holds it.
 #pragma once
 
+#include "gsc/Game.h"
 #include "mapscript/ComposedScript.h"
 #include "mapscript/mymapgsc.h"
 
@@ -41,10 +42,11 @@ public:
         // A text the field typically holds, shown as the way to write it.
         const char* example;
     };
-    // A check beside the window ends early, with an error saying so, once `stop` is set.
+    // A check beside the window ends early, with an error saying so, once `stop` is set. The script is
+    // checked for `game`'s stock scripts and built-ins (all three games' for Any).
     static std::vector<Problem> of(const mymapgsc& record, const ComposedScript& script,
                                    const std::vector<NamedField>& fields, const std::filesystem::path& file = {},
-                                   const std::atomic<bool>* stop = nullptr);
+                                   const std::atomic<bool>* stop = nullptr, gsc::Game game = gsc::Game::Any);
 };
 
 } // namespace mapscript

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifndef _WIN32
@@ -48,11 +49,11 @@ protected:
         std::string out;
         std::string err;
     };
-    static Run check(const std::vector<std::string>& paths)
+    static Run check(const std::vector<std::string>& paths, gsc::Game game = gsc::Game::Any)
     {
         std::ostringstream out;
         std::ostringstream err;
-        const int code = app::CheckCommand::run(paths, out, err);
+        const int code = app::CheckCommand::run(paths, out, err, game);
         return {code, out.str(), err.str()};
     }
 
@@ -63,6 +64,14 @@ const char* const kClean = "main()\r\n{\r\n\tmaps\\mp\\_load::main();\r\n\tgame[
 const char* const kMissingSemicolon = "main()\n{\n\tmaps\\mp\\_load::main()\n\tgame[\"axis\"] = \"german\";\n}\n";
 const char* const kEmptyKey = "main()\n{\n\tgame[\"\"] = \"\";\n}\n";
 
+// The line before the summary when nothing in the scripts that read tells the three games apart.
+std::string anyGame(int scripts = 1)
+{
+    return scripts == 1 ? "checked for any game, as nothing in it tells CoD, UO and CoD2 apart\n"
+                        : "checked all " + std::to_string(scripts)
+                              + " scripts for any game, as nothing in them tells CoD, UO and CoD2 apart\n";
+}
+
 TEST_F(GscCheckCommand, PrintsEachProblemAsCompilersDoAndExitsByTheWorst)
 {
     const std::string clean = write("clean.gsc", kClean);
@@ -70,42 +79,47 @@ TEST_F(GscCheckCommand, PrintsEachProblemAsCompilersDoAndExitsByTheWorst)
     const std::string warned = write("warned.gsc", kEmptyKey);
 
     const Run onlyClean = check({clean});
-    EXPECT_EQ(onlyClean.out, "1 file, 0 errors, 0 warnings\n");
+    EXPECT_EQ(onlyClean.out, anyGame() + "1 file, 0 errors, 0 warnings\n");
     EXPECT_EQ(onlyClean.err, "");
     EXPECT_EQ(onlyClean.code, 0);
 
     const Run warning = check({warned});
-    EXPECT_EQ(warning.out, warned
-                               + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
-                                 "1 file, 0 errors, 1 warning\n");
+    EXPECT_EQ(warning.out, warned + ":3:7: warning: this setting has an empty key, so it sets nothing\n" + anyGame()
+                               + "1 file, 0 errors, 1 warning\n");
     EXPECT_EQ(warning.code, 0) << "a warning alone is no failure";
 
     const Run all = check({clean, broken, warned});
     EXPECT_EQ(all.out, broken + ":3:23: error: missing \";\" after the statement\n" + warned
-                           + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
-                             "3 files, 1 error, 1 warning\n");
+                           + ":3:7: warning: this setting has an empty key, so it sets nothing\n" + anyGame(2)
+                           + "3 files, 1 error, 1 warning\n");
     EXPECT_EQ(all.code, 1);
 
     const Run missing = check({clean, at("nowhere.gsc"), broken});
     EXPECT_EQ(missing.err, at("nowhere.gsc") + ": error: cannot read: there is no such file or folder\n");
-    EXPECT_EQ(missing.out, broken + ":3:23: error: missing \";\" after the statement\n2 files, 1 error, 0 warnings\n");
+    EXPECT_EQ(missing.out, broken + ":3:23: error: missing \";\" after the statement\n" + anyGame()
+                               + "2 files, 1 error, 0 warnings\n");
     EXPECT_EQ(missing.code, 2) << "a file that cannot be read outweighs an error";
 }
 
-// The reader's own warnings are --check's too: a ";" that looks missing between two lines' calls, and a cast.
+// The reader's own warnings are --check's too: a ";" that looks missing between two lines' calls, and a
+// cast for CoD2, whose compiler refuses them; with no game chosen the cast says the script is for CoD or UO.
 TEST_F(GscCheckCommand, PrintsTheReadersOwnWarningsInTheOrderOfTheText)
 {
     const std::string script = write("uo.gsc", "main()\n{\n\tx = (float)y;\n\tmaps\\mp\\_load::main()\n"
                                                "\tambientPlay(\"ambient_france\");\n}\n");
-    const Run run = check({script});
-    EXPECT_EQ(run.out, script
-                           + ":3:6: warning: CoD and UO read the cast \"(float)\", but CoD2's compiler refuses casts: "
-                             "leave it out of a script for CoD2\n"
-                           + script
-                           + ":4:23: warning: a \";\" is probably missing after this call: without it, the call on "
-                             "the next line is made on what this one returns\n"
-                             "1 file, 0 errors, 2 warnings\n");
-    EXPECT_EQ(run.code, 0);
+    const std::string semicolon = script
+                                  + ":4:23: warning: a \";\" is probably missing after this call: without it, the call "
+                                    "on the next line is made on what this one returns\n";
+    const Run inferred = check({script});
+    EXPECT_EQ(inferred.out, semicolon + "checked for CoD or UO, from " + script
+                                + ": the cast on line 3 (only CoD and UO read casts)\n1 file, 0 errors, 1 warning\n");
+    EXPECT_EQ(inferred.code, 0);
+
+    const Run forCod2 = check({script}, gsc::Game::CoD2);
+    EXPECT_EQ(forCod2.out, script
+                               + ":3:6: warning: CoD and UO read the cast \"(float)\", but CoD2's compiler refuses "
+                                 "casts: leave it out of a script for CoD2\n"
+                               + semicolon + "checked for CoD2, as --game chose\n1 file, 0 errors, 2 warnings\n");
 }
 
 TEST_F(GscCheckCommand, NamesAcrossTheModsFilesCountInTheSummaryAndTheExitCode)
@@ -116,14 +130,15 @@ TEST_F(GscCheckCommand, NamesAcrossTheModsFilesCountInTheSummaryAndTheExitCode)
     const std::string missing = map + ":4:2: warning: no script maps\\mp\\_laod under " + mod.rootText()
                                 + " and no stock script of that name: check the path\n";
     const Run warned = check({map});
-    EXPECT_EQ(warned.out, missing + "1 file, 0 errors, 1 warning\n");
+    EXPECT_EQ(warned.out, missing + anyGame() + "1 file, 0 errors, 1 warning\n");
     EXPECT_EQ(warned.code, 0) << "the mod may be checked without all of its files";
 
     mod.write("maps/mp/mp_test.gsc", typo + "main()\n{\n}\n");
     const Run refused = check({map});
     EXPECT_EQ(refused.out, missing + map
                                + ":6:1: error: a second function \"main\" in this file (the first is on line 1): the "
-                                 "game refuses the script; rename or remove one\n1 file, 1 error, 1 warning\n");
+                                 "game refuses the script; rename or remove one\n"
+                               + anyGame() + "1 file, 1 error, 1 warning\n");
     EXPECT_EQ(refused.code, 1);
 }
 
@@ -141,8 +156,8 @@ TEST_F(GscCheckCommand, AFolderMeansEveryScriptBelowItInOrder)
     const std::string c = (fs::path(at("maps")) / "mp" / "deep" / "mp_c.Gsc").string();
     EXPECT_EQ(run.out, a + ":3:7: warning: this setting has an empty key, so it sets nothing\n" + c
                            + ":3:23: error: missing \";\" after the statement\n" + b
-                           + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
-                             "3 files, 1 error, 2 warnings\n");
+                           + ":3:7: warning: this setting has an empty key, so it sets nothing\n" + anyGame(2)
+                           + "3 files, 1 error, 2 warnings\n");
     EXPECT_EQ(run.code, 1);
 
     // A file named on the command line is read whatever its name.
@@ -207,8 +222,10 @@ TEST_F(GscCheckCommand, ChecksEachFileAsWhatItIs)
         for (std::size_t from = 0; from < c.lines.size(); from = c.lines.find('\n', from) + 1)
             expected += path + c.lines.substr(from, c.lines.find('\n', from) + 1 - from);
         const auto errors = std::count(c.lines.begin(), c.lines.end(), '\n');
-        EXPECT_EQ(run.out, expected + "1 file, " + std::to_string(errors) + (errors == 1 ? " error" : " errors")
-                               + ", 0 warnings\n")
+        const bool readClean = std::string_view(c.name).ends_with(".gsc")
+                               && c.lines.find("missing") == std::string::npos;
+        EXPECT_EQ(run.out, expected + (readClean ? anyGame() : "") + "1 file, " + std::to_string(errors)
+                               + (errors == 1 ? " error" : " errors") + ", 0 warnings\n")
             << c.name;
         EXPECT_EQ(run.err, "") << c.name;
         EXPECT_EQ(run.code, c.code) << c.name;
@@ -256,7 +273,7 @@ TEST_F(GscCheckCommand, ThingsThatAreNotFilesAreReportedUnopened)
                               + at("maps/null.gsc")
                               + ": error: cannot read: it is a link to a device, not a file; skipped unopened\n" + pipe
                               + ": error: cannot read: it is a pipe (FIFO), not a file; skipped unopened\n");
-    EXPECT_EQ(folder.out, "2 files, 0 errors, 0 warnings\n") << "the scripts beside them are checked";
+    EXPECT_EQ(folder.out, anyGame(2) + "2 files, 0 errors, 0 warnings\n") << "the scripts beside them are checked";
     EXPECT_EQ(folder.code, 2);
 
     const Run named = check({pipe, "/dev/null"});
@@ -277,9 +294,9 @@ TEST_F(GscCheckCommand, ControlCharactersInAPathAreEscaped)
     // The mod's root, named in a message, is escaped there too.
     const std::string script = write("mod\nroot/maps/mp/mp_test.gsc", "main()\n{\n\tmaps\\mp\\_laod::main();\n}\n");
     const std::string root = at("mod\\nroot");
-    EXPECT_EQ(check({script}).out,
-              root + "/maps/mp/mp_test.gsc:3:2: warning: no script maps\\mp\\_laod under " + root
-                  + " and no stock script of that name: check the path\n1 file, 0 errors, 1 warning\n");
+    EXPECT_EQ(check({script}).out, root + "/maps/mp/mp_test.gsc:3:2: warning: no script maps\\mp\\_laod under " + root
+                                       + " and no stock script of that name: check the path\n" + anyGame()
+                                       + "1 file, 0 errors, 1 warning\n");
     const Run missing = check({at("gone\r\n.gsc")});
     EXPECT_EQ(missing.err, at("gone\\r\\n.gsc") + ": error: cannot read: there is no such file or folder\n");
 }

@@ -17,7 +17,15 @@ check() {
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 out=$(check "$work/maps/mp/mp_clean.gsc") || fail "a clean file exits $?"
-[ "$out" = "1 file, 0 errors, 0 warnings" ] || fail "clean: $out"
+[ "$out" = "checked for any game, as nothing in it tells CoD, UO and CoD2 apart
+1 file, 0 errors, 0 warnings" ] || fail "clean: $out"
+out=$(check --game cod2 "$work/maps/mp/mp_clean.gsc") || fail "a clean file checked for CoD2 exits $?"
+[ "$out" = "checked for CoD2, as --game chose
+1 file, 0 errors, 0 warnings" ] || fail "clean for CoD2: $out"
+set +e
+err=$(check --game quake "$work/maps/mp/mp_clean.gsc" 2>&1 >/dev/null); code=$?
+set -e
+[ "$code" -eq 2 ] && grep -q -- "--game needs cod, uo or cod2" <<<"$err" || fail "an unknown game exits $code: $err"
 
 set +e
 out=$(check "$work/maps"); code=$?
@@ -46,6 +54,6 @@ out=$(cat "$work/out")
 [ "$code" -eq 2 ] || fail "a folder with a locked subfolder exits $code"
 [ "$err" = "$work/mod/b/locked: error: cannot read: this folder cannot be opened (Permission denied), so the scripts in it are not checked" ] \
   || fail "the locked folder is not named: $err"
-[ "$out" = "2 files, 0 errors, 0 warnings" ] || fail "the folders beside the locked one are not all checked: $out"
+[ "$(tail -n 1 <<<"$out")" = "2 files, 0 errors, 0 warnings" ] || fail "the folders beside the locked one are not all checked: $out"
 chmod 755 "$work/mod/b/locked"
 echo "ok"

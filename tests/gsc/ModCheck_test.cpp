@@ -44,7 +44,8 @@ std::string noFunction(const std::string& name, const std::string& where)
 
 std::string tooMany(const std::string& name, const std::string& takes, int given)
 {
-    return "too many arguments: \"" + name + "\" takes " + takes + ", this call gives " + std::to_string(given);
+    return "too many arguments: \"" + name + "\" takes " + takes + ", this call gives " + std::to_string(given)
+           + "; the game accepts the call, but the function does not see the extra ones";
 }
 
 std::string unloaded(const std::string& effect)
@@ -88,10 +89,10 @@ TEST(GscModCheck, AMapScriptIsCheckedAgainstItsModsScriptsAndTheStockOnes)
          "main()\n{\n\tmaps\\mp\\mp_test_fx::main();\n\tmaps\\mp\\_load::main();\n"
          "\tmaps\\mp\\_fx::loopfx(\"fire\", (0, 0, 0), 1);\n}\n",
          {}},
-        {"a typo in a script's name is a warning at the path: the mod may be checked without all its files",
-         "main()\n{\n\tmaps\\mp\\_laod::main();\n\tlevel thread maps\\mp\\_laod::main();\n}\n",
-         {{3, 2, Severity::Warning, noScript(mod, "maps\\mp\\_laod")},
-          {4, 15, Severity::Warning, noScript(mod, "maps\\mp\\_laod")}}},
+        {"a typo in a script's name is a warning at the path, once with the count of its calls: the mod may be "
+         "checked without all its files",
+         "main()\n{\n\tmaps\\mp\\_laod::main();\n\tlevel thread MAPS\\MP\\_LAOD::main();\n}\n",
+         {{3, 2, Severity::Warning, noScript(mod, "maps\\mp\\_laod") + " (2 calls in this file name it)"}}},
         {"a function a script of the mod or a stock script does not have",
          "main()\n{\n\tmaps\\mp\\mp_test_fx::mian();\n\tmaps\\mp\\_load::mian();\n\tf = maps\\mp\\_load::nothere;\n}\n",
          {{3, 2, Severity::Error, noFunction("mian", "maps\\mp\\mp_test_fx (" + fx + ")")},
@@ -101,14 +102,15 @@ TEST(GscModCheck, AMapScriptIsCheckedAgainstItsModsScriptsAndTheStockOnes)
          "MAIN()\n{\n\tMaps\\MP\\MP_Test_FX::Main();\n\tMAPS\\MP\\_LOAD::MAIN();\n\tmaps\\mp\\_helper::HELPER(1, "
          "2);\n}\n",
          {}},
-        {"more arguments than parameters, in the file, the mod and the stock scripts; fewer are allowed",
+        {"more arguments than parameters, in the file, the mod and the stock scripts, a warning as the games "
+         "compile them; fewer are allowed",
          "main()\n{\n\tspawnit(1, 2);\n\tself thread spawnit(1);\n\tspawnit();\n\tmaps\\mp\\_helper::helper(1, 2, 3);\n"
          "\tmaps\\mp\\_load::main(level);\n\tmaps\\mp\\_fx::loopfx(\"fire\", (0, 0, 0), 1, 2, 3, 4, 5, 6);\n}\n"
          "spawnit(a)\n{\n}\n",
-         {{3, 2, Severity::Error, tooMany("spawnit", "1", 2)},
-          {6, 2, Severity::Error, tooMany("maps\\mp\\_helper::helper", "2", 3)},
-          {7, 2, Severity::Error, tooMany("maps\\mp\\_load::main", "none", 1)},
-          {8, 2, Severity::Error, tooMany("maps\\mp\\_fx::loopfx", "7", 8)},
+         {{3, 2, Severity::Warning, tooMany("spawnit", "1", 2)},
+          {6, 2, Severity::Warning, tooMany("maps\\mp\\_helper::helper", "2", 3)},
+          {7, 2, Severity::Warning, tooMany("maps\\mp\\_load::main", "none", 1)},
+          {8, 2, Severity::Warning, tooMany("maps\\mp\\_fx::loopfx", "7", 8)},
           {8, 22, Severity::Warning, unloaded("fire")}}},
         {"a function defined twice, the second time in another letter case",
          "main()\n{\n}\n\nsetup()\n{\n}\n\nMain()\n{\n}\n",
@@ -119,8 +121,8 @@ TEST(GscModCheck, AMapScriptIsCheckedAgainstItsModsScriptsAndTheStockOnes)
          "#include maps\\mp\\_utilty;\n#include maps\\mp\\_helper;\n#include maps\\mp\\_utility;\n\nmain()\n{\n"
          "\thelper(1, 2, 3);\n\townhelper(1);\n\tsetup();\n\tmaps\\mp\\_fx::loopfx(\"dust\", (0, 0, 0), 1);\n}\n",
          {{1, 10, Severity::Warning, noScript(mod, "maps\\mp\\_utilty")},
-          {7, 2, Severity::Error, tooMany("helper", "2", 3)},
-          {8, 2, Severity::Error, tooMany("ownhelper", "none", 1)}}},
+          {7, 2, Severity::Warning, tooMany("helper", "2", 3)},
+          {8, 2, Severity::Warning, tooMany("ownhelper", "none", 1)}}},
         {"a reference names a function of the file or its includes, never a builtin: a typo is an error",
          "#include maps\\mp\\_helper;\nmain()\n{\n\tlevel.a = ::Callback_StartGametype;\n\tlevel.b = ::later;\n"
          "\tlevel.c = ::helper;\n\tthread [[level.a]](1, 2, 3);\n}\nlater()\n{\n}\n",
@@ -183,7 +185,7 @@ TEST(GscModCheck, AScriptWithNoFileKnowsOnlyItselfAndTheStockScripts)
     EXPECT_EQ(describe(check(source, {})),
               describe(std::vector<Expected>{
                   {3, 2, Severity::Warning, "no stock script of the name maps\\mp\\mp_test_fx" + noMod},
-                  {4, 2, Severity::Error, tooMany("maps\\mp\\_load::main", "none", 1)},
+                  {4, 2, Severity::Warning, tooMany("maps\\mp\\_load::main", "none", 1)},
                   {7, 1, Severity::Error,
                    "a second function \"main\" in this file (the first is on line 1): the game refuses the script; "
                    "rename or remove one"}}));

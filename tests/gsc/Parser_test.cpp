@@ -894,7 +894,8 @@ TEST(GscParser, WarnsOfALikelyMissingSemicolonAndOfCastsCod2Refuses)
                                       "\tx = (int)y;");
     const ParseResult result = Parser::parse(source);
     ASSERT_TRUE(result.errors.empty()) << describe(result.errors);
-    ASSERT_EQ(result.warnings.size(), 2u) << describe(result.warnings);
+    ASSERT_EQ(result.warnings.size(), 1u) << describe(result.warnings);
+    ASSERT_EQ(result.casts.size(), 1u) << describe(result.casts);
     const Diagnostic& semicolon = result.warnings[0];
     EXPECT_EQ(semicolon.severity, gsc::Severity::Warning);
     EXPECT_EQ((semicolon.position), (gsc::Position{3, 23, source.find("()\n\tambientPlay") + 2}));
@@ -902,7 +903,7 @@ TEST(GscParser, WarnsOfALikelyMissingSemicolonAndOfCastsCod2Refuses)
                                  "line is made on what this one returns");
     EXPECT_EQ(semicolon.code, gsc::Code::Suspicious);
     EXPECT_EQ(semicolon.length, 0u) << "placed after the call, not at the line below";
-    const Diagnostic& cast = result.warnings[1];
+    const Diagnostic& cast = result.casts[0];
     EXPECT_EQ(cast.position.line, 6);
     EXPECT_EQ(cast.position.column, 6);
     EXPECT_EQ(cast.message, "CoD and UO read the cast \"(int)\", but CoD2's compiler refuses casts: leave it out of "

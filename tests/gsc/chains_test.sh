@@ -15,7 +15,7 @@ chain fields a .b
 chain indexes a '[0]'
 chain conditions a '&&a'
 chain strings '"a"' '+"a"'
-{ printf 'main()\n{\n\ta'; links ' f()' 300000; printf ';\n}\n'; } >"$work/calls.gsc"
+{ printf 'main()\n{\n\ta'; links ' f()' 300000; printf ';\n}\nf()\n{\n}\n'; } >"$work/calls.gsc"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for file in "$work"/*.gsc; do
@@ -23,6 +23,6 @@ for file in "$work"/*.gsc; do
   out=$(ulimit -s 1024; env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --check "$file" 2>&1); code=$?
   set -e
   [ "$code" -eq 0 ] || fail "$(basename "$file") exits $code: ${out:0:200}"
-  [ "$out" = "1 file, 0 errors, 0 warnings" ] || fail "$(basename "$file"): ${out:0:200}"
+  [ "$(tail -n 1 <<<"$out")" = "1 file, 0 errors, 0 warnings" ] || fail "$(basename "$file"): ${out:0:200}"
 done
 echo "ok"

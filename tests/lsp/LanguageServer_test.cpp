@@ -74,8 +74,9 @@ TEST_F(ServerWithMod, GivesTheConsoleChecksOnTheirLines)
     ASSERT_EQ(found.size(), 2u) << lists[0].dump(1);
     EXPECT_EQ(found[0].line, 3);
     EXPECT_EQ(found[0].character, 1);
-    EXPECT_EQ(found[0].severity, 1);
+    EXPECT_EQ(found[0].severity, 2) << "extra arguments are a warning";
     EXPECT_EQ(found[1].line, 4);
+    EXPECT_EQ(found[1].severity, 1);
 
     // Word for word what --check prints for the same file.
     std::ostringstream out;
@@ -83,7 +84,7 @@ TEST_F(ServerWithMod, GivesTheConsoleChecksOnTheirLines)
     app::CheckCommand::run({level.string()}, out, err);
     for (const Seen& d : found)
         EXPECT_NE(out.str().find(":" + std::to_string(d.line + 1) + ":" + std::to_string(d.character + 1)
-                                 + ": error: " + d.message + "\n"),
+                                 + (d.severity == 1 ? ": error: " : ": warning: ") + d.message + "\n"),
                   std::string::npos)
             << out.str();
 }
@@ -150,9 +151,9 @@ TEST_F(ServerWithMod, AFileDeletedWhileOpenIsStillChecked)
     client.change(levelUri, kLevel + "\nmore()\n{\n\tmore();\n}\n", 2);
     const std::vector<Json> lists = client.published(levelUri);
     ASSERT_EQ(lists.size(), 1u);
-    // With its mod gone, the paths name no script (warnings now, on the same lines), and the effect the
-    // level's _fx script loaded is loaded nowhere.
-    EXPECT_EQ(linesOf(lists[0]), (std::vector<int>{2, 3, 4, 5}));
+    // With its mod gone, the paths name no script (warnings now, each at its first call), and the effect
+    // the level's _fx script loaded is loaded nowhere.
+    EXPECT_EQ(linesOf(lists[0]), (std::vector<int>{2, 3, 5}));
     for (const Seen& d : seen(lists[0]))
         EXPECT_EQ(d.severity, 2) << d.message;
     client.notify("textDocument/didSave", {{"textDocument", {{"uri", levelUri}}}});

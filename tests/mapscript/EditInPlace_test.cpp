@@ -399,10 +399,10 @@ TEST_F(EditInPlace, AProblemOutsideTheFieldsIsListedWithItsLineAndShownThere)
     for (int i = 0; i < list->count(); ++i)
         rows << list->item(i)->text();
     ASSERT_EQ(rows.size(), 3) << rows.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(rows[0], QStringLiteral("1 error, 1 warning:"));
-    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Line 8: too many arguments"))) << rows[1].toStdString();
-    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Line 3: no stock script of the name maps\\mp\\mp_outpost_fx")))
-        << rows[2].toStdString();
+    EXPECT_EQ(rows[0], QStringLiteral("2 warnings:"));
+    EXPECT_TRUE(rows[1].startsWith(QStringLiteral("Line 3: no stock script of the name maps\\mp\\mp_outpost_fx")))
+        << rows[1].toStdString();
+    EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Line 8: too many arguments"))) << rows[2].toStdString();
     for (QWidget* field : windows().find(WindowId::MapGsc)->findChildren<QWidget*>()) {
         if (field->objectName().isEmpty())
             continue;
@@ -414,7 +414,7 @@ TEST_F(EditInPlace, AProblemOutsideTheFieldsIsListedWithItsLineAndShownThere)
     shell::Window* main = windows().find(WindowId::MapGsc);
     ASSERT_TRUE(activate(main));
     auto* script = control<QPlainTextEdit>(WindowId::MapGsc, "Text12");
-    for (const auto& [row, line] : {std::pair{1, 8}, std::pair{2, 3}}) {
+    for (const auto& [row, line] : {std::pair{1, 3}, std::pair{2, 8}}) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
         EXPECT_EQ(QApplication::focusWidget(), script);
         EXPECT_EQ(script->textCursor().blockNumber() + 1, line);
