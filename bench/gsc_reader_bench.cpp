@@ -166,6 +166,102 @@ double megabytesPerSecond(std::size_t bytes, double seconds)
     return static_cast<double>(bytes) / 1e6 / seconds;
 }
 
+// `before`, the number, then `after`: appended piece by piece, as gcc 12 warns wrongly of overlapping
+// copies in "..." + text.
+std::string numbered(const char* before, int n, const char* after)
+{
+    std::string text = before;
+    text += std::to_string(n);
+    text += after;
+    return text;
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The median time of --check on `paths` and, from one more run, the most heap it held.
+struct CheckRun {
+    double seconds;
+    double peak;
+    int exitCode;
+};
+
+CheckRun timeCheck(const std::vector<std::string>& paths, int rounds)
+{
+    int exitCode = 0;
+    const auto run = [&] {
+        std::ostringstream out;
+        std::ostringstream err;
+        exitCode = app::CheckCommand::run(paths, out, err);
+    };
+    std::vector<double> times;
+    for (int round = 0; round < rounds; ++round)
+        times.push_back(measure(run));
+    const double peak = measure(run, true);
+    return {median(times), peak, exitCode};
+}
+
+// The name checks, which look up each path a script calls among the mod's files, beside the same
+// check with no mod: a file of distinct paths that name nothing, and many scripts that each call one.
+int namesBeside(int rounds)
+{
+    namespace fs = std::filesystem;
+    const fs::path work = fs::temp_directory_path() / "tavrik-gsc-names-bench";
+    fs::remove_all(work);
+    int status = 0;
+    const auto expect = [&status](const char* what, const CheckRun& run) {
+        if (run.exitCode != 0) {
+            std::printf("%s: --check gives %d, not 0\n", what, run.exitCode);
+            status = 1;
+        }
+    };
+
+    std::string calls = "main()\n{\n";
+    for (int n = 0;; ++n) {
+        const std::string line = numbered("\tmaps\\mp\\z", n, "::f();\n");
+        if (calls.size() + line.size() + 2 > kSize)
+            break;
+        calls += line;
+    }
+    calls += "}\n";
+    for (int n = 0; n < 500; ++n)
+        writeFile(work / "mod/maps/mp" / numbered("s", n, ".gsc"), "main()\n{\n}\n");
+    writeFile(work / "mod/maps/mp/mp_names.gsc", calls);
+    writeFile(work / "alone/mp_names.gsc", calls);
+    const double size = static_cast<double>(calls.size());
+
+    std::printf("\nname checks, median of %d rounds: --check s, and its peak heap as a multiple of the file; goal "
+                "within 1.5 s and 8x, and linear in the mod's size\n",
+                rounds);
+    const CheckRun alone = timeCheck({(work / "alone/mp_names.gsc").string()}, rounds);
+    const CheckRun beside = timeCheck({(work / "mod/maps/mp/mp_names.gsc").string()}, rounds);
+    expect("distinct missing paths, no mod", alone);
+    expect("distinct missing paths, 500-file mod", beside);
+    std::printf("%-52s %8.2f s %6.1fx\n", "16 MiB of distinct missing maps\\mp\\zN::f(), no mod", alone.seconds,
+                alone.peak / size);
+    std::printf("%-52s %8.2f s %6.1fx\n", "the same beside a 500-file mod", beside.seconds, beside.peak / size);
+
+    double first = 0;
+    for (const int scripts : {5000, 20000}) {
+        const fs::path maps = work / numbered("calls", scripts, "") / "maps";
+        for (int n = 0; n < scripts; ++n)
+            writeFile(maps / "mp" / numbered("s", n, ".gsc"),
+                      numbered("main()\n{\n\tmaps\\mp\\missing", n, "::f();\n}\n"));
+        const CheckRun run = timeCheck({maps.string()}, rounds);
+        expect("scripts calling a missing script", run);
+        if (first == 0)
+            first = run.seconds;
+        std::printf("%-52s %8.2f s %6.1fx as long as 5,000\n",
+                    numbered("", scripts, " scripts, each calling one missing script").c_str(), run.seconds,
+                    run.seconds / first);
+    }
+    fs::remove_all(work);
+    return status;
+}
+
 } // namespace
 
 int main()
@@ -251,5 +347,7 @@ int main()
         std::fflush(stdout);
     }
     std::filesystem::remove(file);
+    if (namesBeside(rounds) != 0)
+        status = 1;
     return status;
 }

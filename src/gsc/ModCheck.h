@@ -56,7 +56,8 @@ public:
         friend class ModCheck;
         // A deque, so that growing never holds the old records and the new at once.
         std::deque<Defined> functions_;
-        std::vector<CallSite> calls_;
+        // A deque, as a file may make millions of calls.
+        std::deque<CallSite> calls_;
         ScriptWarnings warnings_;
         std::vector<const Statement*> statements_;
         std::vector<const Expression*> expressions_;

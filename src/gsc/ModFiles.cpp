@@ -91,17 +91,44 @@ ScriptOutline outlineOf(const fs::path& file)
 
 } // namespace
 
-const std::vector<fs::path>& ModFiles::entriesOf(const fs::path& folder)
+ModFiles::Folder& ModFiles::folderAt(const fs::path& path)
 {
-    if (const auto known = entries_.find(folder); known != entries_.end())
-        return known->second;
-    std::vector<fs::path> entries;
+    if (const auto known = foldersByPath_.find(path); known != foldersByPath_.end())
+        return *known->second;
+    Folder& folder = folders_.emplace_back();
     std::error_code ec;
-    for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
-        entries.push_back(it->path());
-    // In name order, so that of two names differing only in letter case the same one is taken each run.
-    std::sort(entries.begin(), entries.end());
-    return entries_.emplace(folder, std::move(entries)).first->second;
+    for (fs::directory_iterator it(path, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        folder.entries.push_back({it->path(), lowerName(utf8Name(it->path())), std::nullopt, nullptr});
+    std::sort(folder.entries.begin(), folder.entries.end(),
+              [](const Entry& a, const Entry& b) { return a.name != b.name ? a.name < b.name : a.path < b.path; });
+    for (std::size_t i = folder.entries.size(); i-- > 0;)
+        folder.firstOf[folder.entries[i].name] = i;
+    foldersByPath_.emplace(path, &folder);
+    return folder;
+}
+
+ModFiles::Folder& ModFiles::folderOf(Entry& entry)
+{
+    if (!entry.folder)
+        entry.folder = &folderAt(entry.path);
+    return *entry.folder;
+}
+
+ModFiles::Entry* ModFiles::entryNamed(Folder& folder, const std::string& name, fs::file_type kind)
+{
+    const auto first = folder.firstOf.find(name);
+    if (first == folder.firstOf.end())
+        return nullptr;
+    for (std::size_t i = first->second; i < folder.entries.size() && folder.entries[i].name == name; ++i) {
+        Entry& entry = folder.entries[i];
+        if (!entry.type) {
+            std::error_code ec;
+            entry.type = fs::status(entry.path, ec).type();
+        }
+        if (*entry.type == kind)
+            return &entry;
+    }
+    return nullptr;
 }
 
 fs::path ModFiles::rootOf(const fs::path& file)
@@ -113,13 +140,10 @@ fs::path ModFiles::rootOf(const fs::path& file)
     if (const auto known = roots_.find(folder); known != roots_.end())
         return known->second;
     fs::path root;
-    for (fs::path at = folder; root.empty(); at = at.parent_path()) {
-        for (const fs::path& entry : entriesOf(at)) {
-            std::error_code typeError;
-            if (sameName(utf8Name(entry), "maps") && fs::is_directory(entry, typeError)) {
-                root = at;
-                break;
-            }
+    for (fs::path at = folder;; at = at.parent_path()) {
+        if (entryNamed(folderAt(at), "maps", fs::file_type::directory)) {
+            root = at;
+            break;
         }
         if (at == at.parent_path())
             break;
@@ -127,40 +151,47 @@ fs::path ModFiles::rootOf(const fs::path& file)
     return roots_.emplace(folder, root).first->second;
 }
 
-std::optional<fs::path> ModFiles::fileOf(const fs::path& root, std::string_view callPath)
+const fs::path* ModFiles::fileOf(Root& root, std::string_view callPath)
 {
     const std::vector<std::string_view> parts = partsOf(callPath);
-    if (root.empty() || parts.empty())
-        return std::nullopt;
-    fs::path at = root;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
+    if (parts.empty())
+        return nullptr;
+    Folder* at = root.folder;
+    for (std::size_t i = 0;; ++i) {
         const bool last = i + 1 == parts.size();
-        const std::string wanted = last ? std::string(parts[i]) + ".gsc" : std::string(parts[i]);
-        const std::vector<fs::path>& entries = entriesOf(at);
-        const auto match = std::find_if(entries.begin(), entries.end(), [&](const fs::path& entry) {
-            std::error_code typeError;
-            return sameName(utf8Name(entry), wanted)
-                   && (last ? fs::is_regular_file(entry, typeError) : fs::is_directory(entry, typeError));
-        });
-        if (match == entries.end())
-            return std::nullopt;
-        at = *match;
+        std::string wanted = lowerName(parts[i]);
+        if (last)
+            wanted += ".gsc";
+        Entry* entry = entryNamed(*at, wanted, last ? fs::file_type::regular : fs::file_type::directory);
+        if (!entry)
+            return nullptr;
+        if (last)
+            return &entry->path;
+        at = &folderOf(*entry);
     }
-    return at;
 }
 
 const ModFiles::Found* ModFiles::find(const fs::path& root, std::string_view callPath)
 {
-    auto key = std::make_pair(root, foldedPath(callPath));
-    if (const auto known = scripts_.find(key); known != scripts_.end())
-        return known->second ? &*known->second : nullptr;
-    std::optional<Found> found;
-    if (const std::optional<fs::path> file = fileOf(root, callPath)) {
-        const std::string* const edited = edited_ ? edited_(*file) : nullptr;
-        found = Found{*file, edited ? outlineOfText(*edited) : outlineOf(*file)};
+    if (root.empty())
+        return nullptr;
+    auto place = scripts_.find(root);
+    if (place == scripts_.end()) {
+        place = scripts_.emplace(root, Root{}).first;
+        place->second.folder = &folderAt(root);
     }
-    const auto stored = scripts_.emplace(std::move(key), std::move(found)).first;
-    return stored->second ? &*stored->second : nullptr;
+    Root& below = place->second;
+    std::string key = foldedPath(callPath);
+    if (const auto known = below.scripts.find(key); known != below.scripts.end())
+        return &known->second;
+    // A path with no script is looked for again at each call, which costs a look-up a part: kept, each of
+    // 700,000 paths that name nothing would hold several times its length.
+    const fs::path* file = fileOf(below, callPath);
+    if (!file)
+        return nullptr;
+    const std::string* const edited = edited_ ? edited_(*file) : nullptr;
+    Found found{*file, edited ? outlineOfText(*edited) : outlineOf(*file)};
+    return &below.scripts.emplace(std::move(key), std::move(found)).first->second;
 }
 
 } // namespace gsc

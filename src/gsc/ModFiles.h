@@ -3,12 +3,15 @@
 
 #include "gsc/ScriptOutline.h"
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -35,13 +38,42 @@ public:
     void readEditedFrom(EditedText edited) { edited_ = std::move(edited); }
 
 private:
-    const std::vector<std::filesystem::path>& entriesOf(const std::filesystem::path& folder);
-    std::optional<std::filesystem::path> fileOf(const std::filesystem::path& root, std::string_view callPath);
+    struct Folder;
+    struct Entry {
+        std::filesystem::path path;
+        // The name as the game compares names: ASCII letters in lower case.
+        std::string name;
+        // Found at the first look-up that matches the name, not for every entry listed.
+        std::optional<std::filesystem::file_type> type;
+        // Listed at the first look into it.
+        Folder* folder = nullptr;
+    };
+    // A folder's entries, listed once, each name found by one look-up however many the folder holds.
+    struct Folder {
+        // By name, and those of one name in path order, so that of two names differing only in letter
+        // case the same one is taken each run.
+        std::vector<Entry> entries;
+        // The first entry of each name.
+        std::unordered_map<std::string_view, std::size_t> firstOf;
+    };
+    // The folder a root names and each script found below it, by its path as the game compares paths
+    // (lower case, `\`).
+    struct Root {
+        Folder* folder = nullptr;
+        std::unordered_map<std::string, Found> scripts;
+    };
+
+    Folder& folderAt(const std::filesystem::path& path);
+    Folder& folderOf(Entry& entry);
+    // The first entry of that name (lower case) and kind; null when there is none.
+    Entry* entryNamed(Folder& folder, const std::string& name, std::filesystem::file_type kind);
+    const std::filesystem::path* fileOf(Root& root, std::string_view callPath);
 
     std::map<std::filesystem::path, std::filesystem::path> roots_;
-    std::map<std::filesystem::path, std::vector<std::filesystem::path>> entries_;
-    // By root and path as the game compares paths (lower case, `\`).
-    std::map<std::pair<std::filesystem::path, std::string>, std::optional<Found>> scripts_;
+    // Stable, as entries point at them.
+    std::deque<Folder> folders_;
+    std::map<std::filesystem::path, Folder*> foldersByPath_;
+    std::map<std::filesystem::path, Root> scripts_;
     EditedText edited_;
 };
 

@@ -260,6 +260,14 @@ TEST(GscModCheck, TheRootIsTheNearestFolderHoldingMapsInAnyLetterCase)
     EXPECT_EQ(files.find(mod.root(), "animscripts\\own")->file, beside);
     EXPECT_EQ(files.find(mod.root(), "animscripts\\..\\animscripts\\own"), nullptr);
     EXPECT_EQ(files.find(mod.root(), "animscripts"), nullptr) << "a folder is no script";
+#ifndef _WIN32
+    // Of two names differing only in letter case, the one of the kind wanted: a file MP, a folder mp.
+    const examples::ModFolder cased("cased");
+    cased.write("maps/MP", "a file");
+    const std::filesystem::path below = cased.write("maps/mp/x.gsc", "main()\n{\n}\n");
+    ASSERT_NE(files.find(cased.root(), "maps\\Mp\\x"), nullptr);
+    EXPECT_EQ(files.find(cased.root(), "maps\\Mp\\x")->file, below);
+#endif
 }
 
 TEST(GscStockScripts, FindsEachPathInAnyLetterCaseWithTheFunctionsOfEveryGame)
