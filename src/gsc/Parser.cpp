@@ -254,6 +254,7 @@ void Parser::parseFunction()
     functionLine_ = f.begin.line;
     errorsBeforeFunction_ = result_.errors.size();
     unclosedFunction_ = false;
+    functionBodyOffset_ = token_->position.offset;
     const Script::Mark mark = result_.script.mark();
     f.body = parseBlock();
     unclosedFunction_ = false;

@@ -121,6 +121,9 @@ private:
     Statement* parseSimple();
     const Expression* parseCondition(Symbol keyword);
     bool beginsFunctionHead() const;
+    // A line that begins the next function, or an #include or #using_animtree line: inside a body
+    // none can stand, so the function before it was left without its `}`.
+    bool endsFunctionBody() const;
     void reportUnclosedFunction();
     void recover(bool branches);
     void skipBrokenStatement(std::size_t start, Script::Mark mark, bool branches);
@@ -247,6 +250,8 @@ private:
     // The function being read, for the message when its `}` is missing.
     std::string_view functionName_;
     int functionLine_ = 0;
+    // Where the function's body opens: its own `}` is the one an `else` in a block nested in it lacks.
+    std::size_t functionBodyOffset_ = 0;
     // Where the last call made on a value ended on the line before the call's name: where a ")" or ";"
     // was most likely left out.
     Position lineBreakBeforeCall_;

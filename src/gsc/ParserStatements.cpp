@@ -153,6 +153,10 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
         readPlaced([&] {
             if (developer ? at(Symbol::RightBrace) : token_->kind == TokenKind::DeveloperClose)
                 failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(*token_));
+            // No statement begins with "else": in a block inside the function, the "}" that ends the
+            // branch before it was left out.
+            if (!developer && at(Symbol::Else) && block.begin.offset != functionBodyOffset_)
+                failMissing(closer, unclosed(closer, opener, block.begin.line) + " before this \"else\"");
             return parseStatement();
         });
     }
@@ -169,7 +173,7 @@ template <typename Read> void Parser::readPlaced(Read read)
     const Script::Mark mark = result_.script.mark();
     const PartsOfStatement parts(*this);
     try {
-        if (beginsFunctionHead()) {
+        if (endsFunctionBody()) {
             reportUnclosedFunction();
             return;
         }
@@ -282,11 +286,18 @@ bool Parser::beginsFunctionHead() const
     return false;
 }
 
+bool Parser::endsFunctionBody() const
+{
+    return token_->kind == TokenKind::UsingAnimtree || token_->kind == TokenKind::Include || beginsFunctionHead();
+}
+
 void Parser::reportUnclosedFunction()
 {
+    const std::string before = token_->isName() ? "the next function, " + quoted(*token_) + ", begins"
+                                                : "the " + quoted(*token_) + " line";
     record(token_->position,
            "the function " + quoted(functionName_) + " that begins on line " + std::to_string(functionLine_)
-               + " is not closed with \"}\" before the next function, " + quoted(*token_) + ", begins",
+               + " is not closed with \"}\" before " + before,
            "}", *token_);
     unclosedFunction_ = true;
 }
@@ -299,7 +310,7 @@ void Parser::recover(bool branches)
 {
     int depth = 0;
     while (token_->kind != TokenKind::End && !unclosedFunction_) {
-        if (beginsFunctionHead())
+        if (endsFunctionBody())
             return;
         if (depth == 0 && at(Symbol::Semicolon)) {
             advance();

@@ -529,6 +529,13 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
          "the function \"main\" that begins on line 1 is not closed with \"}\" before the next function, \"spawn\", "
          "begins",
          "}", "spawn"},
+        {"function without its closing brace before #using_animtree",
+         "main()\n{\n\tif (x)\n\t{\n\t\tf();\n\t}\n\n#using_animtree(\"generic_human\");\nspawn()\n{\n}\n", 8, 1,
+         "the function \"main\" that begins on line 1 is not closed with \"}\" before the \"#using_animtree\" line",
+         "}", "#using_animtree"},
+        {"a branch's block without its closing brace before else",
+         inMain("\tif (x)\n\t{\n\t\tf();\n\telse\n\t{\n\t\tg();\n\t}"), 5, 7,
+         "missing \"}\" to close the \"{\" of line 4 before this \"else\"", "}", "else"},
         {"developer block around functions left open", "/#\nf()\n{\n}\n", 4, 2,
          "missing \"#/\" to close the \"/#\" of line 1 before the end of the file", "#/", ""},
         {"do while without its semicolon", inMain("\tdo { i++; } while (i < 3)"), 3, 27,
