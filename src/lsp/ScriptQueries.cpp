@@ -2,6 +2,7 @@
 
 #include "gsc/BuiltinTable.h"
 #include "gsc/SameName.h"
+#include "gsc/StockEffectPaths.h"
 #include "gsc/StockScriptTable.h"
 #include "lsp/CursorContext.h"
 #include "lsp/FileUri.h"
@@ -193,6 +194,10 @@ Json ScriptQueries::completion(Place at)
                 add(row.path, kFileItem, "stock script of " + std::string(gsc::nameOf(row.game)));
         break;
     case CursorContext::Kind::EffectPath:
+        for (const gsc::StockEffectPath& effect : gsc::StockEffectPaths::rows())
+            if (startsWithFolded(effect.path, context.typed))
+                add(std::string(effect.path), kFileItem, std::string(effect.category),
+                    "loaded by " + counted(effect.loads, "stock loadfx call"));
         break;
     case CursorContext::Kind::EffectAlias: {
         std::set<std::string> aliases;

@@ -129,6 +129,10 @@ TEST_F(Queries, CompletesPathsNamesAndTheLevelsEffects)
     EXPECT_TRUE(completed("\tset").contains("setup"));
     EXPECT_TRUE(completed("\tset").contains("setExpFog"));
 
+    const std::set<std::string> effects = completed("\tlevel._effect[\"dust\"] = loadfx(\"fx/dust/");
+    EXPECT_TRUE(effects.contains("fx/dust/dust_wind_brown.efx"));
+    for (const std::string& path : effects)
+        EXPECT_TRUE(path.starts_with("fx/dust/")) << path;
     // Its own, its _fx script's and the included helper's.
     EXPECT_EQ(completed("\tlevel._effect[\""), (std::set<std::string>{"dust", "fire"}));
     EXPECT_EQ(completed("\tmaps\\mp\\_fx::loopfx(\"f"), std::set<std::string>{"fire"});
