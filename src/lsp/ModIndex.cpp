@@ -69,11 +69,13 @@ std::string foldedPath(std::string_view path)
 ModIndex::ModIndex(fs::path root) : root_(std::move(root))
 {
     std::vector<fs::path> toVisit{root_};
-    while (!toVisit.empty()) {
+    std::size_t entries = 0;
+    while (!toVisit.empty() && entries < kMostEntries) {
         const fs::path folder = std::move(toVisit.back());
         toVisit.pop_back();
         std::error_code ec;
-        for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        for (fs::directory_iterator it(folder, ec); !ec && it != fs::directory_iterator() && ++entries <= kMostEntries;
+             it.increment(ec)) {
             std::error_code typeError;
             const fs::file_status own = it->symlink_status(typeError);
             if (fs::is_directory(own))

@@ -23,7 +23,9 @@ public:
 
     // Reads every .gsc file below the root (any letter case; links to folders are not followed, so
     // that a link back up is not read again); a file larger than a script can be is left out.
+    // A folder of more entries than this is no mod (a workspace opened on a whole disk): the walk stops there.
     explicit ModIndex(std::filesystem::path root);
+    static constexpr std::size_t kMostEntries = 200000;
 
     const std::filesystem::path& root() const { return root_; }
     // By the path as the game compares paths: letters in any case, `/` or `\`.
