@@ -11,8 +11,11 @@
 
 namespace files {
 
-KnownFile::KnownFile(const QString& path, std::string text)
-    : path_(QFileInfo(path).absoluteFilePath()), text_(std::move(text)), link_(QFileInfo(path).isSymLink())
+KnownFile::KnownFile(const QString& path, std::string text, Charset charset)
+    : path_(QFileInfo(path).absoluteFilePath()),
+      text_(std::move(text)),
+      charset_(charset),
+      link_(QFileInfo(path).isSymLink())
 {}
 
 bool KnownFile::isAt(const QString& path) const
@@ -34,7 +37,10 @@ KnownFile::Found KnownFile::now() const
     if (info.isFile() && info.size() > TextFile::maxReadSize)
         return {Change::TooLarge, QLocale::c().toString(info.size())};
     QString error;
-    const std::optional<std::string> text = TextFile::read(path_, &error);
+    // Read as it was read before: a script in the Windows code page is that again.
+    Charset charset = Charset::System;
+    const std::optional<std::string> text = TextFile::read(path_, &error,
+                                                           charset_ == Charset::Windows1252 ? &charset : nullptr);
     if (!text)
         return {Change::Unreadable, error};
     if (*text != text_)

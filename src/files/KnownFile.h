@@ -2,6 +2,8 @@
 // changed it since.
 #pragma once
 
+#include "files/Charset.h"
+
 #include <QString>
 
 #include <string>
@@ -31,9 +33,9 @@ public:
         QString overUnread;
     };
 
-    // `text` is the file's whole text, as read or written, and the path is taken as it is now: a
-    // link, or not.
-    KnownFile(const QString& path, std::string text);
+    // `text` is the file's whole text, as read or written in `charset`, and the path is taken as it is
+    // now: a link, or not.
+    KnownFile(const QString& path, std::string text, Charset charset = Charset::System);
 
     // The absolute path.
     const QString& path() const { return path_; }
@@ -51,6 +53,7 @@ public:
 private:
     QString path_;
     std::string text_;
+    Charset charset_;
     bool link_;
 };
 

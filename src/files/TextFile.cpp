@@ -2,6 +2,7 @@
 
 #include "files/FileReplacement.h"
 #include "files/SystemCharset.h"
+#include "files/Windows1252.h"
 
 #include <QFile>
 
@@ -10,10 +11,33 @@
 
 namespace files {
 
-bool TextFile::write(const QString& path, const std::string& text, QString* error, Ending ending,
-                     std::optional<KnownFile>* written)
+namespace {
+
+std::optional<QByteArray> inWindows1252(const std::string& text, QString* error)
 {
-    std::optional<QByteArray> bytes = SystemCharset::encode(text, error);
+    char32_t refused = 0;
+    const std::optional<std::string> bytes = Windows1252::encode(text, &refused);
+    if (!bytes) {
+        *error = QStringLiteral("the character \"%1\" (U+%2) cannot be written in the file's character set, "
+                                "Windows-1252")
+                     .arg(QString::fromUcs4(&refused, 1),
+                          QStringLiteral("%1").arg(uint(refused), 4, 16, QLatin1Char('0')).toUpper());
+        return std::nullopt;
+    }
+    QByteArray out;
+    // Room for the line break the file ends with.
+    out.reserve(qsizetype(bytes->size()) + 2);
+    out.append(bytes->data(), qsizetype(bytes->size()));
+    return out;
+}
+
+} // namespace
+
+bool TextFile::write(const QString& path, const std::string& text, QString* error, Ending ending,
+                     std::optional<KnownFile>* written, Charset charset)
+{
+    std::optional<QByteArray> bytes = charset == Charset::Windows1252 ? inWindows1252(text, error)
+                                                                      : SystemCharset::encode(text, error);
     if (!bytes)
         return false;
     if (ending == Ending::LineBreak)
@@ -31,11 +55,11 @@ bool TextFile::write(const QString& path, const std::string& text, QString* erro
     if (!FileReplacement::write(path, *bytes, error))
         return false;
     if (written)
-        written->emplace(path, ending == Ending::LineBreak ? text + "\r\n" : text);
+        written->emplace(path, ending == Ending::LineBreak ? text + "\r\n" : text, charset);
     return true;
 }
 
-std::optional<std::string> TextFile::read(const QString& path, QString* error)
+std::optional<std::string> TextFile::read(const QString& path, QString* error, Charset* charset)
 {
 #ifdef _WIN32
     const std::filesystem::path file(path.toStdWString());
@@ -48,7 +72,13 @@ std::optional<std::string> TextFile::read(const QString& path, QString* error)
         return std::nullopt;
     }
     const std::string& bytes = std::get<std::string>(read);
-    return SystemCharset::decode(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), error);
+    std::optional<std::string> text = SystemCharset::decode(
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())), error);
+    if (charset)
+        *charset = text ? Charset::System : Charset::Windows1252;
+    if (!text && charset)
+        text = Windows1252::decode(bytes);
+    return text;
 }
 
 } // namespace files

@@ -1,5 +1,6 @@
 #include "mapscript/frmMapGsc.h"
 
+#include "files/SystemCharset.h"
 #include "mapscript/MapGscForm.h"
 #include "mapscript/MapGscLayout.h"
 #include "mapscript/ScriptCheck.h"
@@ -477,10 +478,10 @@ bool frmMapGsc::save()
         Command1_Click();
     // An opened file is written as Check Work showed it, its own last line break or none; a new
     // script is the form's lines and one CR LF.
-    const bool saved = document_
-                           ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven, &known_)
-                           : shell::UserFile::save(this, path, record_.find()->sHead(),
-                                                   files::TextFile::Ending::LineBreak, &known_);
+    const bool saved = document_ ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven,
+                                                         &known_, documentCharset_)
+                                 : shell::UserFile::save(this, path, record_.find()->sHead(),
+                                                         files::TextFile::Ending::LineBreak, &known_);
     if (!saved)
         return false;
     // Saved under another name, the new file is the document: the line under the form names it.
@@ -532,14 +533,16 @@ void frmMapGsc::mnuOpen_Click()
 
 void frmMapGsc::openFile(const QString& path)
 {
-    std::optional<std::string> text = shell::UserFile::load(this, path);
+    // A script the system's set cannot read is in the Windows code page, as mappers' scripts are.
+    files::Charset charset = files::Charset::System;
+    std::optional<std::string> text = shell::UserFile::load(this, path, &charset);
     if (!text)
         return;
     reading_.cancel();
     endReading();
     const QString name = QFileInfo(path).fileName();
     if (text->size() <= kReadBeside) {
-        opened(path, OpenedFile::read(*text, name.toStdString(), fixedTexts()), *text);
+        opened(path, OpenedFile::read(*text, name.toStdString(), fixedTexts()), *text, charset);
         return;
     }
     auto whole = std::make_shared<const std::string>(std::move(*text));
@@ -549,23 +552,31 @@ void frmMapGsc::openFile(const QString& path)
         [whole, name = name.toStdString(), form = fixedTexts()](const shell::BackgroundWork::Cancelled& cancelled) {
             return OpenedFile::read(*whole, name, form, &cancelled);
         },
-        [this, path, whole](OpenedFile::Read read) {
+        [this, path, whole, charset](OpenedFile::Read read) {
             endReading();
             lblCheck->showNote(QString());
-            opened(path, std::move(read), *whole);
+            opened(path, std::move(read), *whole, charset);
         });
 }
 
-void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::string& text)
+void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::string& text, files::Charset charset)
 {
+    // The arena window saves in the system's set alone: a file in another would change bytes it never showed.
+    if (std::holds_alternative<OpenedFile::Arenas>(read) && charset != files::Charset::System) {
+        shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: it is not in the system's "
+                                                      "character set, %2, in which the arena window saves.")
+                                           .arg(QDir::toNativeSeparators(path), files::SystemCharset::name()));
+        return;
+    }
     if (auto* script = std::get_if<OpenedFile::Script>(&read)) {
         // The file is the document from here on: Save keeps all of it, so it suggests the file itself.
         document_ = std::move(script->document);
+        documentCharset_ = charset;
         documentText_.clear();
         lblOpened->setText(QString::fromStdString(script->note));
         // Before the Check Work that showing the script does, which checks it against its mod's scripts.
         lastScriptPath_ = QFileInfo(path).absoluteFilePath();
-        known_.emplace(path, text);
+        known_.emplace(path, text, charset);
         showScript(script->record);
         draft_.opened(QFileInfo(path).fileName().toStdString());
         showScriptState();

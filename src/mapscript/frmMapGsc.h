@@ -2,6 +2,7 @@
 #pragma once
 
 #include "arena/ArenaFileEdit.h"
+#include "files/Charset.h"
 #include "files/Draft.h"
 #include "files/KnownFile.h"
 #include "mapscript/CheckLine.h"
@@ -92,7 +93,7 @@ private:
     // Reads the script as the game does and marks the fields that hold its problems.
     void checkScript(const mymapgsc& record, const ComposedScript& script);
     // What Open does with what it read of the file at `path`, whose text is `text`.
-    void opened(const QString& path, OpenedFile::Read read, const std::string& text);
+    void opened(const QString& path, OpenedFile::Read read, const std::string& text, files::Charset charset);
     // Shows that a read runs beside the window, with the way to stop it; while Open reads, nothing in
     // the form can be changed or opened or saved, since the file's fields will take the form's place.
     void startReading(const QString& note, bool lockForm);
@@ -110,6 +111,8 @@ private:
     std::string documentText_;
     // The map script last opened or saved, as this window read or wrote it.
     std::optional<files::KnownFile> known_;
+    // The character set the opened file's bytes are in, in which Save writes it again.
+    files::Charset documentCharset_ = files::Charset::System;
     // The fields as edited, as the last Check Work took them, and as the start, the last Save or the last
     // Open left them in a file or found them there.
     files::Draft<QStringList> draft_;

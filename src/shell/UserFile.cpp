@@ -18,10 +18,10 @@ QString message(const char* failed, const QString& path, const QString& why)
 } // namespace
 
 bool UserFile::save(QWidget* parent, const QString& path, const std::string& text, files::TextFile::Ending ending,
-                    std::optional<files::KnownFile>* written)
+                    std::optional<files::KnownFile>* written, files::TextFile::Charset charset)
 {
     QString why;
-    if (files::TextFile::write(path, text, &why, ending, written))
+    if (files::TextFile::write(path, text, &why, ending, written, charset))
         return true;
     MessageBox::error(parent, message("saved", path, why));
     return false;
@@ -36,10 +36,10 @@ ReplaceQuestion::Answer UserFile::beforeReplacing(QWidget* parent, const files::
     return ReplaceQuestion::ask(parent, known.question(found, words), files::KnownFile::mayReload(found.change));
 }
 
-std::optional<std::string> UserFile::load(QWidget* parent, const QString& path)
+std::optional<std::string> UserFile::load(QWidget* parent, const QString& path, files::TextFile::Charset* charset)
 {
     QString why;
-    std::optional<std::string> text = files::TextFile::read(path, &why);
+    std::optional<std::string> text = files::TextFile::read(path, &why, charset);
     if (!text)
         MessageBox::error(parent, message("opened", path, why));
     return text;

@@ -521,4 +521,48 @@ TEST_F(Open, AnArenaFileOpensTheArenaWindowShownAsShowArenaLeavesIt)
     }
 }
 
+// A script in the Windows code page, as a French mapper writes one: it opens on a UTF-8 system too, its
+// fields show their characters, and Save writes a changed field in the file's code page and every other
+// byte as it was; a character the code page lacks is refused and the file stays as it was.
+TEST_F(Open, AWindows1252ScriptOpensAndSavesInItsOwnCodePage)
+{
+    const QByteArray file = "// Carte cr\xE9\xE9"
+                            "e par Jos\xE9\r\n"
+                            "main()\r\n"
+                            "{\r\n"
+                            "\tmaps\\mp\\_load::main();\r\n"
+                            "\tambientPlay(\"ambient_for\xEAt\");\r\n"
+                            "\tgame[\"layoutimage\"] = \"mp_chateau\";\r\n"
+                            "}\r\n";
+    writeFile(path("mp_foret.gsc"), file);
+    EXPECT_EQ(open(path("mp_foret.gsc")), QString());
+    EXPECT_EQ(pickList("cboAmbient")->currentText(), QString::fromUtf8("ambient_for\xC3\xAAt"));
+    EXPECT_TRUE(script().startsWith(QString::fromUtf8("// Carte cr\xC3\xA9\xC3\xA9"
+                                                      "e par Jos\xC3\xA9\n")));
+
+    box("txtLayoutImage")->setText(QString::fromUtf8("mp_ch\xC3\xA2teau"));
+    saveScript(path("mp_foret.gsc"));
+    EXPECT_EQ(readFile(path("mp_foret.gsc")), QByteArray(file).replace("mp_chateau", "mp_ch\xE2teau"));
+
+    const QByteArray saved = readFile(path("mp_foret.gsc"));
+    box("txtLayoutImage")->setText(QString::fromUtf8("\xD0\xBA\xD0\xB0\xD1\x80\xD1\x82\xD0\xB0"));
+    shell::MessageBox::setNextAnswer();
+    saveScript(path("mp_foret.gsc"));
+    const QString refusal = shell::MessageBox::takeLastText();
+    EXPECT_TRUE(refusal.contains(QString::fromUtf8("the character \"\xD0\xBA\" (U+043A) cannot be written in the "
+                                                   "file's character set, Windows-1252")))
+        << refusal.toStdString();
+    EXPECT_EQ(readFile(path("mp_foret.gsc")), saved);
+
+    // An arena file the system's set cannot read is refused: the arena window saves in that set alone.
+    box("txtLayoutImage")->setText(QString::fromUtf8("mp_ch\xC3\xA2teau"));
+    const QByteArray arena = "{\r\nmap \"mp_foret\"\r\nlongname \"For\xEAt\"\r\ngametype \"tdm\"\r\n}\r\n";
+    writeFile(path("mp_foret.arena"), arena);
+    QString unread;
+    const bool systemReads = files::SystemCharset::decode(arena, &unread).has_value();
+    const QString message = open(path("mp_foret.arena"));
+    EXPECT_EQ(message.endsWith(QStringLiteral(", in which the arena window saves.")), !systemReads)
+        << message.toStdString();
+}
+
 } // namespace
