@@ -145,7 +145,24 @@ bool ArenaFileEdit::holdsOpened() const
     return file && block_ < file->blocks.size() && file->blocks[block_].arena == opened_;
 }
 
-std::variant<std::string, ArenaFileEdit::Unwritable> ArenaFileEdit::with(const Arena& record) const
+diagnostic::Diagnostic ArenaFileEdit::unwritable(const std::string& key, std::size_t at) const
+{
+    diagnostic::Position position{1, 1, at};
+    for (std::size_t i = 0; i < at && i < text_.size(); ++i) {
+        position.column = text_[i] == '\n' ? 1 : position.column + 1;
+        position.line += text_[i] == '\n' ? 1 : 0;
+    }
+    return {diagnostic::Severity::Error,
+            position,
+            "the value of " + key
+                + " holds a double quote where the file needs quotes around it, and a value "
+                  "in quotes ends at its next quote",
+            {},
+            key,
+            diagnostic::Code::Unwritable};
+}
+
+std::variant<std::string, diagnostic::Diagnostic> ArenaFileEdit::with(const Arena& record) const
 {
     if (record == opened_)
         return text_;
@@ -164,7 +181,7 @@ std::variant<std::string, ArenaFileEdit::Unwritable> ArenaFileEdit::with(const A
             continue;
         const std::optional<std::string> text = place ? edit.over(*place, value) : edit.added(key.name, value);
         if (!text)
-            return Unwritable{key.name};
+            return unwritable(key.name, place ? place->value : edit.insertAt());
         if (place)
             replacements.push_back({place->value, place->end, *text});
         else

@@ -292,7 +292,7 @@ std::optional<std::string> frmArena::fileText(const QString& path, const Arena& 
     auto text = file_->with(record);
     if (auto* edited = std::get_if<std::string>(&text))
         return std::move(*edited);
-    const std::string& key = std::get<ArenaFileEdit::Unwritable>(text).key;
+    const std::string& key = std::get<diagnostic::Diagnostic>(text).found;
     const QString entry = key == "map"        ? QStringLiteral("Map")
                           : key == "longname" ? QStringLiteral("Longname")
                                               : QStringLiteral("Gametypes");

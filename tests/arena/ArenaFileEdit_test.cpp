@@ -108,11 +108,15 @@ TEST(ArenaFileEdit, AQuoteThatNoLayoutCanHoldIsRefusedByItsKey)
     const ArenaFileEdit edit = opened("{\n\tmap \"mp_harbour\"\n\tlongname Harbour\n}\n", 0);
     const auto refused = [&](const Arena& record) {
         const auto with = edit.with(record);
-        return std::holds_alternative<ArenaFileEdit::Unwritable>(with) ? std::get<ArenaFileEdit::Unwritable>(with).key
-                                                                       : std::string();
+        const auto* unwritable = std::get_if<diagnostic::Diagnostic>(&with);
+        if (!unwritable)
+            return std::string();
+        EXPECT_EQ(unwritable->code, diagnostic::Code::Unwritable);
+        return unwritable->found + " at " + std::to_string(unwritable->position.line) + ":"
+               + std::to_string(unwritable->position.column);
     };
-    EXPECT_EQ(refused({"mp_harbour", "The \"Harbour\"", ""}), "longname") << "a blank needs quotes";
-    EXPECT_EQ(refused({"mp_harbour", "Harbour", "\"dm\" tdm"}), "gametype") << "added in quotes";
+    EXPECT_EQ(refused({"mp_harbour", "The \"Harbour\"", ""}), "longname at 3:11") << "a blank needs quotes";
+    EXPECT_EQ(refused({"mp_harbour", "Harbour", "\"dm\" tdm"}), "gametype at 4:1") << "added in quotes";
     EXPECT_EQ(edited(edit, {"mp_\"h\"", "Harbour", "dm"}),
               "{\n\tmap mp_\"h\"\n\tlongname Harbour\n\tgametype \"dm\"\n}\n")
         << "a quote in a value that needs no quotes is written bare";
