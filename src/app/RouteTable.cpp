@@ -1,6 +1,8 @@
 #include "app/RouteTable.h"
 
 #include "arena/frmArena.h"
+#include "effects/frmCod2Efx.h"
+#include "effects/frmFx.h"
 #include "mapscript/frmMapGsc.h"
 #include "mapscript/frmOptions.h"
 
@@ -151,6 +153,11 @@ void RouteTable::connectAnnouncements(Window& window)
         if (!fileToOpen_.isEmpty())
             QTimer::singleShot(0, main, [main, path = std::exchange(fileToOpen_, QString())] { main->openFile(path); });
     }
+    if (auto* catalogue = qobject_cast<effects::frmCod2Efx*>(&window))
+        QObject::connect(catalogue, &effects::frmCod2Efx::effectTaken, catalogue,
+                         [this](const QString& fileName) { takeEffect(fileName); });
+    if (auto* fx = qobject_cast<effects::frmFx*>(&window))
+        QObject::connect(fx, &effects::frmFx::pathPickRequested, fx, [this] { show(WindowId::Cod2Efx); });
     if (auto* options = qobject_cast<mapscript::frmOptions*>(&window))
         QObject::connect(options, &mapscript::frmOptions::switchedFieldsChanged, options,
                          [this](bool enabled) { switchMainWindowFields(enabled); });
@@ -161,6 +168,13 @@ void RouteTable::showArenaFile(const QString& path, const arena::ArenaFileEdit& 
     // Shown as the menu shows it, created if need be; then filled as a Show Arena would leave it.
     if (auto* arena = qobject_cast<arena::frmArena*>(show(WindowId::Arena)))
         arena->showFile(path, file);
+}
+
+void RouteTable::takeEffect(const QString& fileName)
+{
+    // The level's effects come to the front with the effect taken; the catalogue stays beside them.
+    if (auto* fx = qobject_cast<effects::frmFx*>(show(WindowId::Fx)))
+        fx->takeEffect(fileName);
 }
 
 void RouteTable::switchMainWindowFields(bool enabled)

@@ -49,6 +49,7 @@ private:
     void connectAnnouncements(shell::Window& window);
     void showArenaFile(const QString& path, const arena::ArenaFileEdit& file);
     void switchMainWindowFields(bool enabled);
+    void takeEffect(const QString& fileName);
 
     std::array<QPointer<shell::Window>, shell::kWindowCount> windows_{};
     Records records_;

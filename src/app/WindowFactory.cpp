@@ -3,6 +3,7 @@
 #include "app/Dialog.h"
 #include "arena/frmArena.h"
 #include "effects/frmCod2Efx.h"
+#include "effects/frmFx.h"
 #include "mapscript/frmMapGsc.h"
 #include "mapscript/frmOptions.h"
 #include "worldspawn/frmTavrik.h"
@@ -29,6 +30,8 @@ shell::Window* WindowFactory::create(WindowId id) const
         return new worldspawn::frmTavrik(routes_, records_.settings);
     case WindowId::Options:
         return new mapscript::frmOptions(routes_);
+    case WindowId::Fx:
+        return new effects::frmFx(routes_, records_.levelEffects.take());
     }
     return nullptr;
 }

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTextBlock>
 
@@ -50,7 +52,11 @@ frmCod2Efx::frmCod2Efx(shell::Routes& routes)
     lblFind = shell::makeLabel(strip, "lblFind", QString(), 2640, 75, 1800, 255);
     lblFind->setAccessibleName(QStringLiteral("Find result"));
     shell::setColours(lblFind, Qt::black, QColor(255, 0, 0));
+    cmdUseEffect = shell::makeButton(strip, "cmdUseEffect", "&Use Effect", 4560, 30, 1815, 330);
+    cmdUseEffect->setToolTip(QStringLiteral("Load the effect of the line picked in the level's effects (Enter or a "
+                                            "double-click on the line does the same)"));
     setTabOrder(Text1, txtFind);
+    setTabOrder(txtFind, cmdUseEffect);
     List1->setFocus();
 
     QMenu* mnuSettings = shell::makeMenu(menuBar(), "mnuSettings", "&Settings");
@@ -60,6 +66,9 @@ frmCod2Efx::frmCod2Efx(shell::Routes& routes)
     shell::makeMenuEntry(menuBar(), "mnuAbout", "&About");
 
     List1->installEventFilter(this);
+    Text1->installEventFilter(this);
+    Text1->viewport()->installEventFilter(this);
+    connect(cmdUseEffect, &QPushButton::clicked, this, &frmCod2Efx::cmdUseEffect_Click);
     // A pick by mouse or arrow keys, and a click on the entry already picked, all show its listing.
     connect(List1, &QListWidget::itemSelectionChanged, this, &frmCod2Efx::List1_Click);
     connect(List1, &QListWidget::itemClicked, this, &frmCod2Efx::List1_Click);
@@ -104,6 +113,19 @@ void frmCod2Efx::List1_Click()
 
 bool frmCod2Efx::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter on a line of the listing, or a double-click on it, takes its effect.
+    if (watched == Text1 && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && key->modifiers() == Qt::NoModifier) {
+            cmdUseEffect_Click();
+            return true;
+        }
+    }
+    if (watched == Text1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        Text1->setTextCursor(Text1->cursorForPosition(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        cmdUseEffect_Click();
+        return true;
+    }
     // Focusing the list marks its first entry without picking it; the first arrow key then picks the
     // marked entry instead of moving past it, so it does not skip the first category.
     if (watched == List1 && event->type() == QEvent::KeyPress && List1->selectedItems().isEmpty()
@@ -176,6 +198,22 @@ void frmCod2Efx::showMatch()
     Text1->setTextCursor(line);
     Text1->ensureCursorVisible();
     lblFind->setText(QStringLiteral("%1 of %2").arg(match_ + 1).arg(matches_.size()));
+}
+
+QString frmCod2Efx::currentEffect() const
+{
+    const QString line = Text1->textCursor().block().text().trimmed();
+    return line.endsWith(QStringLiteral(".efx"), Qt::CaseInsensitive) ? line : QString();
+}
+
+void frmCod2Efx::cmdUseEffect_Click()
+{
+    const QString effect = currentEffect();
+    if (effect.isEmpty()) {
+        lblFind->setText(QStringLiteral("Pick an effect's line first"));
+        return;
+    }
+    emit effectTaken(effect);
 }
 
 void frmCod2Efx::mnuWs_Click()

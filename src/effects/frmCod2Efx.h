@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace effects {
 
@@ -19,6 +20,10 @@ public:
     explicit frmCod2Efx(shell::Routes& routes);
 
     void Load() override;
+
+signals:
+    // The mapper took the effect file into the level: by cmdUseEffect, Enter or a double-click on its line.
+    void effectTaken(const QString& fileName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -32,6 +37,9 @@ private:
     void mnuExit_Click();
     void txtFind_Change();
     void txtFind_Enter();
+    void cmdUseEffect_Click();
+    // The effect file named on the listing's line that holds the cursor; empty when it names none.
+    QString currentEffect() const;
 
     // The matches in the order the category list shows them.
     std::vector<EffectMatch> inListOrder(const std::vector<EffectMatch>& matches) const;
@@ -44,6 +52,7 @@ private:
     QLabel* Label2;
     QLineEdit* txtFind;
     QLabel* lblFind;
+    QPushButton* cmdUseEffect;
 
     // The file names holding the text in txtFind, and the one shown.
     std::vector<EffectMatch> matches_;

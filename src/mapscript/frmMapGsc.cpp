@@ -177,6 +177,7 @@ void frmMapGsc::makeMenus()
     QMenu* mnuConfig = shell::makeMenu(bar, "mnuConfig", "&Config");
     QAction* mnuArena = shell::makeMenuEntry(mnuConfig, "mnuArena", "Cod &Arena Cfg", {});
     QAction* mnuCod2 = shell::makeMenuEntry(mnuConfig, "mnuCod2", "CoD 2 Config", QKeySequence(Qt::CTRL | Qt::Key_F2));
+    QAction* mnuFx = shell::makeMenuEntry(mnuConfig, "mnuFx", "Level &Effects", QKeySequence(Qt::CTRL | Qt::Key_L));
     QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "&Options");
     QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions",
                                                    QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -187,6 +188,7 @@ void frmMapGsc::makeMenus()
     connect(mnuExit, &QAction::triggered, this, &frmMapGsc::mnuExit_Click);
     connect(mnuArena, &QAction::triggered, this, &frmMapGsc::mnuArena_Click);
     connect(mnuCod2, &QAction::triggered, this, &frmMapGsc::mnuCod2_Click);
+    connect(mnuFx, &QAction::triggered, this, &frmMapGsc::mnuFx_Click);
     connect(mnuCod_Options, &QAction::triggered, this, &frmMapGsc::mnuCod_Options_Click);
     addScriptState();
     addOpenedLine();
@@ -638,6 +640,11 @@ void frmMapGsc::mnuArena_Click()
 void frmMapGsc::mnuCod2_Click()
 {
     routes().show(shell::WindowId::Cod2Efx);
+}
+
+void frmMapGsc::mnuFx_Click()
+{
+    routes().show(shell::WindowId::Fx);
 }
 
 void frmMapGsc::mnuCod_Options_Click()

@@ -69,6 +69,7 @@ private:
     void mnuExit_Click();
     void mnuArena_Click();
     void mnuCod2_Click();
+    void mnuFx_Click();
     void mnuCod_Options_Click();
     void cmdCancel_Click();
     // A problem no field holds was picked in the check list: the script box shows its line.

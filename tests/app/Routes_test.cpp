@@ -30,12 +30,12 @@ protected:
 TEST_F(Routes, StartShowsOnlyTheWelcomeWindowThenOkSwapsItForTheMainWindow)
 {
     windows().show(WindowId::Dialog);
-    EXPECT_EQ(shownSet(), std::vector<bool>({true, false, false, false, false, false}));
+    EXPECT_EQ(shownSet(), std::vector<bool>({true, false, false, false, false, false, false}));
     EXPECT_EQ(windows().find(WindowId::MapGsc), nullptr);
     EXPECT_EQ(windows().find(WindowId::Dialog)->focusWidget(), control<QPushButton>(WindowId::Dialog, "OKButton"));
 
     control<QPushButton>(WindowId::Dialog, "OKButton")->click();
-    EXPECT_EQ(shownSet(), std::vector<bool>({false, true, false, false, false, false}));
+    EXPECT_EQ(shownSet(), std::vector<bool>({false, true, false, false, false, false, false}));
     EXPECT_NE(windows().find(WindowId::Dialog), nullptr) << "the welcome window stays loaded, hidden";
     EXPECT_FALSE(windows().ended());
 }
@@ -127,19 +127,20 @@ TEST_F(Routes, EveryMenuRouteShowsAndHidesWhatItShould)
     struct Case {
         WindowId from;
         const char* entry;
-        std::vector<bool> shownAfter; // Dialog, MapGsc, Arena, Cod2Efx, Tavrik, Options
+        std::vector<bool> shownAfter; // Dialog, MapGsc, Arena, Cod2Efx, Tavrik, Options, Fx
     };
     // clang-format off
     const Case cases[] = {
-        {WindowId::MapGsc,  "mnuArena",           {o, X, X, o, o, o}},
-        {WindowId::MapGsc,  "mnuCod2",            {o, X, o, X, o, o}},
-        {WindowId::MapGsc,  "mnuCod_Options",     {o, X, o, o, o, X}},
-        {WindowId::MapGsc,  "mnuHelp",            {o, X, o, o, o, o}},
-        {WindowId::Cod2Efx, "mnuWs",              {o, o, o, X, X, o}},
-        {WindowId::Cod2Efx, "mnuExit",            {o, X, o, o, o, o}},
-        {WindowId::Cod2Efx, "mnuAbout",           {o, o, o, X, o, o}},
-        {WindowId::Tavrik,  "mnuEffects",         {o, o, o, X, o, o}},
-        {WindowId::Options, "mnuMain_Map_Config", {o, X, o, o, o, o}},
+        {WindowId::MapGsc,  "mnuArena",           {o, X, X, o, o, o, o}},
+        {WindowId::MapGsc,  "mnuCod2",            {o, X, o, X, o, o, o}},
+        {WindowId::MapGsc,  "mnuCod_Options",     {o, X, o, o, o, X, o}},
+        {WindowId::MapGsc,  "mnuFx",              {o, X, o, o, o, o, X}},
+        {WindowId::MapGsc,  "mnuHelp",            {o, X, o, o, o, o, o}},
+        {WindowId::Cod2Efx, "mnuWs",              {o, o, o, X, X, o, o}},
+        {WindowId::Cod2Efx, "mnuExit",            {o, X, o, o, o, o, o}},
+        {WindowId::Cod2Efx, "mnuAbout",           {o, o, o, X, o, o, o}},
+        {WindowId::Tavrik,  "mnuEffects",         {o, o, o, X, o, o, o}},
+        {WindowId::Options, "mnuMain_Map_Config", {o, X, o, o, o, o, o}},
     };
     // clang-format on
     for (const Case& c : cases) {

@@ -117,7 +117,8 @@ TEST_F(Captions, TheTextsBoxesOpenWithFitThem)
             ++measured;
         }
     }
-    EXPECT_EQ(measured, 22) << "21 boxes of the main window and the worldspawn window's map name";
+    EXPECT_EQ(measured, 23) << "21 boxes of the main window, the worldspawn window's map name and the level "
+                               "effects' folder";
 }
 
 // The notes appear as the mapper works, empty until then; each fits the lines it was given, its
@@ -184,8 +185,8 @@ TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
             ++controls;
         }
     }
-    EXPECT_EQ(controls, 62) << "the six windows hold 62 controls in all, the main window's check list and its "
-                               "Cancel of a read among them";
+    EXPECT_EQ(controls, 79) << "the seven windows hold 79 controls in all, the main window's check list and its "
+                               "Cancel of a read, the catalogue's Use Effect and the level's effects among them";
 }
 
 } // namespace

@@ -455,6 +455,8 @@ TEST_F(Soak, RandomWalkOverAllWindows)
         case WindowId::Options:
             actOnOptions();
             break;
+        case WindowId::Fx:
+            break;
         }
         ASSERT_EQ(shell::MessageBox::takeLastText(), expectedMessage) << "step " << step;
         checkAgainstModel(step);

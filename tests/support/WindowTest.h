@@ -96,12 +96,12 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Shows all six windows, each through the route table, in the order the application reaches them.
+    // Shows all seven windows, each through the route table, in the order the application reaches them.
     static std::vector<shell::Window*> showAll()
     {
         std::vector<shell::Window*> all;
         for (WindowId id : {WindowId::Dialog, WindowId::MapGsc, WindowId::Arena, WindowId::Cod2Efx, WindowId::Tavrik,
-                            WindowId::Options})
+                            WindowId::Options, WindowId::Fx})
             all.push_back(windows().show(id));
         return all;
     }
