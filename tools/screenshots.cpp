@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -133,6 +134,29 @@ int main(int argc, char* argv[])
         ok = save(dialog, folder, "open.png") && ok;
         static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     });
+    control<QAction>(main, "mnuOpen")->trigger();
+    // The script opened: the line under the form says what of the file the form holds.
+    ok = save(main, folder, "opened.png") && ok;
+
+    // An arena file of several maps opened: the question which one.
+    const QString arenas = QDir(maps.path()).filePath(QStringLiteral("mp_maps.arena"));
+    QFile file(arenas);
+    ok = file.open(QIODevice::WriteOnly)
+         && file.write("{\n\tmap\t\"mp_harbour\"\n\tlongname\t\"Harbour\"\n\tgametype\t\"tdm dm\"\n}\n\n"
+                       "{\n\tmap\t\"mp_downtown_assault\"\n\tlongname\t\"Downtown Assault\"\n\tgametype\t\"sd\"\n}\n")
+                > 0
+         && ok;
+    file.close();
+    QTimer::singleShot(300, [&] {
+        QWidget* choice = QApplication::activeModalWidget();
+        if (!choice) {
+            ok = false;
+            return;
+        }
+        ok = save(choice, folder, "choice.png") && ok;
+        choice->close();
+    });
+    shell::FileDialog::setNextFileName(arenas);
     control<QAction>(main, "mnuOpen")->trigger();
 
     return ok ? 0 : 1;

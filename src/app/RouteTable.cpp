@@ -38,6 +38,26 @@ void centre(QWidget* window)
     window->move(frame.topLeft());
 }
 
+// The effects window, opened to fill the main window's effect rows, keeps them in sight: beside the main
+// window where the screen has room, else over its right side, the script box, below its title bar.
+void besideMain(QWidget* window, const QWidget& main)
+{
+    const QScreen* screen = main.screen();
+    if (!screen)
+        return centre(window);
+    const QRect room = screen->availableGeometry();
+    const QRect mainFrame = main.frameGeometry();
+    QRect frame = window->frameGeometry();
+    if (mainFrame.right() + frame.width() <= room.right())
+        frame.moveTopLeft(QPoint(mainFrame.right() + 1, mainFrame.top()));
+    else
+        // A title bar's height lower again: before it is first shown, a window's own frame is not known,
+        // and some window systems place its client area, not its frame, at the point given.
+        frame.moveTopRight(QPoint(mainFrame.right(), 2 * main.geometry().top() - mainFrame.top()));
+    frame.moveTop(std::clamp(frame.top(), room.top(), std::max(room.top(), room.bottom() - frame.height())));
+    window->move(frame.topLeft());
+}
+
 } // namespace
 
 RouteTable::RouteTable() : factory_(*this, records_)
@@ -64,7 +84,11 @@ Window* RouteTable::show(WindowId id)
         window->Load();
         if (ended_ || windows_[slot(id)] != window)
             return nullptr;
-        centre(window);
+        const Window* main = windows_[slot(WindowId::MapGsc)];
+        if (id == WindowId::Cod2Efx && main && main->isVisible())
+            besideMain(window, *main);
+        else
+            centre(window);
     }
     // A minimised window comes back too: that is what bringing it to the front means.
     if (window->isMinimized())

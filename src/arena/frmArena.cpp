@@ -43,7 +43,8 @@ frmArena::frmArena(shell::Routes& routes, shell::RecordSlot<Arena>& record)
 {
     txtMap = shell::makeTextBox(client(), "txtMap", QString(), 1680, 240, 2535, 285);
     txtGame = shell::makeTextBox(client(), "txtGame", QString(), 1680, 600, 2535, 285);
-    cboGt = shell::makePickList(client(), "cboGt", QStringLiteral("Gametypes"), 2520, 1080, 1695, 315);
+    // Under the two boxes and as wide: game types run long ("tdm dm hq bel sd re").
+    cboGt = shell::makePickList(client(), "cboGt", QStringLiteral("Gametypes"), 1680, 1080, 2535, 315);
     Command1 = shell::makeButton(client(), "Command1", "&Save", 3000, 2640, 1215, 495);
     Command2 = shell::makeButton(client(), "Command2", "< -Show Arena", 3000, 2040, 1215, 495);
     M = shell::makeLabel(client(), "M", QStringLiteral("Map:"), 360, 240, 1215, 255);

@@ -77,7 +77,7 @@ inline constexpr TextBox kTextBoxes[] = {
     {&F::Text1,          "Text1",           7440,  600,  255,  kBoxHeight},
     {&F::Text4,          "Text4",           7800,  600,  270,  kBoxHeight},
     {&F::Text6,          "Text6",           7800,  960,  255,  kBoxHeight},
-    {&F::txtLayoutImage, "txtLayoutImage",  6000, 7320,  1815, kBoxHeight},
+    {&F::txtLayoutImage, "txtLayoutImage",  5760, 7320,  2175, kBoxHeight},
 };
 
 inline constexpr Label kLabels[] = {
@@ -105,29 +105,29 @@ inline constexpr Caption kCaptions[] = {
     {1560, 5040,   495,  255,   "Allies",             Ink::White},
     {5760, 5040,   495,  375,   "Axis",               Ink::HighlightText},
     { 240, 5400,  1095,  255,   "Allies",             Ink::HighlightText},
-    { 240, 5880,  1575,  375,   "Soldier types",      Ink::HighlightText},
-    { 240, 6360,  1575,  255,   "Soldier Variation",  Ink::HighlightText},
-    { 240, 6840,  1455,  255,   "Soldier Division",   Ink::HighlightText},
-    { 240, 7320,  1455,  255,   "Weather",            Ink::HighlightText},
-    {4440, 5400,  1215,  255,   "German Soldier",     Ink::HighlightText},
-    {4440, 5880,  1455,  375,   "German Variation",   Ink::HighlightText},
-    {4440, 6360,  1455,  375,   "German Division",    Ink::HighlightText},
-    {4440, 6840,  1455,  375,   "German Weather",     Ink::HighlightText},
-    {4440, 7320,  1455,  255,   "LayoutImage",        Ink::HighlightText},
+    { 240, 5880,  1275,  375,   "Soldier types",      Ink::HighlightText},
+    { 240, 6360,  1275,  255,   "Soldier Variation",  Ink::HighlightText},
+    { 240, 6840,  1275,  255,   "Soldier Division",   Ink::HighlightText},
+    { 240, 7320,  1275,  255,   "Weather",            Ink::HighlightText},
+    {4440, 5400,  1290,  255,   "German Soldier",     Ink::HighlightText},
+    {4440, 5880,  1290,  375,   "German Variation",   Ink::HighlightText},
+    {4440, 6360,  1290,  375,   "German Division",    Ink::HighlightText},
+    {4440, 6840,  1290,  375,   "German Weather",     Ink::HighlightText},
+    {4440, 7320,  1290,  255,   "LayoutImage",        Ink::HighlightText},
 };
 
 inline constexpr PickList kPickLists[] = {
     //  control         name             left   top  width height
-    {&F::cboAmbient,    "cboAmbient",    2040, 3120, 1695, 315},
-    {&F::CboAllies,     "CboAllies",     1800, 5400, 1695, 315},
-    {&F::cboSoldier,    "cboSoldier",    1800, 5880, 1695, 315},
-    {&F::cboSoldierV,   "cboSoldierV",   1800, 6360, 1695, 315},
-    {&F::cboDivision,   "cboDivision",   1800, 6840, 1695, 315},
-    {&F::cboWeather,    "cboWeather",    1800, 7320, 1695, 315},
-    {&F::cboGerman,     "cboGerman",     6000, 5400, 1815, 315},
-    {&F::cboG_Sold_Var, "cboG_Sold_Var", 6000, 5880, 1815, 315},
-    {&F::cboG_Division, "cboG_Division", 6000, 6360, 1815, 315},
-    {&F::cboG_Weather,  "cboG_Weather",  6000, 6840, 1815, 315},
+    {&F::cboAmbient,    "cboAmbient",    2040, 3120, 2400, 315},
+    {&F::CboAllies,     "CboAllies",     1560, 5400, 2280, 315},
+    {&F::cboSoldier,    "cboSoldier",    1560, 5880, 2280, 315},
+    {&F::cboSoldierV,   "cboSoldierV",   1560, 6360, 2280, 315},
+    {&F::cboDivision,   "cboDivision",   1560, 6840, 2280, 315},
+    {&F::cboWeather,    "cboWeather",    1560, 7320, 2280, 315},
+    {&F::cboGerman,     "cboGerman",     5760, 5400, 2175, 315},
+    {&F::cboG_Sold_Var, "cboG_Sold_Var", 5760, 5880, 2175, 315},
+    {&F::cboG_Division, "cboG_Division", 5760, 6360, 2175, 315},
+    {&F::cboG_Weather,  "cboG_Weather",  5760, 6840, 2175, 315},
 };
 
 // The items Load gives each pick list, in order.

@@ -197,13 +197,14 @@ void frmMapGsc::makeMenus()
 void frmMapGsc::addScriptState()
 {
     // Above the script box, where the one line it takes is free and reads with the script below it.
+    // Both in white, as the frame's captions are: black reads poorly on the green.
     lblStale = shell::makeLabel(client(), "lblStale", QString(), 8760, 45, 5820, 300);
     lblStale->setAccessibleName(QStringLiteral("Script state"));
-    shell::setColours(lblStale, kGreen, palette().color(QPalette::WindowText));
-    // Above the form's frame, where the design leaves a line free (the line under it is lblOpened's).
+    shell::setColours(lblStale, kGreen, Qt::white);
+    // Above the form's frame, where the design leaves a line free.
     lblFile = shell::makeLabel(client(), "lblFile", QString(), 240, 0, 8175, 240);
     lblFile->setAccessibleName(QStringLiteral("Map script file"));
-    shell::setColours(lblFile, kGreen, palette().color(QPalette::WindowText));
+    shell::setColours(lblFile, kGreen, Qt::white);
     for (const layout::TextBox& t : layout::kTextBoxes) {
         if (!hidden(t))
             connect(fields_.*t.control, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
@@ -215,8 +216,11 @@ void frmMapGsc::addScriptState()
 
 void frmMapGsc::addOpenedLine()
 {
-    // Under the form, in the strip the design leaves between its frame and the window's edge.
-    lblOpened = shell::makeLabel(client(), "lblOpened", QString(), 240, 8070, 8175, 300);
+    // A line of its own across the whole window, under the form and the check line: what an opened
+    // file holds takes more than the form's width to say.
+    QWidget* strip = addBottomStrip(300);
+    shell::setColours(strip, kGreen, Qt::white);
+    lblOpened = shell::makeLabel(strip, "lblOpened", QString(), 240, 0, 14220, 300);
     lblOpened->setAccessibleName(QStringLiteral("Opened file"));
     shell::setColours(lblOpened, kGreen, Qt::white);
 }

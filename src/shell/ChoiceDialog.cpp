@@ -3,9 +3,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace shell {
@@ -55,6 +57,13 @@ std::optional<int> ChoiceDialog::ask(QWidget* parent, const QString& title, cons
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    // The prompt on one line where it is not too long to read so, and the list as wide: the maps of a
+    // file are told apart by their names, which run long.
+    const QFontMetrics metrics(label->font());
+    const int wanted = std::max(metrics.horizontalAdvance(prompt), choice->sizeHint().width());
+    label->setMinimumWidth(std::min(wanted, 60 * metrics.averageCharWidth()));
+    choice->setMinimumWidth(label->minimumWidth());
 
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(label);

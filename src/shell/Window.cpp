@@ -55,6 +55,15 @@ QWidget* Window::addTopStrip(int heightTwips)
     return strip;
 }
 
+QWidget* Window::addBottomStrip(int heightTwips)
+{
+    auto* strip = new QWidget(central_);
+    strip->setObjectName(QStringLiteral("bottomStrip"));
+    strip->setGeometry(0, central_->height(), client_->width(), twips(heightTwips));
+    central_->setFixedSize(client_->width(), strip->geometry().bottom() + 1);
+    return strip;
+}
+
 void Window::fitFrame()
 {
     const int menuHeight = menuWidget() ? menuBar()->sizeHint().height() : 0;

@@ -41,6 +41,8 @@ protected:
     // A strip of further controls between the menu bar and the client area; the window grows by its
     // height and the client area keeps its size and contents. Place controls on it in twips.
     QWidget* addTopStrip(int heightTwips);
+    // The same below the client area.
+    QWidget* addBottomStrip(int heightTwips);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -12,6 +12,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -121,6 +123,27 @@ TEST_F(Captions, TheTextsBoxesOpenWithFitThem)
                                "effects' folder";
 }
 
+// Each item of a pick list shows whole in its closed box, as the mapper picked it.
+TEST_F(Captions, PickListItemsFitTheirBoxes)
+{
+    int measured = 0;
+    for (shell::Window* window : all) {
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (!list->lineEdit() || !list->isVisibleTo(window))
+                continue;
+            const QFontMetrics metrics(list->lineEdit()->font());
+            for (int i = 0; i < list->count(); ++i) {
+                SCOPED_TRACE(window->objectName().toStdString() + " " + list->itemText(i).toStdString());
+                // As for the boxes above: the ink up to the last letter's last pixel, two pixels free each side.
+                EXPECT_LE(metrics.boundingRect(list->itemText(i)).right() + 1 + 4,
+                          list->lineEdit()->contentsRect().width() + 1);
+                ++measured;
+            }
+        }
+    }
+    EXPECT_GE(measured, 45) << "the pick lists' items were not found";
+}
+
 // The notes appear as the mapper works, empty until then; each fits the lines it was given, its
 // longest text included, and covers no control.
 TEST_F(Captions, NotesFitTheirPlace)
@@ -137,6 +160,8 @@ TEST_F(Captions, NotesFitTheirPlace)
         {WindowId::MapGsc, "lblStale", "Text typed here is not saved.", 1},
         {WindowId::Arena, "lblStale", "The entries changed after Show Arena: Save writes the text shown below.", 2},
         {WindowId::MapGsc, "lblFile", "mp_downtown_assault_night.gsc \u2014 unsaved changes", 1},
+        {WindowId::MapGsc, "lblOpened", "mp_downtown_assault_night.gsc: 14 of the form's fields are in this file; its "
+                                        "other 12 statements, 3 functions and 2 #include lines are kept as they are", 1},
         {WindowId::Arena, "lblFile", "mp_downtown_assault.arena \u2014 unsaved changes", 1},
         {WindowId::Tavrik, "lblMiss", "mp_downtown_assault is not one of the 40 stock maps", 2},
         {WindowId::Cod2Efx, "lblFind", "No effect file holds this", 1},
@@ -161,6 +186,39 @@ TEST_F(Captions, NotesFitTheirPlace)
                 EXPECT_FALSE(label->geometry().intersects(other->geometry())) << other->objectName().toStdString();
             }
         }
+    }
+}
+
+// The relative luminance of a colour and the contrast of two, as accessibility guidelines measure them.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double one = luminance(a);
+    const double other = luminance(b);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// The notes are read at a glance: each stands out from the window behind it as body text must (4.5 : 1).
+TEST_F(Captions, NotesReadOnTheirBackground)
+{
+    struct Case {
+        WindowId id;
+        const char* note;
+    };
+    const Case cases[] = {{WindowId::MapGsc, "lblFile"},
+                          {WindowId::MapGsc, "lblStale"},
+                          {WindowId::MapGsc, "lblOpened"},
+                          {WindowId::Arena, "lblFile"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        const QLabel* label = control<QLabel>(c.id, c.note);
+        const QPalette& colours = label->palette();
+        EXPECT_GE(contrast(colours.color(label->foregroundRole()), colours.color(label->backgroundRole())), 4.5);
     }
 }
 

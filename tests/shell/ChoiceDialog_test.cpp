@@ -4,11 +4,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -76,6 +80,40 @@ TEST(ChoiceDialog, GivesTheIndexChosenOrNothing)
         EXPECT_EQ(title, kTitle) << c.what;
         EXPECT_EQ(shown, kItems) << c.what;
         EXPECT_FALSE(editable) << c.what;
+    }
+}
+
+// The prompt reads on one line and each map's name shows whole, beside short names as beside a long one.
+TEST(ChoiceDialog, ThePromptAndTheNamesFit)
+{
+    const QStringList longName = {QStringLiteral("mp_downtown_assault_night (Downtown Assault, Night)"),
+                                  QStringLiteral("mp_x")};
+    for (const QStringList& items : {kItems, longName}) {
+        SCOPED_TRACE(items.front().toStdString());
+        int promptWidth = 0, labelWidth = 0, lines = 0, widestItem = 0, listWidth = 0;
+        whenShown([&](QDialog& dialog) {
+            if (auto* label = dialog.findChild<QLabel*>()) {
+                const QFontMetrics metrics(label->font());
+                promptWidth = metrics.horizontalAdvance(kPrompt);
+                labelWidth = label->contentsRect().width();
+                lines = label->height() / metrics.lineSpacing();
+            }
+            if (auto* choice = dialog.findChild<QComboBox*>(QStringLiteral("cboChoice"))) {
+                for (const QString& item : items)
+                    widestItem = std::max(widestItem, choice->fontMetrics().horizontalAdvance(item));
+                // What the closed list shows its text in: its width less the arrow and the frame.
+                QStyleOptionComboBox option;
+                option.initFrom(choice);
+                listWidth = choice->style()
+                                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, choice)
+                                .width();
+            }
+            press(dialog, QDialogButtonBox::Cancel);
+        });
+        shell::ChoiceDialog::ask(nullptr, kTitle, kPrompt, items);
+        EXPECT_GE(labelWidth, promptWidth) << "the prompt on one line";
+        EXPECT_EQ(lines, 1);
+        EXPECT_GE(listWidth, widestItem);
     }
 }
 

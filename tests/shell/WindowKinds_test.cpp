@@ -73,12 +73,42 @@ TEST_F(WindowKinds, EachWindowHasItsKindClientSizeAndPlaceOnTheScreen)
         }
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
 
+        // The effects window opens beside the main window, as the next test shows.
+        if (row.id == WindowId::Cod2Efx)
+            continue;
         // Centred as the window was measured when first shown: the frame the window system adds
         // afterwards may shift it by up to half the frame's own size.
         const QPoint offCentre = window->frameGeometry().center() - screen.center();
         const QSize frameExtra = window->frameGeometry().size() - window->geometry().size();
         EXPECT_LE(std::abs(offCentre.x()), frameExtra.width() / 2 + 1);
         EXPECT_LE(std::abs(offCentre.y()), frameExtra.height() / 2 + 1);
+    }
+}
+
+// Opened from the main window to fill its effect rows, the effects window leaves them in sight, and the
+// main window's title bar too, with room beside the main window (on a large screen) or none.
+TEST_F(WindowKinds, TheEffectsWindowOpensClearOfTheMainWindowsEffectRows)
+{
+    shell::Window* main = windows().show(WindowId::MapGsc);
+    const QRect screen = main->screen()->availableGeometry();
+    for (const int left : {screen.left(), screen.right() - main->frameGeometry().width()}) {
+        SCOPED_TRACE(left);
+        main->move(left, screen.top() + 40);
+        QTest::qWait(50);
+        QRect rows;
+        for (const char* name : {"lblEffect", "txtPath", "lblMaps1", "txtWaitFx"}) {
+            const auto* row = control<QWidget>(WindowId::MapGsc, name);
+            rows |= QRect(row->mapToGlobal(QPoint(0, 0)), row->size());
+        }
+        const QRect mainFrame = main->frameGeometry();
+        const QRect titleBar(mainFrame.topLeft(), QSize(mainFrame.width(), main->geometry().top() - mainFrame.top()));
+        trigger(WindowId::MapGsc, "mnuCod2");
+        const shell::Window* effects = windows().find(WindowId::Cod2Efx);
+        ASSERT_NE(effects, nullptr);
+        ASSERT_TRUE(effects->isVisible());
+        EXPECT_FALSE(effects->frameGeometry().intersects(rows)) << "over the effect rows";
+        EXPECT_FALSE(effects->frameGeometry().intersects(titleBar)) << "over the main window's title bar";
+        closeBox(WindowId::Cod2Efx);
     }
 }
 
