@@ -86,6 +86,8 @@ QString KnownFile::question(const Found& found, const Words& words) const
         replace = words.overUnread;
         break;
     }
+    // What happened, then a line for each answer.
+    text += QLatin1Char('\n');
     if (mayReload(found.change))
         text += QStringLiteral("\nReload puts the file as it is now into %1; the changes made here since are lost.")
                     .arg(words.form);
