@@ -62,6 +62,8 @@ protected:
         bool reloads;
         // Whether what the file held then is the base of what Replace writes, or what the window opened.
         bool editedBase;
+        // Whether Replace can write there at all.
+        bool replaceable = true;
     };
 
     static void openFile(const QString& path)
@@ -146,6 +148,13 @@ protected:
         return path;
     }
 
+    static QString folder(const QString& path, const QString&, const Side&)
+    {
+        EXPECT_TRUE(QFile::remove(path));
+        EXPECT_TRUE(QDir().mkdir(path));
+        return path;
+    }
+
     const std::vector<Change> changes = {
         {"changed", edit, "was changed by another program after this window opened or saved it.", true, true},
         {"deleted", remove, "was deleted after this window opened or saved it.", false, false},
@@ -154,6 +163,9 @@ protected:
 #endif
         {"grew past the limit", grow,
          " bytes after this window opened or saved it, more than the 16 MiB the tool reads", false, false},
+        {"became a folder", folder,
+         "can no longer be read after this window opened or saved it: it is a folder, not a regular file.", false,
+         false, false},
     };
 
     QString path(const char* name) const
@@ -167,6 +179,7 @@ protected:
         restart();
         windows().show(WindowId::MapGsc);
         const QString file = path(side.file);
+        QDir(file).removeRecursively();
         QFile::remove(file);
         QFile::remove(path("other"));
         writeFile(file, side.opened);
@@ -223,6 +236,11 @@ TEST_F(ChangedOutside, ReplaceWritesTheWindowsTextOnceAnswered)
             SCOPED_TRACE(testing::Message() << side.name << ", " << change.name);
             const QString target = prepare(side, change);
             ASSERT_EQ(save(side, Answer::Replace).size(), 1);
+            if (!change.replaceable) {
+                EXPECT_TRUE(shell::MessageBox::takeLastText().contains(QLatin1String("could not be saved")));
+                EXPECT_TRUE(QFileInfo(target).isDir());
+                continue;
+            }
             const QByteArray expected = side.replaced(change.editedBase ? side.edited : side.opened);
             EXPECT_EQ(readFile(target).toStdString(), expected.toStdString());
             EXPECT_EQ(QFileInfo(path(side.file)).isSymLink(), target != path(side.file)) << "a link stays a link";
