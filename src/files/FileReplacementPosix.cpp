@@ -250,22 +250,28 @@ void removeLeftovers(int folder, const QByteArray& target)
     // A name cut to fit may be another long name's: only a whole name tells the same file.
     const QByteArray sameFile = target.size() <= kNameKept ? temporaryStart(target) : QByteArray();
     const std::time_t now = std::time(nullptr);
+    const auto judged = [](const struct stat& status) {
+        return S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && status.st_nlink == 1;
+    };
+    const auto same = [](const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    };
     for (const auto& [name, kind] : found) {
-        const Descriptor file(
-            ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-        struct stat status {};
-        if (!file.valid() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)
-            || status.st_uid != ::geteuid() || status.st_nlink != 1)
+        // Judged by name first, so that nothing else (another user's file, a device) is ever opened.
+        struct stat named {};
+        if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !judged(named))
             continue;
         const bool ours = !sameFile.isEmpty() && name.startsWith(sameFile)
                           && name.size() == sameFile.size() + kRandomSize + kSuffixSize;
-        const bool stale = kind == Temporary::Part || ours || now - status.st_mtime > kLeftoverAge;
-        if (!stale || lockedBySave(file.get()))
+        if (kind != Temporary::Part && !ours && now - named.st_mtime <= kLeftoverAge)
+            continue;
+        const Descriptor file(
+            ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {};
+        if (!file.valid() || ::fstat(file.get(), &opened) != 0 || !same(opened, named) || lockedBySave(file.get()))
             continue;
         // Still the file judged, not one put under its name since.
-        struct stat named {};
-        if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == status.st_dev
-            && named.st_ino == status.st_ino)
+        if (::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && same(named, opened))
             ::unlinkat(folder, name.constData(), 0);
     }
 }
