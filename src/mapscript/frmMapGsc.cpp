@@ -496,7 +496,7 @@ bool frmMapGsc::save()
         lblOpened->setText(QFileInfo(path).fileName() + QStringLiteral(": ")
                            + lblOpened->text().mid(openedName.size()));
     lastScriptPath_ = QFileInfo(path).absoluteFilePath();
-    draft_.saved(*draft_.lastComposed(), QFileInfo(path).fileName().toStdString());
+    draft_.saved(*draft_.lastComposed(), fileLineName(path));
     showScriptState();
     return true;
 }
@@ -523,6 +523,13 @@ bool frmMapGsc::mayReplace(const QString& path)
         break;
     }
     return false;
+}
+
+std::string frmMapGsc::fileLineName(const QString& path) const
+{
+    // The mapper sees which code page the file's characters were taken in, should they look wrong.
+    const bool codePage = document_ && documentCharset_ == files::Charset::Windows1252;
+    return QFileInfo(path).fileName().toStdString() + (codePage ? " (Windows-1252)" : "");
 }
 
 void frmMapGsc::mnuOpen_Click()
@@ -584,7 +591,7 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
         lastScriptPath_ = QFileInfo(path).absoluteFilePath();
         known_.emplace(path, text, charset);
         showScript(script->record);
-        draft_.opened(QFileInfo(path).fileName().toStdString());
+        draft_.opened(fileLineName(path));
         showScriptState();
     } else if (const auto* arenas = std::get_if<OpenedFile::Arenas>(&read)) {
         openArena(*arenas, path, text);

@@ -88,6 +88,8 @@ private:
     // asked when another program changed it; Reload opens it again instead.
     bool mayReplace(const QString& path);
     void showScriptState();
+    // The file's name as the line above the form shows it, with the code page of a script read in Windows-1252.
+    std::string fileLineName(const QString& path) const;
     // Puts a script's editable fields into the form, then does what Check Work does.
     void showScript(const mymapgsc& record);
     void makeCheckLine();

@@ -537,6 +537,11 @@ TEST_F(Open, AWindows1252ScriptOpensAndSavesInItsOwnCodePage)
     writeFile(path("mp_foret.gsc"), file);
     EXPECT_EQ(open(path("mp_foret.gsc")), QString());
     EXPECT_EQ(pickList("cboAmbient")->currentText(), QString::fromUtf8("ambient_for\xC3\xAAt"));
+    // Windows reads it in its own code page; a UTF-8 system in Windows-1252, and says so.
+    QString unread;
+    const bool systemReads = files::SystemCharset::decode(file, &unread).has_value();
+    EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblFile")->text(),
+              QStringLiteral("mp_foret.gsc%1 \u2014 saved").arg(systemReads ? "" : " (Windows-1252)"));
     EXPECT_TRUE(script().startsWith(QString::fromUtf8("// Carte cr\xC3\xA9\xC3\xA9"
                                                       "e par Jos\xC3\xA9\n")));
 
@@ -558,10 +563,9 @@ TEST_F(Open, AWindows1252ScriptOpensAndSavesInItsOwnCodePage)
     box("txtLayoutImage")->setText(QString::fromUtf8("mp_ch\xC3\xA2teau"));
     const QByteArray arena = "{\r\nmap \"mp_foret\"\r\nlongname \"For\xEAt\"\r\ngametype \"tdm\"\r\n}\r\n";
     writeFile(path("mp_foret.arena"), arena);
-    QString unread;
-    const bool systemReads = files::SystemCharset::decode(arena, &unread).has_value();
+    const bool systemReadsArena = files::SystemCharset::decode(arena, &unread).has_value();
     const QString message = open(path("mp_foret.arena"));
-    EXPECT_EQ(message.endsWith(QStringLiteral(", in which the arena window saves.")), !systemReads)
+    EXPECT_EQ(message.endsWith(QStringLiteral(", in which the arena window saves.")), !systemReadsArena)
         << message.toStdString();
 }
 
