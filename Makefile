@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run screenshots test-asan bench fuzz package windows test-windows clean
+.PHONY: deps configure build test run screenshots test-asan bench fuzz package vsix windows test-windows clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -57,6 +57,11 @@ package: deps
 	@cpack --config $(PACKAGE_BUILD)/CPackConfig.cmake -B $(abspath $(PACKAGE_BUILD))/deb >/dev/null
 	@bash tests/package/lintian.sh $(PACKAGE_BUILD)/deb/*.deb
 	@ls $(abspath $(PACKAGE_BUILD))/deb/*.deb
+
+# The VS Code extension (editors/vscode), packaged with the npm registry's @vscode/vsce; the .vsix's path
+# is the last line printed.
+vsix:
+	@bash scripts/make-vsix.sh $(BUILD)
 
 # The Windows program, cross-built here; the zip's path is the last line printed. The first run builds a
 # static Qt into ~/.cache/tavrik-gaming-tools (about 5 minutes on 15 cores, 17 on 2).
