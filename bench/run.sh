@@ -23,6 +23,10 @@ echo
 "$bin/gsc-reader-bench" || status=$?
 echo
 
+# The language server where an editor waits on it.
+"$bin/lsp-bench" || status=$?
+echo
+
 if [ -x "$bin/probe-plain-welcome-window" ]; then
   # Headless unless the caller picks a platform; every probe runs on the same one.
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \

@@ -42,8 +42,11 @@ std::optional<std::string> callPathBelow(const fs::path& file, const fs::path& r
     fs::path stem = relative;
     stem.replace_extension();
     std::string path;
-    for (const fs::path& part : stem)
-        path += (path.empty() ? "" : "\\") + utf8(part);
+    for (const fs::path& part : stem) {
+        if (!path.empty())
+            path += '\\';
+        path += utf8(part);
+    }
     return path;
 }
 

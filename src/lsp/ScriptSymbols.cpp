@@ -30,8 +30,11 @@ private:
 std::string FunctionSymbol::signature() const
 {
     std::string text = name + "(";
-    for (std::size_t i = 0; i < parameters.size(); ++i)
-        text += (i == 0 ? "" : ", ") + parameters[i];
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (i > 0)
+            text += ", ";
+        text += parameters[i];
+    }
     return text + ")";
 }
 
