@@ -82,11 +82,12 @@ TEST_F(ServerWithMod, GivesTheConsoleChecksOnTheirLines)
     std::ostringstream out;
     std::ostringstream err;
     app::CheckCommand::run({level.string()}, out, err);
-    for (const Seen& d : found)
-        EXPECT_NE(out.str().find(":" + std::to_string(d.line + 1) + ":" + std::to_string(d.character + 1)
-                                 + (d.severity == 1 ? ": error: " : ": warning: ") + d.message + "\n"),
-                  std::string::npos)
-            << out.str();
+    for (const Seen& d : found) {
+        std::string printed = ":";
+        printed += std::to_string(d.line + 1) + ":" + std::to_string(d.character + 1)
+                   + (d.severity == 1 ? ": error: " : ": warning: ") + d.message + "\n";
+        EXPECT_NE(out.str().find(printed), std::string::npos) << out.str();
+    }
 }
 
 TEST_F(ServerWithMod, AnEditIsCheckedAgainAsTyped)
