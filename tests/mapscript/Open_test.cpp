@@ -554,8 +554,10 @@ TEST_F(Open, AWindows1252ScriptOpensAndSavesInItsOwnCodePage)
     shell::MessageBox::setNextAnswer();
     saveScript(path("mp_foret.gsc"));
     const QString refusal = shell::MessageBox::takeLastText();
-    EXPECT_TRUE(refusal.contains(QString::fromUtf8("the character \"\xD0\xBA\" (U+043A) cannot be written in the "
-                                                   "file's character set, Windows-1252")))
+    const QString where = systemReads ? QStringLiteral("system's character set")
+                                      : QStringLiteral("file's character set, Windows-1252");
+    EXPECT_TRUE(
+        refusal.contains(QString::fromUtf8("the character \"\xD0\xBA\" (U+043A) cannot be written in the ") + where))
         << refusal.toStdString();
     EXPECT_EQ(readFile(path("mp_foret.gsc")), saved);
 
