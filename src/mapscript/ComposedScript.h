@@ -1,6 +1,7 @@
 // A script as Check Work composes it, with where each of the form's fields stands in it.
 #pragma once
 
+#include "mapscript/Cod2Level.h"
 #include "mapscript/MapGscForm.h"
 #include "mapscript/mymapgsc.h"
 
@@ -23,8 +24,8 @@ struct ComposedScript {
     // The fields the text holds, each once; a field whose statement the text lacks has none.
     std::vector<FieldSpan> spans;
 
-    // A new script: the record's sHead(), every editable field in it.
-    static ComposedScript of(const mymapgsc& record);
+    // A new script: the record's sHead(), every editable field in it; for CoD2, what `cod2` composes of it.
+    static ComposedScript of(const mymapgsc& record, const Cod2Level* cod2 = nullptr);
 
     const FieldSpan* spanOf(form::Field field) const;
 };

@@ -1,6 +1,9 @@
 #include "mapscript/frmMapGsc.h"
 
 #include "files/SystemCharset.h"
+#include "gsc/GameEvidence.h"
+#include "gsc/ModCheck.h"
+#include "gsc/Parser.h"
 #include "mapscript/MapGscForm.h"
 #include "mapscript/MapGscLayout.h"
 #include "mapscript/ScriptCheck.h"
@@ -18,6 +21,7 @@
 #include "shell/UserFile.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -29,6 +33,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -71,6 +76,25 @@ bool hidden(const layout::TextBox& t)
     return form::rowOfControl(t.name)->role == form::Role::Fixed;
 }
 
+// The settings key of the game the mapper chose in the Game menu.
+const QString kGameKey = QStringLiteral("mainWindow/game");
+
+// The captions of what CoD2 reads none of.
+bool codOnlyCaption(const char* text)
+{
+    for (const char* caption : {"Soldier Variation", "Weather", "German Variation", "German Weather", "LayoutImage"})
+        if (std::string_view(caption) == text)
+            return true;
+    return false;
+}
+
+QString settingOf(gsc::Game game)
+{
+    return game == gsc::Game::CoD2 ? QStringLiteral("cod2")
+           : game == gsc::Game::UO ? QStringLiteral("uo")
+                                   : QStringLiteral("cod");
+}
+
 // The member a control of the mapper's fills.
 form::Field filledBy(const char* control)
 {
@@ -85,6 +109,7 @@ frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
       record_(record)
 {
     makeFields();
+    makeCod2Fields();
     makeScriptBox();
     makeMenus();
 }
@@ -110,6 +135,8 @@ void frmMapGsc::makeFields()
         QLabel* label = shell::makeLabel(Frame1, "", QString::fromUtf8(c.text), c.left, c.top, c.width, c.height);
         label->setObjectName(QString());
         shell::setColours(label, kGreen, inkColour(c.ink, standard));
+        if (codOnlyCaption(c.text))
+            codOnly_.push_back(label);
     }
     for (const layout::TextBox& t : layout::kTextBoxes) {
         shell::FieldBox*& box = fields_.*t.control;
@@ -128,6 +155,9 @@ void frmMapGsc::makeFields()
         previous = list;
     }
     setTabOrder(previous, fields_.txtLayoutImage);
+    for (QWidget* w : std::initializer_list<QWidget*>{fields_.cboSoldierV, fields_.cboWeather, fields_.cboG_Sold_Var,
+                                                      fields_.cboG_Weather, fields_.txtLayoutImage})
+        codOnly_.push_back(w);
 
     auto* line = new QFrame(Frame1);
     line->setObjectName(QStringLiteral("Line1"));
@@ -137,6 +167,51 @@ void frmMapGsc::makeFields()
     const QRect divider = shell::twipsRect(3960 - 15, 4920, 45, 0);
     line->setGeometry(divider.adjusted(0, 0, 0, Frame1->height() - 2 - divider.top()));
     shell::setColours(line, kGreen, Qt::black);
+}
+
+// In the rows the design leaves free under the map loader, shown for CoD2 alone.
+void frmMapGsc::makeCod2Fields()
+{
+    const Cod2Level start;
+    const auto label = [this](const char* name, const char* caption, int left, int top, int width) {
+        QLabel* l = shell::makeLabel(Frame1, name, QString::fromLatin1(caption), left, top, width, 255);
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        shell::setColours(l, kGreen, palette().color(QPalette::HighlightedText));
+        cod2Only_.push_back(l);
+    };
+    const auto box = [this](const char* name, const char* accessible, const std::string& text, int left, int top,
+                            int width) {
+        shell::FieldBox* b = shell::makeTextBox(Frame1, name, QString::fromStdString(text), left, top, width, 285);
+        b->setAccessibleName(QString::fromLatin1(accessible));
+        connect(b, &QLineEdit::textChanged, this, &frmMapGsc::fields_Change);
+        cod2Only_.push_back(b);
+        return b;
+    };
+    label("lblExpFog", "setExpFog", 960, 4080, 855);
+    txtExpFogDensity = box("txtExpFogDensity", "Exponential fog density", start.density, 1920, 4080, 615);
+    txtExpFogRed = box("txtExpFogRed", "Exponential fog red", start.red, 2640, 4080, 615);
+    txtExpFogGreen = box("txtExpFogGreen", "Exponential fog green", start.green, 3360, 4080, 615);
+    txtExpFogBlue = box("txtExpFogBlue", "Exponential fog blue", start.blue, 4080, 4080, 615);
+    txtExpFogTransition = box("txtExpFogTransition", "Exponential fog transition time", start.transition, 4800, 4080,
+                              615);
+    label("lblFxMaps", "maps\\mp\\", 960, 4500, 735);
+    txtFxMap = box("txtFxMap", "Map of the effects script", start.map, 1800, 4500, 1455);
+    label("lblFxMain", "_fx::main();", 3360, 4500, 1095);
+    for (QWidget* w : cod2Only_)
+        w->hide();
+}
+
+Cod2Level frmMapGsc::cod2Level() const
+{
+    Cod2Level level;
+    level.map = txtFxMap->fieldUtf8();
+    level.density = txtExpFogDensity->fieldUtf8();
+    level.red = txtExpFogRed->fieldUtf8();
+    level.green = txtExpFogGreen->fieldUtf8();
+    level.blue = txtExpFogBlue->fieldUtf8();
+    level.transition = txtExpFogTransition->fieldUtf8();
+    return level;
 }
 
 // The composed script beside the form, and the Check Work button under it.
@@ -190,8 +265,75 @@ void frmMapGsc::makeMenus()
     connect(mnuCod2, &QAction::triggered, this, &frmMapGsc::mnuCod2_Click);
     connect(mnuFx, &QAction::triggered, this, &frmMapGsc::mnuFx_Click);
     connect(mnuCod_Options, &QAction::triggered, this, &frmMapGsc::mnuCod_Options_Click);
+    makeGameMenu();
     addScriptState();
     addOpenedLine();
+}
+
+void frmMapGsc::makeGameMenu()
+{
+    QMenu* mnuGame = shell::makeMenu(menuBar(), "mnuGame", "&Game");
+    menuBar()->insertMenu(menuBar()->actions().last(), mnuGame);
+    auto* group = new QActionGroup(this);
+    group->setExclusive(true);
+    const auto entry = [&](const char* name, const char* caption, gsc::Game game) {
+        QAction* action = shell::makeMenuEntry(mnuGame, name, caption, {});
+        action->setCheckable(true);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, game] { mnuGame_Click(game); });
+        return action;
+    };
+    mnuGameCoD = entry("mnuGameCoD", "&CoD", gsc::Game::CoD);
+    mnuGameUO = entry("mnuGameUO", "&UO (United Offensive)", gsc::Game::UO);
+    mnuGameCoD2 = entry("mnuGameCoD2", "CoD&2", gsc::Game::CoD2);
+    // Beside the Check Work button, over the check list: which game the script is checked for, and why.
+    lblGame = shell::makeLabel(client(), "lblGame", QString(), 8760, 6600, 1035, 375);
+    lblGame->setAccessibleName(QStringLiteral("Game"));
+    lblGame->setWordWrap(true);
+    shell::setColours(lblGame, kGreen, Qt::white);
+    connect(fields_.CboAllies, &QComboBox::editTextChanged, this, &frmMapGsc::CboAllies_Change);
+    const QString chosen = QSettings().value(kGameKey).toString();
+    const gsc::Game game = chosen == settingOf(gsc::Game::CoD2) ? gsc::Game::CoD2
+                           : chosen == settingOf(gsc::Game::UO) ? gsc::Game::UO
+                                                                : gsc::Game::CoD;
+    setGame(game, QStringLiteral("chosen in the Game menu"));
+}
+
+void frmMapGsc::setGame(gsc::Game game, const QString& why)
+{
+    game_ = game;
+    (game == gsc::Game::CoD2 ? mnuGameCoD2 : game == gsc::Game::UO ? mnuGameUO : mnuGameCoD)->setChecked(true);
+    const bool cod2 = game == gsc::Game::CoD2;
+    for (QWidget* w : cod2Only_)
+        w->setVisible(cod2);
+    for (QWidget* w : codOnly_)
+        w->setVisible(!cod2);
+    const QString name = QString::fromUtf8(gsc::nameOf(game).data(), qsizetype(gsc::nameOf(game).size()));
+    lblGame->setText(QStringLiteral("For %1").arg(name));
+    const QString sentence = QStringLiteral("Composed and checked for %1, %2.").arg(name, why);
+    lblGame->setToolTip(sentence);
+    lblGame->setAccessibleDescription(sentence);
+    if (cod2) {
+        fields_.cboG_Division->setItems(cod2::kGermanTypes);
+        CboAllies_Change();
+        return;
+    }
+    for (const layout::PickListItems& p : layout::kPickListItems)
+        if (p.control == &MapGscFields::cboDivision || p.control == &MapGscFields::cboG_Division)
+            (fields_.*p.control)->setItems(p.items);
+}
+
+void frmMapGsc::mnuGame_Click(gsc::Game game)
+{
+    QSettings().setValue(kGameKey, settingOf(game));
+    setGame(game, QStringLiteral("chosen in the Game menu"));
+}
+
+void frmMapGsc::CboAllies_Change()
+{
+    // CoD2's soldier types are each team's own.
+    if (game_ == gsc::Game::CoD2)
+        fields_.cboDivision->setItems(cod2::soldierTypesOf(fields_.CboAllies->fieldUtf8()));
 }
 
 void frmMapGsc::addScriptState()
@@ -339,6 +481,9 @@ QStringList frmMapGsc::fieldTexts() const
     }
     for (const layout::PickList& p : layout::kPickLists)
         texts << (fields_.*p.control)->fieldText();
+    for (const shell::FieldBox* box :
+         {txtExpFogDensity, txtExpFogRed, txtExpFogGreen, txtExpFogBlue, txtExpFogTransition, txtFxMap})
+        texts << box->fieldText();
     return texts;
 }
 
@@ -349,7 +494,12 @@ void frmMapGsc::Command1_Click()
     draft_.edited(fieldTexts());
     draft_.composed();
     // An opened file stays itself, with the fields in their places; a new script is the form's lines.
-    ComposedScript script = document_ ? document_->compose(record) : ComposedScript::of(record);
+    const Cod2Level level = cod2Level();
+    ComposedScript script = document_                  ? document_->compose(record)
+                            : game_ == gsc::Game::CoD2 ? ComposedScript::of(record, &level)
+                                                       : ComposedScript::of(record);
+    if (!document_)
+        cod2Text_ = game_ == gsc::Game::CoD2 ? script.text : std::string();
     // The hidden label holds what the box shows: a huge script's start, not megabytes no one sees.
     const QString shown = shell::ShownText::of(script.text);
     Label2->setText(shown);
@@ -420,7 +570,7 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
     reading_.cancel();
     endReading();
     if (script.text.size() <= kReadBeside) {
-        mark(ScriptCheck::of(record, script, named, opened));
+        mark(ScriptCheck::of(record, script, named, opened, nullptr, game_));
         return;
     }
     // The check reads copies: the fields may change meanwhile, as after any Check Work.
@@ -428,8 +578,8 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
                                   "Press << Check Work >> to read it again.");
     startReading(QStringLiteral("Checking the script"), false);
     reading_.start<std::vector<ScriptCheck::Problem>>(
-        [record, script, named, opened](const shell::BackgroundWork::Cancelled& cancelled) {
-            return ScriptCheck::of(record, script, named, opened, &cancelled);
+        [record, script, named, opened, game = game_](const shell::BackgroundWork::Cancelled& cancelled) {
+            return ScriptCheck::of(record, script, named, opened, &cancelled, game);
         },
         [this, mark](std::vector<ScriptCheck::Problem> problems) {
             endReading();
@@ -484,10 +634,11 @@ bool frmMapGsc::save()
         Command1_Click();
     // An opened file is written as Check Work showed it, its own last line break or none; a new
     // script is the form's lines and one CR LF.
-    const bool saved = document_ ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven,
-                                                         &known_, documentCharset_)
-                                 : shell::UserFile::save(this, path, record_.find()->sHead(),
-                                                         files::TextFile::Ending::LineBreak, &known_);
+    const bool saved = document_
+                           ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven, &known_,
+                                                   documentCharset_)
+                           : shell::UserFile::save(this, path, cod2Text_.empty() ? record_.find()->sHead() : cod2Text_,
+                                                   files::TextFile::Ending::LineBreak, &known_);
     if (!saved)
         return false;
     // Saved under another name, the new file is the document: the line under the form names it.
@@ -590,6 +741,7 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
         // Before the Check Work that showing the script does, which checks it against its mod's scripts.
         lastScriptPath_ = QFileInfo(path).absoluteFilePath();
         known_.emplace(path, text, charset);
+        takeGameOf(text);
         showScript(script->record);
         draft_.opened(fileLineName(path));
         showScriptState();
@@ -600,6 +752,37 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
             this, QStringLiteral("The file \"%1\" could not be opened: %2.")
                       .arg(QDir::toNativeSeparators(path),
                            QString::fromStdString(OpenedFile::refusalText(std::get<diagnostic::Diagnostic>(read)))));
+    }
+}
+
+void frmMapGsc::takeGameOf(const std::string& text)
+{
+    // A script that names another game than the chosen one is shown and checked for that game; one
+    // that names none, or the chosen one, keeps the choice.
+    if (text.size() <= kReadBeside) {
+        gsc::ModCheck::Reading reading;
+        const gsc::ParseResult read = gsc::Parser::parse(text, reading);
+        gsc::KnownScripts known;
+        const gsc::GameEvidence::Verdict verdict =
+            gsc::ModCheck::all(reading, read, text, {}, known, gsc::Game::Any).game;
+        if (read.errors.empty() && !verdict.games.isAll() && !verdict.games.has(game_)) {
+            for (gsc::Game g : {gsc::Game::CoD, gsc::Game::UO, gsc::Game::CoD2})
+                if (verdict.games.has(g)) {
+                    setGame(g, QStringLiteral("taken from the opened script, ") + QString::fromStdString(verdict.why));
+                    break;
+                }
+        }
+    }
+    // The CoD2 rows show what the opened script holds; they are the file's own lines, which Check Work
+    // does not rewrite, so they are shown as they stand, read only.
+    const Cod2Level level = Cod2Level::of(text);
+    const std::pair<shell::FieldBox*, const std::string*> rows[] = {
+        {txtExpFogDensity, &level.density},       {txtExpFogRed, &level.red},
+        {txtExpFogGreen, &level.green},           {txtExpFogBlue, &level.blue},
+        {txtExpFogTransition, &level.transition}, {txtFxMap, &level.map}};
+    for (const auto& [box, value] : rows) {
+        box->setFieldText(QString::fromStdString(*value));
+        box->setReadOnly(true);
     }
 }
 

@@ -5,7 +5,9 @@
 #include "files/Charset.h"
 #include "files/Draft.h"
 #include "files/KnownFile.h"
+#include "gsc/Game.h"
 #include "mapscript/CheckLine.h"
+#include "mapscript/Cod2Level.h"
 #include "mapscript/MapGscFields.h"
 #include "mapscript/OpenedFile.h"
 #include "mapscript/ScriptDocument.h"
@@ -18,8 +20,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
+class QActionGroup;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -39,6 +43,9 @@ public:
     // Switches the ten pick lists and the layout image box on or off; their texts stay as they are.
     void setSwitchedFieldsEnabled(bool enabled);
 
+    // The game the window composes and checks for, as the Game menu shows it.
+    gsc::Game game() const { return game_; }
+
     // Reads a map script into the form, or an arena file into the arena window, as File > Open does
     // once the file is chosen; a file that is neither is refused with a message.
     void openFile(const QString& path);
@@ -55,6 +62,10 @@ private:
     void makeFields();
     void makeScriptBox();
     void makeMenus();
+    // The Game menu: CoD, UO or CoD2, one checked; the mapper's choice is remembered for the next start.
+    void makeGameMenu();
+    // The rows a CoD2 level's script holds that CoD's does not: setExpFog and the effects script's map.
+    void makeCod2Fields();
     // The note beside the script box that tells when Save would not write what the window shows, and the
     // line that tells which file is open and whether the fields hold unsaved changes.
     void addScriptState();
@@ -71,6 +82,8 @@ private:
     void mnuCod2_Click();
     void mnuFx_Click();
     void mnuCod_Options_Click();
+    void mnuGame_Click(gsc::Game game);
+    void CboAllies_Change();
     void cmdCancel_Click();
     // A problem no field holds was picked in the check list: the script box shows its line.
     void lstCheck_LineChosen(int line);
@@ -90,6 +103,13 @@ private:
     void showScriptState();
     // The file's name as the line above the form shows it, with the code page of a script read in Windows-1252.
     std::string fileLineName(const QString& path) const;
+    // Composes and checks for `game`: CoD2's rows and pick lists shown for CoD2, the design's for CoD
+    // and UO; `why` says why it is that game, beside the check list.
+    void setGame(gsc::Game game, const QString& why);
+    // The CoD2 rows as they stand.
+    Cod2Level cod2Level() const;
+    // Takes the game an opened script's own lines name, and its CoD2 rows.
+    void takeGameOf(const std::string& text);
     // Puts a script's editable fields into the form, then does what Check Work does.
     void showScript(const mymapgsc& record);
     void makeCheckLine();
@@ -131,6 +151,23 @@ private:
     QAction* mnuSave;
     QAction* mnuOpen;
     CheckLine* lblCheck;
+    QLabel* lblGame;
+    QAction* mnuGameCoD;
+    QAction* mnuGameUO;
+    QAction* mnuGameCoD2;
+    gsc::Game game_ = gsc::Game::CoD;
+    // CoD2's rows: the five setExpFog boxes and the map of its effects script.
+    shell::FieldBox* txtExpFogDensity;
+    shell::FieldBox* txtExpFogRed;
+    shell::FieldBox* txtExpFogGreen;
+    shell::FieldBox* txtExpFogBlue;
+    shell::FieldBox* txtExpFogTransition;
+    shell::FieldBox* txtFxMap;
+    std::vector<QWidget*> cod2Only_;
+    // What CoD2 reads none of: the soldier variations and the layout image, with their captions.
+    std::vector<QWidget*> codOnly_;
+    // What the last Check Work composed of a new script for CoD2, which Save writes.
+    std::string cod2Text_;
     QPushButton* cmdCancel;
     // What the note says when the read running beside is stopped.
     QString stoppedNote_;

@@ -404,7 +404,8 @@ TEST_F(EditInPlace, AProblemOutsideTheFieldsIsListedWithItsLineAndShownThere)
         << rows[1].toStdString();
     EXPECT_TRUE(rows[2].startsWith(QStringLiteral("Line 8: too many arguments"))) << rows[2].toStdString();
     for (QWidget* field : windows().find(WindowId::MapGsc)->findChildren<QWidget*>()) {
-        if (field->objectName().isEmpty())
+        // The game's line beside the check says why in its tool tip; it is no field.
+        if (field->objectName().isEmpty() || field->objectName() == QLatin1String("lblGame"))
             continue;
         EXPECT_EQ(field->findChild<QFrame*>(QStringLiteral("mark") + field->objectName()), nullptr)
             << field->objectName().toStdString();

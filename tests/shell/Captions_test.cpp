@@ -243,8 +243,9 @@ TEST_F(Captions, EveryControlHasAUniqueNameAndAnAccessibleName)
             ++controls;
         }
     }
-    EXPECT_EQ(controls, 79) << "the seven windows hold 79 controls in all, the main window's check list and its "
-                               "Cancel of a read, the catalogue's Use Effect and the level's effects among them";
+    EXPECT_EQ(controls, 85) << "the seven windows hold 85 controls in all, the main window's check list, its "
+                               "Cancel of a read and its six boxes of CoD2's rows, the catalogue's Use Effect and the "
+                               "level's effects among them";
 }
 
 } // namespace

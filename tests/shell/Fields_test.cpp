@@ -54,8 +54,8 @@ TEST_F(Fields, EverySingleLineFieldTakesTextOfAnyLength)
 {
     const QString text = longText();
     const std::vector<QLineEdit*> boxes = every<QLineEdit>();
-    ASSERT_EQ(boxes.size(), 44u) << "27 text boxes, the arena's two entries, the two find boxes, the level effects' "
-                                    "folder and the 12 pick lists' edit texts";
+    ASSERT_EQ(boxes.size(), 50u) << "27 text boxes, the six of CoD2's rows, the arena's two entries, the two find "
+                                    "boxes, the level effects' folder and the 12 pick lists' edit texts";
     for (QLineEdit* box : boxes) {
         SCOPED_TRACE(name(box).toStdString());
         box->setText(text);
