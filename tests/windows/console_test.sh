@@ -32,11 +32,14 @@ printf '%s\r\n' '@echo off' "cd /d C:\\Tavrik\\$folder" \
 timeout 60 wine cmd /c 'C:\check.bat' >"$dir/out" 2>&1 || { echo "FAILED: the prompt did not finish: $(cat "$dir/out")"; exit 1; }
 out="$(tr -d '\r' <"$dir/out")"
 expected='C:\mod\maps\mp\mp_église.gsc:3:34: error: missing ";" after the statement
+checked for any game, as nothing in it tells CoD, UO and CoD2 apart
 2 files, 1 error, 0 warnings
 exit 1
+checked for any game, as nothing in it tells CoD, UO and CoD2 apart
 1 file, 0 errors, 0 warnings
 exit 0
 C:\mod\maps\mp\mp_église.gsc:3:34: error: missing ";" after the statement
+checked for any game, as nothing in it tells CoD, UO and CoD2 apart
 2 files, 1 error, 0 warnings
 exit 1
 exit 0'
