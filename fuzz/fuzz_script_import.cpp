@@ -132,6 +132,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const mapscript::ComposedScript edit = document.compose(*edited);
         check(gsc::Parser::parse(edit.text).errors.empty(), "a file edited in place still reads");
         checkFieldsInTokens(edit);
+        // Respaced as the file writes, an added statement still holds each field's text where it says.
+        for (const mapscript::ComposedScript::FieldSpan& span : edit.spans) {
+            const mapscript::form::Row& row = *mapscript::form::rowOf(span.field);
+            const std::string_view whole = edited->*span.field;
+            std::string_view value = whole;
+            if (value.size() >= std::string_view(row.before).size() + std::string_view(row.after).size()
+                && value.starts_with(row.before) && value.ends_with(row.after)) {
+                value.remove_prefix(std::string_view(row.before).size());
+                value.remove_suffix(std::string_view(row.after).size());
+            }
+            const std::string_view placed = std::string_view(edit.text).substr(span.begin, span.end - span.begin);
+            check(placed == whole || placed == value, "a field's place in the edited file holds its text");
+        }
     }
 
     // When the file gave every line the form writes a statement from, what check Work writes imports back
