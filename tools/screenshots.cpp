@@ -71,6 +71,19 @@ int main(int argc, char* argv[])
     control<QLineEdit>(main, "Text7")->setText(QStringLiteral("6000,"));
     control<QPushButton>(main, "Command1")->click();
 
+    // The same form for CoD2: its fog and effects script rows, its soldier types, no variations.
+    main->findChild<QAction*>(QStringLiteral("mnuGameCoD2"))->trigger();
+    control<shell::PickList>(main, "CboAllies")->setText(QStringLiteral("british"));
+    control<shell::PickList>(main, "cboSoldier")->setText(QStringLiteral("british_soldiertype"));
+    control<shell::PickList>(main, "cboDivision")->setText(QStringLiteral("africa"));
+    control<QPushButton>(main, "Command1")->click();
+    ok = save(main, folder, "cod2.png") && ok;
+    main->findChild<QAction*>(QStringLiteral("mnuGameCoD"))->trigger();
+    control<shell::PickList>(main, "CboAllies")->setText(QStringLiteral("american"));
+    control<shell::PickList>(main, "cboSoldier")->setText(QString());
+    control<shell::PickList>(main, "cboDivision")->setText(QString());
+    control<QPushButton>(main, "Command1")->click();
+
     QWidget* arena = windows.show(WindowId::Arena);
     control<QLineEdit>(arena, "txtMap")->setText(QStringLiteral("mp_toujane"));
     control<QLineEdit>(arena, "txtGame")->setText(QStringLiteral("Toujane"));

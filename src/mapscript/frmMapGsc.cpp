@@ -195,9 +195,9 @@ void frmMapGsc::makeCod2Fields()
     txtExpFogBlue = box("txtExpFogBlue", "Exponential fog blue", start.blue, 4080, 4080, 615);
     txtExpFogTransition = box("txtExpFogTransition", "Exponential fog transition time", start.transition, 4800, 4080,
                               615);
-    label("lblFxMaps", "maps\\mp\\", 960, 4500, 735);
-    txtFxMap = box("txtFxMap", "Map of the effects script", start.map, 1800, 4500, 1455);
-    label("lblFxMain", "_fx::main();", 3360, 4500, 1095);
+    label("lblFxMaps", "maps\\mp\\", 960, 4500, 855);
+    txtFxMap = box("txtFxMap", "Map of the effects script", start.map, 1920, 4500, 1455);
+    label("lblFxMain", "_fx::main();", 3480, 4500, 1095);
     for (QWidget* w : cod2Only_)
         w->hide();
 }
@@ -272,8 +272,10 @@ void frmMapGsc::makeMenus()
 
 void frmMapGsc::makeGameMenu()
 {
+    // Before Help, which stays the last menu.
+    QAction* help = menuBar()->actions().last();
     QMenu* mnuGame = shell::makeMenu(menuBar(), "mnuGame", "&Game");
-    menuBar()->insertMenu(menuBar()->actions().last(), mnuGame);
+    menuBar()->insertMenu(help, mnuGame);
     auto* group = new QActionGroup(this);
     group->setExclusive(true);
     const auto entry = [&](const char* name, const char* caption, gsc::Game game) {
