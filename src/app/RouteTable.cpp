@@ -171,6 +171,10 @@ void RouteTable::ownByMain(Window& window)
 void RouteTable::connectAnnouncements(Window& window)
 {
     if (auto* main = qobject_cast<mapscript::frmMapGsc*>(&window)) {
+        QObject::connect(main, &mapscript::frmMapGsc::levelEffectsChanged, main, [this] {
+            if (auto* fx = qobject_cast<effects::frmFx*>(find(WindowId::Fx)))
+                fx->showEffects();
+        });
         QObject::connect(main, &mapscript::frmMapGsc::arenaFileRead, main,
                          [this](const QString& path, const arena::ArenaFileEdit& file) { showArenaFile(path, file); });
         // Once the window is on screen, so that a message about the file stands in front of it.
@@ -180,8 +184,16 @@ void RouteTable::connectAnnouncements(Window& window)
     if (auto* catalogue = qobject_cast<effects::frmCod2Efx*>(&window))
         QObject::connect(catalogue, &effects::frmCod2Efx::effectTaken, catalogue,
                          [this](const QString& fileName) { takeEffect(fileName); });
-    if (auto* fx = qobject_cast<effects::frmFx*>(&window))
+    if (auto* fx = qobject_cast<effects::frmFx*>(&window)) {
         QObject::connect(fx, &effects::frmFx::pathPickRequested, fx, [this] { show(WindowId::Cod2Efx); });
+        // The main window's two effect rows and the level's first loads and placements are one.
+        auto* main = qobject_cast<mapscript::frmMapGsc*>(find(WindowId::MapGsc));
+        if (main) {
+            main->shareLevelEffects();
+            fx->showEffects();
+            QObject::connect(fx, &effects::frmFx::effectsEdited, main, &mapscript::frmMapGsc::showLevelEffects);
+        }
+    }
     if (auto* options = qobject_cast<mapscript::frmOptions*>(&window))
         QObject::connect(options, &mapscript::frmOptions::switchedFieldsChanged, options,
                          [this](bool enabled) { switchMainWindowFields(enabled); });

@@ -21,7 +21,7 @@ shell::Window* WindowFactory::create(WindowId id) const
     case WindowId::Dialog:
         return new Dialog(routes_);
     case WindowId::MapGsc:
-        return new mapscript::frmMapGsc(routes_, records_.mapScript);
+        return new mapscript::frmMapGsc(routes_, records_.mapScript, records_.levelEffects);
     case WindowId::Arena:
         return new arena::frmArena(routes_, records_.arena);
     case WindowId::Cod2Efx:

@@ -108,6 +108,14 @@ std::optional<std::vector<std::string>> EffectOrigin::parseLines(std::string_vie
     return origins;
 }
 
+std::optional<std::array<std::string, 3>> EffectOrigin::numbersOf(std::string_view text)
+{
+    const auto found = numbers(text);
+    if (!found)
+        return std::nullopt;
+    return std::array<std::string, 3>{std::string((*found)[0]), std::string((*found)[1]), std::string((*found)[2])};
+}
+
 std::optional<std::string> EffectOrigin::above(std::string_view origin)
 {
     const auto found = numbers(origin);

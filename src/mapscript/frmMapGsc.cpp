@@ -1,9 +1,12 @@
 #include "mapscript/frmMapGsc.h"
 
+#include "effects/FxCheck.h"
+#include "effects/FxScript.h"
 #include "files/SystemCharset.h"
 #include "gsc/GameEvidence.h"
 #include "gsc/ModCheck.h"
 #include "gsc/Parser.h"
+#include "mapscript/FormEffects.h"
 #include "mapscript/MapGscForm.h"
 #include "mapscript/MapGscLayout.h"
 #include "mapscript/ScriptCheck.h"
@@ -103,10 +106,12 @@ form::Field filledBy(const char* control)
 
 } // namespace
 
-frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record)
+frmMapGsc::frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record,
+                     shell::RecordSlot<effects::LevelEffects>& levelEffects)
     : Window(routes, shell::WindowId::MapGsc, "frmMapGsc", QStringLiteral("Tavrik COD & COD2 Gaming Tools (Alpha 1.5)"),
              Border::FixedDialog, 14700, 8400),
-      record_(record)
+      record_(record),
+      levelEffects_(levelEffects)
 {
     makeFields();
     makeCod2Fields();
@@ -253,6 +258,10 @@ void frmMapGsc::makeMenus()
     QAction* mnuArena = shell::makeMenuEntry(mnuConfig, "mnuArena", "Cod &Arena Cfg", {});
     QAction* mnuCod2 = shell::makeMenuEntry(mnuConfig, "mnuCod2", "CoD 2 Config", QKeySequence(Qt::CTRL | Qt::Key_F2));
     QAction* mnuFx = shell::makeMenuEntry(mnuConfig, "mnuFx", "Level &Effects", QKeySequence(Qt::CTRL | Qt::Key_L));
+    // Off: the form's two effects stand in main(), as the design writes them. On: Save writes every
+    // effect of the level to its own script, maps/mp/<map>_fx.gsc, which main() calls first.
+    mnuFxScript = shell::makeMenuEntry(mnuConfig, "mnuFxScript", "Effects &Script (<map>_fx.gsc)", {});
+    mnuFxScript->setCheckable(true);
     QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "&Options");
     QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions",
                                                    QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -315,6 +324,10 @@ void frmMapGsc::setGame(gsc::Game game, const QString& why)
     const QString sentence = QStringLiteral("Composed and checked for %1, %2.").arg(name, why);
     lblGame->setToolTip(sentence);
     lblGame->setAccessibleDescription(sentence);
+    // A new CoD2 level keeps its effects in their own script, as the game's own levels do; an opened one
+    // as its file does.
+    if (mnuFxScript && !document_)
+        mnuFxScript->setChecked(cod2 || fxDocument_);
     if (cod2) {
         fields_.cboG_Division->setItems(cod2::kGermanTypes);
         CboAllies_Change();
@@ -495,18 +508,31 @@ void frmMapGsc::Command1_Click()
     record = fieldsRecord();
     draft_.edited(fieldTexts());
     draft_.composed();
+    effects::LevelEffects& level = levelEffects_.take();
+    FormEffects::intoLevel(record, level);
+    emit levelEffectsChanged();
+    // More effects than the form's two are the effects script's: the main script has no place for them.
+    const bool moreThanTwo = level.loads.size() > 2 || level.placements.size() > 2;
+    if (moreThanTwo)
+        mnuFxScript->setChecked(true);
+    // With the effects in their own script, the main script holds none of the form's effect lines.
+    const bool ownScript = mnuFxScript->isChecked();
+    const mymapgsc main = ownScript ? FormEffects::withoutEffects(record) : record;
     // An opened file stays itself, with the fields in their places; a new script is the form's lines.
-    const Cod2Level level = cod2Level();
-    ComposedScript script = document_                  ? document_->compose(record)
-                            : game_ == gsc::Game::CoD2 ? ComposedScript::of(record, &level)
+    const Cod2Level cod2 = cod2Level();
+    ComposedScript script = document_                  ? document_->compose(main)
+                            : game_ == gsc::Game::CoD2 ? ComposedScript::of(record, &cod2)
                                                        : ComposedScript::of(record);
+    if (!document_ && ownScript)
+        script = FormEffects::withoutEffectLines(std::move(script));
     if (!document_)
         cod2Text_ = game_ == gsc::Game::CoD2 ? script.text : std::string();
+    fxMainText_ = !document_ && ownScript ? script.text : std::string();
     // The hidden label holds what the box shows: a huge script's start, not megabytes no one sees.
     const QString shown = shell::ShownText::of(script.text);
     Label2->setText(shown);
     Text12->setPlainText(shown);
-    checkScript(record, script);
+    checkScript(main, script);
     if (document_)
         documentText_ = std::move(script.text);
     showScriptState();
@@ -566,6 +592,7 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
             else if (!problem.field)
                 marks.push_back({nullptr, problem.error, QString::fromStdString(problem.message), problem.line});
         }
+        checkEffectsScript(marks);
         lblCheck->showMarks(marks);
     };
     // A check still running is of fields as they stood before.
@@ -635,13 +662,18 @@ bool frmMapGsc::save()
     if (draft_.stale())
         Command1_Click();
     // An opened file is written as Check Work showed it, its own last line break or none; a new
-    // script is the form's lines and one CR LF.
-    const bool saved = document_
-                           ? shell::UserFile::save(this, path, documentText_, files::TextFile::Ending::AsGiven, &known_,
-                                                   documentCharset_)
-                           : shell::UserFile::save(this, path, cod2Text_.empty() ? record_.find()->sHead() : cod2Text_,
-                                                   files::TextFile::Ending::LineBreak, &known_);
-    if (!saved)
+    // script is the form's lines and one CR LF. With the effects in their own script, main() calls it first.
+    const bool ownScript = mnuFxScript->isChecked();
+    std::string text = document_           ? documentText_
+                       : ownScript         ? fxMainText_
+                       : cod2Text_.empty() ? record_.find()->sHead()
+                                           : cod2Text_;
+    if (ownScript)
+        text = FormEffects::withCall(text, effectsMap(path));
+    const bool saved = document_ ? shell::UserFile::save(this, path, text, files::TextFile::Ending::AsGiven, &known_,
+                                                         documentCharset_)
+                                 : shell::UserFile::save(this, path, text, files::TextFile::Ending::LineBreak, &known_);
+    if (!saved || (ownScript && !saveEffectsScript(path)))
         return false;
     // Saved under another name, the new file is the document: the line under the form names it.
     const QString openedName = QFileInfo(lastScriptPath_).fileName() + QStringLiteral(": ");
@@ -735,6 +767,10 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
         return;
     }
     if (auto* script = std::get_if<OpenedFile::Script>(&read)) {
+        // A level of its own: the effects of the last one go, and its effects script comes with it.
+        openEffectsScript(path, text);
+        if (mnuFxScript->isChecked())
+            FormEffects::intoForm(levelEffects_.take(), script->record);
         // The file is the document from here on: Save keeps all of it, so it suggests the file itself.
         document_ = std::move(script->document);
         documentCharset_ = charset;
@@ -841,6 +877,123 @@ void frmMapGsc::mnuCod2_Click()
 void frmMapGsc::mnuFx_Click()
 {
     routes().show(shell::WindowId::Fx);
+}
+
+void frmMapGsc::shareLevelEffects()
+{
+    FormEffects::intoLevel(fieldsRecord(), levelEffects_.take());
+}
+
+void frmMapGsc::showLevelEffects()
+{
+    mymapgsc record = fieldsRecord();
+    FormEffects::intoForm(levelEffects_.take(), record);
+    for (const layout::TextBox& t : layout::kTextBoxes) {
+        shell::FieldBox* box = fields_.*t.control;
+        const std::string& value = record.*filledBy(t.name);
+        if (!hidden(t) && box->fieldUtf8() != value)
+            box->setFieldText(value);
+    }
+}
+
+std::string frmMapGsc::effectsMap(const QString& path) const
+{
+    if (game_ == gsc::Game::CoD2 && !txtFxMap->fieldUtf8().empty())
+        return txtFxMap->fieldUtf8();
+    return effects::FxScript::mapOf(QFileInfo(path).fileName().toStdString());
+}
+
+QString frmMapGsc::effectsScriptBeside(const QString& path) const
+{
+    const QFileInfo main(path);
+    const QString wanted = QString::fromStdString(effectsMap(path)) + "_fx.gsc";
+    // The game finds it in any letter case; a folder of the mapper's own may hold it so.
+    for (const QString& entry : main.dir().entryList(QDir::Files))
+        if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
+            return main.dir().filePath(entry);
+    return main.dir().filePath(wanted);
+}
+
+void frmMapGsc::openEffectsScript(const QString& path, const std::string& text)
+{
+    effects::LevelEffects& level = levelEffects_.take();
+    level = {};
+    fxDocument_.reset();
+    fxPath_.clear();
+    // The script of the map's own name, or the one its call names.
+    std::string map = effects::FxScript::mapOf(QFileInfo(path).fileName().toStdString());
+    if (!effects::FxScript::calledBy(text, map))
+        map = Cod2Level::of(text).map;
+    const bool calls = effects::FxScript::calledBy(text, map);
+    mnuFxScript->setChecked(calls);
+    if (!calls) {
+        emit levelEffectsChanged();
+        return;
+    }
+    QString fxPath = QFileInfo(path).dir().filePath(QString::fromStdString(map) + "_fx.gsc");
+    for (const QString& entry : QFileInfo(path).dir().entryList(QDir::Files))
+        if (entry.compare(QFileInfo(fxPath).fileName(), Qt::CaseInsensitive) == 0)
+            fxPath = QFileInfo(path).dir().filePath(entry);
+    std::optional<std::string> fxText;
+    if (QFileInfo(fxPath).isFile())
+        fxText = shell::UserFile::load(this, fxPath);
+    auto read = fxText ? effects::FxScript::read(*fxText)
+                       : std::variant<effects::FxDocument, effects::FxScript::Refusal>(
+                           effects::FxScript::Refusal{"there is no such file beside it"});
+    if (auto* refused = std::get_if<effects::FxScript::Refusal>(&read)) {
+        // Save must not write over a file it could not show.
+        mnuFxScript->setChecked(false);
+        shell::MessageBox::note(this,
+                                QStringLiteral("The effects script \"%1\" that the map calls could not be read: %2. "
+                                               "The form shows the main script alone, and Save leaves the "
+                                               "effects script as it is.")
+                                    .arg(QDir::toNativeSeparators(fxPath), QString::fromStdString(refused->reason)));
+    } else {
+        fxDocument_ = std::move(std::get<effects::FxDocument>(read));
+        fxPath_ = QFileInfo(fxPath).absoluteFilePath();
+        level = fxDocument_->opened();
+    }
+    emit levelEffectsChanged();
+}
+
+bool frmMapGsc::saveEffectsScript(const QString& path)
+{
+    const QString fxPath = QFileInfo(effectsScriptBeside(path)).absoluteFilePath();
+    const effects::LevelEffects& level = levelEffects_.take();
+    const bool inPlace = fxDocument_ && fxPath == fxPath_;
+    if (!inPlace && QFileInfo::exists(fxPath)
+        && !shell::MessageBox::confirm(this, QStringLiteral("\"%1\" exists, and the tool did not open it. Replace it "
+                                                            "with the level's effects?")
+                                                 .arg(QDir::toNativeSeparators(fxPath))))
+        return false;
+    const std::string text = inPlace ? fxDocument_->compose(level) : effects::FxScript::compose(level);
+    if (!shell::UserFile::save(this, fxPath, text, files::TextFile::Ending::AsGiven))
+        return false;
+    // The file as saved is the one the next Save edits in place.
+    auto read = effects::FxScript::read(text);
+    if (auto* document = std::get_if<effects::FxDocument>(&read)) {
+        fxDocument_ = std::move(*document);
+        fxPath_ = fxPath;
+        levelEffects_.take() = fxDocument_->opened();
+        emit levelEffectsChanged();
+    }
+    return true;
+}
+
+void frmMapGsc::checkEffectsScript(std::vector<CheckLine::Mark>& marks) const
+{
+    if (!mnuFxScript->isChecked())
+        return;
+    const effects::LevelEffects& level = *levelEffects_.find();
+    const std::string text = fxDocument_ ? fxDocument_->compose(level) : effects::FxScript::compose(level);
+    const std::filesystem::path file = lastScriptPath_.isEmpty()
+                                           ? std::filesystem::path()
+                                           : effectsScriptBeside(lastScriptPath_).toStdU16String();
+    for (const gsc::Diagnostic& d : effects::FxCheck::of(text, file))
+        marks.push_back(
+            {nullptr, d.severity == gsc::Severity::Error,
+             QStringLiteral("Effects script, line %1: %2").arg(d.position.line).arg(QString::fromStdString(d.message)),
+             0});
 }
 
 void frmMapGsc::mnuCod_Options_Click()

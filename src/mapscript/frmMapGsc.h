@@ -2,6 +2,8 @@
 #pragma once
 
 #include "arena/ArenaFileEdit.h"
+#include "effects/FxDocument.h"
+#include "effects/LevelEffects.h"
 #include "files/Charset.h"
 #include "files/Draft.h"
 #include "files/KnownFile.h"
@@ -34,7 +36,8 @@ namespace mapscript {
 class frmMapGsc : public shell::Window {
     Q_OBJECT
 public:
-    frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record);
+    frmMapGsc(shell::Routes& routes, shell::RecordSlot<mymapgsc>& record,
+              shell::RecordSlot<effects::LevelEffects>& levelEffects);
 
     void Load() override;
     void Unload() override;
@@ -50,7 +53,14 @@ public:
     // once the file is chosen; a file that is neither is refused with a message.
     void openFile(const QString& path);
 
+    // The level's effects were edited in their own window: the form's two effect rows show the first two.
+    void showLevelEffects();
+    // The form's two effect rows as the level's first loads and placements, as Check Work takes them.
+    void shareLevelEffects();
+
 signals:
+    // Check Work or Open changed the level's effects.
+    void levelEffectsChanged();
     // File > Open read an arena file at the block the mapper picked; the arena window shows it.
     void arenaFileRead(const QString& path, const arena::ArenaFileEdit& file);
 
@@ -81,6 +91,17 @@ private:
     void mnuArena_Click();
     void mnuCod2_Click();
     void mnuFx_Click();
+    // Save with Effects Script on: the level's effects script beside the main script at `path`.
+    bool saveEffectsScript(const QString& path);
+    // Open of a main script that calls its effects script: that script, beside it, read in place.
+    void openEffectsScript(const QString& path, const std::string& text);
+    // The problems of the effects script Save would write, each named with its line there.
+    void checkEffectsScript(std::vector<CheckLine::Mark>& marks) const;
+    // Where the effects script of the main script at `path` is: beside it, its name in any letter case.
+    QString effectsScriptBeside(const QString& path) const;
+    // The map the effects script of the main script at `path` is named after: CoD2's row names it,
+    // else the main script's own name does.
+    std::string effectsMap(const QString& path) const;
     void mnuCod_Options_Click();
     void mnuGame_Click(gsc::Game game);
     void CboAllies_Change();
@@ -125,6 +146,12 @@ private:
     void openArena(const OpenedFile::Arenas& arenas, const QString& path, const std::string& text);
 
     shell::RecordSlot<mymapgsc>& record_;
+    shell::RecordSlot<effects::LevelEffects>& levelEffects_;
+    // The level's effects script as opened, or as last saved, which Save edits in place; none for a new one.
+    std::optional<effects::FxDocument> fxDocument_;
+    QString fxPath_;
+    // What the last Check Work composed of a new script whose effects go to their own script.
+    std::string fxMainText_;
     // The map script last opened or saved in this run: Save suggests it, in its folder, and its mod's
     // scripts are what its calls are checked against.
     QString lastScriptPath_;
@@ -150,6 +177,7 @@ private:
     QLabel* lblOpened;
     QAction* mnuSave;
     QAction* mnuOpen;
+    QAction* mnuFxScript = nullptr;
     CheckLine* lblCheck;
     QLabel* lblGame;
     QAction* mnuGameCoD;

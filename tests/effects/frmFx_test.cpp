@@ -1,6 +1,7 @@
 #include "WindowTest.h"
 
 #include "effects/LevelEffects.h"
+#include "effects/frmFx.h"
 
 #include <QAbstractItemModel>
 #include <QClipboard>
@@ -45,6 +46,12 @@ protected:
     }
     static effects::LevelEffects& record() { return windows().records().levelEffects.take(); }
     static QString status() { return control<QLabel>(WindowId::Fx, "lblStatus")->text(); }
+    // The level's effects set from outside the window, which shows them anew.
+    static void setLevel(effects::LevelEffects level)
+    {
+        record() = std::move(level);
+        static_cast<effects::frmFx*>(windows().find(WindowId::Fx))->showEffects();
+    }
 
     // The catalogue with the category's listing shown and the cursor on the effect's line.
     static QPlainTextEdit* onEffectLine(const QString& category, const QString& effect)
@@ -81,38 +88,41 @@ TEST_F(LevelEffectsWindow, AnEffectTakenFromTheCatalogueIsALoadWithItsFullPath)
     control<QPushButton>(WindowId::Cod2Efx, "cmdUseEffect")->click();
     ASSERT_TRUE(shown(WindowId::Fx));
     EXPECT_TRUE(shown(WindowId::Cod2Efx)) << "the catalogue stays beside it";
-    EXPECT_EQ(row(loads(), 0), (QStringList{"dust_wind_brown", "fx/dust/dust_wind_brown.efx"}));
+    // After the main window's two effect rows, which are the level's first loads.
+    EXPECT_EQ(row(loads(), 0), (QStringList{"fire", "fx/fire/tinybon.efx"}));
+    EXPECT_EQ(row(loads(), 1), (QStringList{"smoke", "fx/smoke/ash_smoke.efx"}));
+    EXPECT_EQ(row(loads(), 2), (QStringList{"dust_wind_brown", "fx/dust/dust_wind_brown.efx"}));
 
     QTest::keyClick(onEffectLine(QStringLiteral("Dust_Atmosphere_Effects"), QStringLiteral("dust_door_ambush.efx")),
                     Qt::Key_Return);
-    EXPECT_EQ(row(loads(), 1), (QStringList{"dust_door_ambush", "fx/dust/dust_door_ambush.efx"}));
+    EXPECT_EQ(row(loads(), 3), (QStringList{"dust_door_ambush", "fx/dust/dust_door_ambush.efx"}));
 
     control<QLineEdit>(WindowId::Fx, "txtFolder")->setText(QStringLiteral("fx/mine/"));
     QPlainTextEdit* listing = onEffectLine(QStringLiteral("Mm_Effects"), QStringLiteral("20 mm_wallexplode.efx"));
     const QRect line = listing->cursorRect(listing->textCursor());
     QTest::mouseDClick(listing->viewport(), Qt::LeftButton, {}, line.center() + QPoint(20, 0));
-    EXPECT_EQ(row(loads(), 2), (QStringList{"20_mm_wallexplode", "fx/mine/20 mm_wallexplode.efx"}));
+    EXPECT_EQ(row(loads(), 4), (QStringList{"20_mm_wallexplode", "fx/mine/20 mm_wallexplode.efx"}));
 
     // Taken again, it is the load the level has, picked, not a second one.
     onEffectLine(QStringLiteral("Dust_Atmosphere_Effects"), QStringLiteral("dust_wind_brown.efx"));
     control<QPushButton>(WindowId::Cod2Efx, "cmdUseEffect")->click();
-    EXPECT_EQ(loads()->model()->rowCount(), 3);
-    EXPECT_EQ(loads()->currentIndex().row(), 0);
-    EXPECT_EQ(record().loads.size(), 3u);
+    EXPECT_EQ(loads()->model()->rowCount(), 5);
+    EXPECT_EQ(loads()->currentIndex().row(), 2);
+    EXPECT_EQ(record().loads.size(), 5u);
 
     // A load's path picked from the catalogue replaces its own.
-    loads()->setCurrentIndex(loads()->model()->index(1, 0));
+    loads()->setCurrentIndex(loads()->model()->index(3, 0));
     control<QPushButton>(WindowId::Fx, "cmdPickPath")->click();
     onEffectLine(QStringLiteral("Dust_Atmosphere_Effects"), QStringLiteral("dust_wind_night.efx"));
     control<QPushButton>(WindowId::Cod2Efx, "cmdUseEffect")->click();
-    EXPECT_EQ(row(loads(), 1), (QStringList{"dust_door_ambush", "fx/dust/dust_wind_night.efx"}));
-    EXPECT_EQ(loads()->model()->rowCount(), 3);
+    EXPECT_EQ(row(loads(), 3), (QStringList{"dust_door_ambush", "fx/dust/dust_wind_night.efx"}));
+    EXPECT_EQ(loads()->model()->rowCount(), 5);
 }
 
 TEST_F(LevelEffectsWindow, AnOriginPastedInEachShapeAndAListOfFive)
 {
     trigger(WindowId::MapGsc, "mnuFx");
-    record().loads = {{"dust", "fx/dust/dust.efx"}};
+    setLevel({{{"dust", "fx/dust/dust.efx"}}, {}, {}});
     windows().find(WindowId::Fx)->findChild<QPushButton*>(QStringLiteral("cmdAddPlacement"))->click();
     placements()->setFocus();
     for (const char* shape : {"2027 692 21", "(2027, 692, 21)", "2027,692,21"}) {
@@ -146,6 +156,7 @@ TEST_F(LevelEffectsWindow, AnOriginPastedInEachShapeAndAListOfFive)
 TEST_F(LevelEffectsWindow, TheKeyboardAddsCopiesMovesRemovesAndEditsRows)
 {
     trigger(WindowId::MapGsc, "mnuFx");
+    setLevel({});
     ASSERT_TRUE(activate(windows().find(WindowId::Fx)));
     loads()->setFocus();
     key(loads(), Qt::Key_Insert);
@@ -185,10 +196,12 @@ TEST_F(LevelEffectsWindow, TheKeyboardAddsCopiesMovesRemovesAndEditsRows)
 
 TEST_F(LevelEffectsWindow, FindGoesFromRowToRowInBothTables)
 {
-    record().loads = {{"dust", "fx/dust/dust.efx"}, {"fire", "fx/fire/fire.efx"}};
+    effects::LevelEffects level;
+    level.loads = {{"dust", "fx/dust/dust.efx"}, {"fire", "fx/fire/fire.efx"}};
     for (int i = 0; i < 10000; ++i)
-        record().placements.push_back({i % 2 ? "dust" : "fire", "(" + std::to_string(i) + ", 0, 0)", "1", ""});
+        level.placements.push_back({i % 2 ? "dust" : "fire", "(" + std::to_string(i) + ", 0, 0)", "1", ""});
     trigger(WindowId::MapGsc, "mnuFx");
+    setLevel(level);
     ASSERT_EQ(placements()->model()->rowCount(), 10000);
     auto* find = control<QLineEdit>(WindowId::Fx, "txtFind");
     find->setText(QStringLiteral("FIRE"));
@@ -206,6 +219,7 @@ TEST_F(LevelEffectsWindow, FindGoesFromRowToRowInBothTables)
 TEST_F(LevelEffectsWindow, ClosedAndShownAgainItShowsTheSameRows)
 {
     trigger(WindowId::MapGsc, "mnuFx");
+    setLevel({});
     control<QPushButton>(WindowId::Fx, "cmdAddLoad")->click();
     loads()->model()->setData(loads()->model()->index(0, 0), QStringLiteral("kept"));
     closeBox(WindowId::Fx);
