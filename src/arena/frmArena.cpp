@@ -183,7 +183,7 @@ bool frmArena::save()
     const QString suggested = file_ ? filePath_ : QString::fromStdString(record.sFileName());
     const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"),
                                                  {QStringLiteral("Arena Files (*.arena)")}, suggested,
-                                                 shell::FileDialog::Kind::Arena);
+                                                 shell::FileDialog::Kind::Arena, file_ ? filePath_ : QString());
     if (path.isEmpty() || !mayReplace(path))
         return false;
     const std::optional<std::string> text = fileText(path, record);

@@ -655,7 +655,8 @@ bool frmMapGsc::save()
     // A name typed without an extension gets .gsc while that type is chosen: the game loads no other.
     const QString path = shell::FileDialog::save(
         this, QStringLiteral("Tavrik COD, COD2 Gaming Tools"),
-        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptPath_);
+        {QStringLiteral("Map Scripts (*.gsc)"), QStringLiteral("All Files (*)")}, lastScriptPath_,
+        shell::FileDialog::Kind::Script, lastScriptPath_);
     if (path.isEmpty() || !mayReplace(path))
         return false;
     // What is saved is what the fields show, and the script box shows what was saved.

@@ -1,5 +1,8 @@
 #include "shell/FileDialog.h"
 
+#include "shell/MessageBox.h"
+
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -102,7 +105,7 @@ QString FileDialog::open(QWidget* parent, const QString& title, const QStringLis
 }
 
 QString FileDialog::save(QWidget* parent, const QString& title, const QStringList& filters, const QString& suggested,
-                         Kind kind)
+                         Kind kind, const QString& own)
 {
     if (std::optional<QString> answer = takeNextFileName(kind))
         return *answer;
@@ -126,7 +129,22 @@ QString FileDialog::save(QWidget* parent, const QString& title, const QStringLis
         startInLastFolder(dialog, kind);
         dialog.selectFile(suggested);
     }
-    return run(dialog, kind);
+    if (own.isEmpty())
+        return run(dialog, kind);
+    // The dialog's own question would come for the window's file too: this one asks for any other.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    for (;;) {
+        const QString path = run(dialog, kind);
+        const QFileInfo chosen(path);
+        if (path.isEmpty() || !chosen.exists() || chosen == QFileInfo(own)
+            || MessageBox::confirm(
+                parent,
+                QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(QDir::toNativeSeparators(path))))
+            return path;
+        // No: back to the dialog, the name chosen still in it.
+        dialog.setDirectory(chosen.absolutePath());
+        dialog.selectFile(chosen.fileName());
+    }
 }
 
 std::optional<QString> FileDialog::takeNextFileName(Kind kind)

@@ -22,9 +22,11 @@ public:
     static QString open(QWidget* parent, const QString& title, const QStringList& filters, Kind kind = Kind::Script);
 
     // The chosen path, or the empty text, with the suggested name filled in. A suggested path (the file
-    // open in the window) starts the dialog in its folder rather than in the one remembered.
+    // open in the window) starts the dialog in its folder rather than in the one remembered. The window's
+    // own file (the one it opened or last saved) is replaced without the question any other file gets:
+    // the window itself asks where that file changed since.
     static QString save(QWidget* parent, const QString& title, const QStringList& filters = {},
-                        const QString& suggested = {}, Kind kind = Kind::Script);
+                        const QString& suggested = {}, Kind kind = Kind::Script, const QString& own = {});
 
     // Test seam: the next open() or save() returns this path at once without showing a dialog ("" = cancel).
     static void setNextFileName(const QString& path);

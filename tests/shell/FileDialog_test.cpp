@@ -178,6 +178,64 @@ TEST_F(FileDialogTest, RealDialogAsksBeforeReplacingAnExistingFile)
     EXPECT_EQ(titles.size(), 2) << "asked before replacing";
 }
 
+// The window's own file, saved to its own name, is replaced at once; another existing file still gets the
+// question, whose No goes back to the dialog with that name in it.
+TEST_F(FileDialogTest, RealSaveDialogReplacesTheWindowsOwnFileWithoutAQuestion)
+{
+    const QString own = scratch.filePath(QStringLiteral("mp_harbor.gsc"));
+    const QString other = scratch.filePath(QStringLiteral("mp_old.gsc"));
+    writeFile(own, "mine");
+    writeFile(other, "old");
+    const auto answer = [](QMessageBox::StandardButton button) {
+        return [button](QWidget* m) {
+            auto* question = qobject_cast<QMessageBox*>(m);
+            if (question)
+                question->button(button)->click();
+            return question != nullptr;
+        };
+    };
+    // The name the dialog starts with, taken as it stands.
+    const auto accept = [](QWidget* m) {
+        auto* dialog = qobject_cast<QFileDialog*>(m);
+        if (dialog)
+            static_cast<QDialog*>(dialog)->accept();
+        return dialog != nullptr;
+    };
+    QString nameShownAgain;
+    struct Case {
+        const char* what;
+        QString suggested;
+        std::vector<Step> steps;
+        QString chosen;
+        int shown;
+    };
+    const Case cases[] = {
+        {"its own file", own, {accept}, own, 1},
+        {"another file, Yes", other, {accept, answer(QMessageBox::Yes)}, other, 2},
+        {"another file, No, then Cancel",
+         other,
+         {accept, answer(QMessageBox::No),
+          [&](QWidget* m) {
+              auto* dialog = qobject_cast<QFileDialog*>(m);
+              if (dialog)
+                  nameShownAgain = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+              return cancel(m);
+          }},
+         QString(),
+         3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        titles.clear();
+        whenModal(c.steps);
+        EXPECT_EQ(shell::FileDialog::save(nullptr, QStringLiteral("Tavrik COD, COD2 Gaming Tools"), {kScripts},
+                                          c.suggested, shell::FileDialog::Kind::Script, own),
+                  c.chosen);
+        EXPECT_EQ(titles.size(), c.shown) << "the dialogs and questions shown";
+    }
+    EXPECT_EQ(nameShownAgain, QStringLiteral("mp_old.gsc"));
+}
+
 TEST_F(FileDialogTest, SuggestedNameIsFilledInAndTakenAsItStands)
 {
     shell::FileDialog::setNextFileName(scratch.filePath(QStringLiteral("earlier.arena")));

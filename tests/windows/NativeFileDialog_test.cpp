@@ -167,6 +167,19 @@ TEST_F(NativeFileDialog, SaveAsksBeforeReplacingAnExistingFile)
     EXPECT_EQ(steps(), 2) << "asked before replacing";
 }
 
+// The window's own file needs no question: the window asks itself where the file changed since.
+TEST_F(NativeFileDialog, SaveReplacesTheWindowsOwnFileWithoutAQuestion)
+{
+    const QString own = scratch.filePath(QStringLiteral("mp_harbor.gsc"));
+    writeFile(own, "mine");
+    const std::wstring title = L"Tavrik COD, COD2 Gaming Tools";
+    whenShown({typeNameAndSave(title, QDir::toNativeSeparators(own))});
+    EXPECT_EQ(
+        shell::FileDialog::save(nullptr, QString::fromStdWString(title), {}, own, shell::FileDialog::Kind::Script, own),
+        own);
+    EXPECT_EQ(steps(), 1);
+}
+
 TEST_F(NativeFileDialog, SaveShowsTheSuggestedName)
 {
     std::wstring shown;
