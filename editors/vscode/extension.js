@@ -5,11 +5,14 @@ const { LanguageClient } = require('vscode-languageclient/node');
 let client;
 
 function activate(context) {
-  const program = vscode.workspace.getConfiguration('tavrik').get('program') || 'tavrik-gaming-tools';
+  const settings = vscode.workspace.getConfiguration('tavrik');
+  const program = settings.get('program') || 'tavrik-gaming-tools';
+  const game = settings.get('game');
   const server = { command: program, args: ['--lsp'] };
   client = new LanguageClient('tavrik-gsc', 'Tavrik Gaming Tools', { run: server, debug: server }, {
     documentSelector: [{ scheme: 'file', language: 'gsc' }, { scheme: 'untitled', language: 'gsc' }],
     synchronize: { fileEvents: vscode.workspace.createFileSystemWatcher('**/*.{gsc,GSC}') },
+    initializationOptions: game ? { game } : {},
   });
   client.start().catch((error) => {
     vscode.window.showErrorMessage(

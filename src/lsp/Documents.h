@@ -1,6 +1,7 @@
 // The scripts an editor holds open: their texts as last sent, and the script paths each one names.
 #pragma once
 
+#include "gsc/Game.h"
 #include "gsc/KnownScripts.h"
 
 #include <filesystem>
@@ -21,6 +22,8 @@ struct Document {
     int version = 0;
     // The script paths its calls and #include lines name, as the game compares them (lower case, `\`).
     std::set<std::string, std::less<>> names;
+    // The games its last check took it to be for; completion offers their stock scripts and built-ins.
+    gsc::Games games = gsc::Games::all();
 };
 
 class Documents {

@@ -29,6 +29,32 @@ enum ErrorCode {
 constexpr int kFullSync = 1;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
+// The games a script that does not read (as while it is typed) names by its letters: its #include lines
+// and the stock paths it calls, as the check takes them from a script that reads.
+gsc::Games gamesNamedBy(const Document& document, gsc::KnownScripts& known, gsc::Game chosen)
+{
+    if (chosen != gsc::Game::Any)
+        return chosen;
+    gsc::GameEvidence evidence;
+    // Lines counted on from the last #include, so that a text of many costs one pass.
+    int line = 1;
+    std::size_t counted = 0;
+    for (std::size_t at = document.text.find("#include"); at != std::string::npos;
+         at = document.text.find("#include", at + 1)) {
+        line += static_cast<int>(std::count(document.text.begin() + static_cast<std::ptrdiff_t>(counted),
+                                            document.text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+        counted = at;
+        evidence.include(line);
+    }
+    for (const std::string& path : document.names)
+        evidence.path(path, known.stockGamesOf(path), 1);
+    if (document.file) {
+        const std::u8string name = document.file->filename().u8string();
+        evidence.fileName(std::string(name.begin(), name.end()));
+    }
+    return evidence.verdict().games;
+}
+
 } // namespace
 
 LanguageServer::LanguageServer(Send send) : send_(std::move(send))
@@ -189,6 +215,14 @@ LanguageServer::Json LanguageServer::initialize(const Json& params)
                 addFolder(folder["uri"]);
     if (workspaceFolders_.empty() && params.contains("rootUri"))
         addFolder(params["rootUri"]);
+    if (const auto options = params.find("initializationOptions"); options != params.end() && options->is_object())
+        if (const auto game = options->find("game"); game != options->end() && game->is_string()) {
+            if (const std::optional<gsc::Game> named = gsc::gameNamed(game->get<std::string>()))
+                game_ = *named;
+            else
+                log("the game \"" + game->get<std::string>()
+                    + "\" is none of cod, uo and cod2: each script is checked for the game its own lines name");
+        }
     return {{"capabilities",
              {{"textDocumentSync", {{"openClose", true}, {"change", kFullSync}, {"save", {{"includeText", false}}}}},
               {"completionProvider", {{"triggerCharacters", {":", "\\", "/", "\"", "["}}}},
@@ -293,12 +327,12 @@ void LanguageServer::publishPending()
             for (std::string& caller : documents_.callersOf(*document, known))
                 toCheck.insert(std::move(caller));
     for (const std::string& uri : toCheck)
-        if (const Document* document = documents_.find(uri))
+        if (Document* document = documents_.find(uri))
             notify("textDocument/publishDiagnostics",
                    {{"uri", uri}, {"version", document->version}, {"diagnostics", diagnosticsOf(*document, known)}});
 }
 
-LanguageServer::Json LanguageServer::diagnosticsOf(const Document& document, gsc::KnownScripts& known) const
+LanguageServer::Json LanguageServer::diagnosticsOf(Document& document, gsc::KnownScripts& known)
 {
     Json diagnostics = Json::array();
     const TextLines lines(document.text);
@@ -331,9 +365,11 @@ LanguageServer::Json LanguageServer::diagnosticsOf(const Document& document, gsc
              {}});
         return diagnostics;
     }
+    std::optional<gsc::GameEvidence::Verdict> verdict;
     for (const gsc::Diagnostic& d :
-         gsc::FileProblems::ofScript(document.text, document.file.value_or(fs::path()), known))
+         gsc::FileProblems::ofScript(document.text, document.file.value_or(fs::path()), known, game_, &verdict))
         add(d);
+    document.games = verdict ? verdict->games : gamesNamedBy(document, known, game_);
     return diagnostics;
 }
 

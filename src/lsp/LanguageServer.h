@@ -71,7 +71,7 @@ private:
     const Document* documentOf(const Json& params) const;
     // Marks the script and the open scripts that call it for checking.
     void touched(const std::string& uri);
-    Json diagnosticsOf(const Document& document, gsc::KnownScripts& known) const;
+    Json diagnosticsOf(Document& document, gsc::KnownScripts& known);
 
     Send send_;
     Documents documents_;
@@ -79,6 +79,9 @@ private:
     std::map<std::filesystem::path, std::unique_ptr<ModIndex>> indexes_;
     // The open scripts to check once no message is waiting, by address.
     std::set<std::string> pending_;
+    // The game the editor chose in its initializationOptions ({"game": "cod2"}), as --check --game
+    // chooses; Any takes each script's from its own lines.
+    gsc::Game game_ = gsc::Game::Any;
     bool initialized_ = false;
     bool shutDown_ = false;
     bool exited_ = false;

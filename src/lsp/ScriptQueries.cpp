@@ -169,7 +169,7 @@ Json ScriptQueries::completion(Place at)
                         script.script->path + " (" + utf8(script.script->file) + "), line " + std::to_string(f.line));
             return;
         }
-        if (const gsc::KnownScripts::Found found = known_.find({}, path); found.outline)
+        if (const gsc::KnownScripts::Found found = known_.find({}, path, document_.games); found.outline)
             for (const gsc::ScriptOutline::Function& f : found.outline->functions())
                 if (startsWithFolded(f.name, context.typed))
                     add(f.name, kFunctionItem, counted(f.parameters, "parameter"), "stock script " + std::string(path));
@@ -190,7 +190,7 @@ Json ScriptQueries::completion(Place at)
                 if (startsWithFolded(script.path, context.typed))
                     add(script.path, kFileItem, "the mod's " + utf8(script.file));
         for (const gsc::StockScriptRow& row : gsc::stockScriptRows())
-            if (startsWithFolded(row.path, context.typed))
+            if (document_.games.has(row.game) && startsWithFolded(row.path, context.typed))
                 add(row.path, kFileItem, "stock script of " + std::string(gsc::nameOf(row.game)));
         break;
     case CursorContext::Kind::EffectPath:
@@ -218,7 +218,7 @@ Json ScriptQueries::completion(Place at)
         for (const std::string& include : own_.includes)
             addScriptFunctions(include);
         for (const gsc::BuiltinRow& row : gsc::builtinRows())
-            if (startsWithFolded(row.name, context.typed))
+            if (document_.games.has(row.game) && startsWithFolded(row.name, context.typed))
                 add(row.name, kFunctionItem, builtinText(row.name));
         break;
     }

@@ -192,3 +192,41 @@ TEST_F(Queries, AnEditedHelperIsCompletedAsTheEditorHoldsIt)
 }
 
 } // namespace
+
+namespace {
+
+std::set<std::string> builtinsAfter(ServerClient& client, const std::string& text, int line, int character)
+{
+    client.open("untitled:game", text);
+    const Json answer = client.request(
+        "textDocument/completion",
+        {{"textDocument", {{"uri", "untitled:game"}}}, {"position", {{"line", line}, {"character", character}}}});
+    std::set<std::string> labels;
+    for (const Json& item : answer["result"]["items"])
+        labels.insert(item["label"].get<std::string>());
+    return labels;
+}
+
+TEST(Completion, OffersTheBuiltinsOfTheScriptsGame)
+{
+    // An #include names CoD2; setTimerUp is CoD's and UO's, setShadowHint CoD2's alone.
+    ServerClient taken;
+    taken.initialize();
+    const std::set<std::string> cod2 = builtinsAfter(taken, "#include maps\\mp\\_utility;\nmain()\n{\n\tset\n}\n", 3,
+                                                     4);
+    EXPECT_TRUE(cod2.contains("setshadowhint"));
+    EXPECT_FALSE(cod2.contains("setTimerUp"));
+
+    ServerClient chosen;
+    chosen.request("initialize", {{"initializationOptions", {{"game", "UO"}}}});
+    const std::set<std::string> uo = builtinsAfter(chosen, "main()\n{\n\tset\n}\n", 2, 4);
+    EXPECT_TRUE(uo.contains("setTimerUp"));
+    EXPECT_FALSE(uo.contains("setshadowhint"));
+
+    ServerClient unknown;
+    unknown.request("initialize", {{"initializationOptions", {{"game", "quake"}}}});
+    ASSERT_EQ(unknown.sent().size(), 1u);
+    EXPECT_EQ(unknown.sent()[0]["method"], "window/logMessage");
+}
+
+} // namespace
