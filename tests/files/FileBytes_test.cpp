@@ -2,6 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "files/FileBytesAt.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <future>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -71,5 +82,35 @@ TEST_F(FileBytesTest, RefusesWhatIsNoFileOrTooLargeNamingTheFile)
     ASSERT_TRUE(std::holds_alternative<std::string>(read)) << "a file of the limit's size is read";
     EXPECT_EQ(std::get<std::string>(read).size(), files::FileBytes::kMaxSize);
 }
+
+#ifndef _WIN32
+// A pipe put where a file was, after whatever looked at the name: the file opened is what is checked,
+// and a pipe with no writer is refused at once, never waited on, by name or within an open folder.
+TEST_F(FileBytesTest, APipeIsRefusedWithoutWaitingForAWriter)
+{
+    const fs::path pipe = folder_ / "swapped.gsc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const int folder = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    const auto reads = {
+        std::function<std::variant<std::string, Diagnostic>()>([&] { return files::FileBytes::read(pipe); }),
+        std::function<std::variant<std::string, Diagnostic>()>(
+            [&] { return files::readBytesAt(folder, "swapped.gsc", pipe); }),
+    };
+    for (const auto& read : reads) {
+        auto result = std::async(std::launch::async, read);
+        if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            // Let the waiting reader go, so that the suite can end.
+            ::close(::open(pipe.c_str(), O_WRONLY | O_NONBLOCK));
+            ADD_FAILURE() << "the read waited on the pipe";
+            continue;
+        }
+        const auto refused = result.get();
+        ASSERT_TRUE(std::holds_alternative<Diagnostic>(refused));
+        EXPECT_EQ(diagnostic::nameOf(std::get<Diagnostic>(refused).code), diagnostic::nameOf(Code::NotAFile));
+    }
+    ::close(folder);
+}
+#endif
 
 } // namespace
