@@ -1,5 +1,7 @@
 #include "app/CheckCommand.h"
 
+#include "app/FolderWalk.h"
+
 #include "arena/ArenaFileReader.h"
 #include "files/FileBytes.h"
 #include "gsc/FileProblems.h"
@@ -9,7 +11,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -143,18 +144,6 @@ std::string notAFile(const fs::file_status& own, const fs::file_status& target)
     }
 }
 
-// The file's bytes, or nothing when it cannot be read; the reason is then reported. Only called for
-// regular files; the reader refuses anything else unopened all the same.
-std::optional<std::string> readBytes(const fs::path& path, Report& report)
-{
-    std::variant<std::string, Diagnostic> read = files::FileBytes::read(path);
-    if (const auto* refused = std::get_if<Diagnostic>(&read)) {
-        cannotRead(path, refused->message, report);
-        return std::nullopt;
-    }
-    return std::move(std::get<std::string>(read));
-}
-
 // Which game the scripts were checked for, and why.
 std::string gameLine(const Report& report)
 {
@@ -200,14 +189,15 @@ void checkArena(const fs::path& path, std::string_view text, Report& report)
     }
 }
 
-// One file, named or found below a folder: read once, then checked as what it is.
-void checkFile(const fs::path& path, Report& report)
+// One file, named or found below a folder, read once: checked as what it is.
+void checkBytes(const fs::path& path, std::variant<std::string, Diagnostic> read, Report& report)
 {
-    const std::optional<std::string> bytes = readBytes(path, report);
-    if (!bytes)
+    if (const auto* refused = std::get_if<Diagnostic>(&read)) {
+        cannotRead(path, refused->message, report);
         return;
+    }
     ++report.files;
-    std::string_view text = *bytes;
+    std::string_view text = std::get<std::string>(read);
     if (!hasExtension(path, ".arena")) {
         std::optional<gsc::GameEvidence::Verdict> game;
         for (const Diagnostic& d : gsc::FileProblems::ofScript(text, path, report.known, report.game, &game))
@@ -226,55 +216,30 @@ void checkFile(const fs::path& path, Report& report)
     checkArena(path, text, report);
 }
 
-// Every script below the folder, sorted, checked after the walk; a subfolder that cannot be opened is
-// reported and passed over. Links to folders are followed, and a folder reached again (through a link
-// back up) is read once. The walk keeps its own list of folders to visit rather than recursing,
-// whatever the depth.
+// Every script and arena file below the folder, in the order of their paths; what cannot be read is
+// reported after them, sorted, and the walk goes on through the rest.
 void checkFolder(const fs::path& folder, Report& report)
 {
-    std::vector<fs::path> scripts;
     std::vector<std::pair<fs::path, std::string>> unread;
-    std::vector<fs::path> toVisit{folder};
-    std::set<fs::path> visited;
-    while (!toVisit.empty()) {
-        const fs::path current = std::move(toVisit.back());
-        toVisit.pop_back();
-        std::error_code ec;
-        const fs::path real = fs::canonical(current, ec);
-        if (!ec && !visited.insert(real).second)
-            continue;
-        fs::directory_iterator it(current, ec);
-        for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-            std::error_code ownError;
-            std::error_code targetError;
-            const fs::file_status own = it->symlink_status(ownError);
-            const fs::file_status target = it->status(targetError);
-            if (fs::is_directory(target))
-                toVisit.push_back(it->path());
-            else if (!hasExtension(it->path(), ".gsc"))
-                continue;
-            else if (fs::is_regular_file(target))
-                scripts.push_back(it->path());
-            else if (ownError)
-                unread.emplace_back(it->path(), ownError.message());
-            else
-                unread.emplace_back(it->path(), notAFile(own, target));
-        }
-        if (ec)
-            unread.emplace_back(current, "this folder cannot be opened (" + ec.message()
-                                             + "), so the scripts in it are not checked");
-    }
+    const int filesBefore = report.files;
+    FolderWalk::Visitor visitor;
+    visitor.wanted = [](const fs::path& name) { return hasExtension(name, ".gsc") || hasExtension(name, ".arena"); };
+    visitor.file = [&report](const fs::path& file, std::variant<std::string, Diagnostic> bytes) {
+        checkBytes(file, std::move(bytes), report);
+    };
+    visitor.notAFile = [&unread](const fs::path& entry, fs::file_status own, fs::file_status target) {
+        unread.emplace_back(entry, notAFile(own, target));
+    };
+    visitor.unread = [&unread](const fs::path& path, const std::string& reason) { unread.emplace_back(path, reason); };
+    FolderWalk::walk(folder, visitor);
     std::sort(unread.begin(), unread.end());
     for (const auto& [path, reason] : unread)
         cannotRead(path, reason, report);
-    if (scripts.empty() && unread.empty()) {
+    if (report.files == filesBefore && unread.empty()) {
         report.err << shown(folder)
-                   << ": error: there is no .gsc file in this folder or below it, so nothing was checked\n";
+                   << ": error: there is no .gsc or .arena file in this folder or below it, so nothing was checked\n";
         report.unreadable = true;
     }
-    std::sort(scripts.begin(), scripts.end());
-    for (const fs::path& script : scripts)
-        checkFile(script, report);
 }
 
 } // namespace
@@ -292,7 +257,7 @@ int CheckCommand::run(const std::vector<std::string>& paths, std::ostream& out, 
         std::error_code ec;
         const fs::file_status status = fs::status(path, ec);
         if (fs::is_regular_file(status))
-            checkFile(path, report);
+            checkBytes(path, files::FileBytes::read(path), report);
         else if (fs::is_directory(status))
             checkFolder(path, report);
         else if (ec && status.type() != fs::file_type::not_found)

@@ -1,4 +1,5 @@
 #include "files/FileBytes.h"
+#include "files/FileBytesAt.h"
 #include "files/FileBytesRead.h"
 
 #include <fcntl.h>
@@ -7,10 +8,14 @@
 
 namespace files {
 
-std::variant<std::string, diagnostic::Diagnostic> FileBytes::read(const std::filesystem::path& path)
+namespace {
+
+// Opened without blocking, so that a pipe is seen for what it is before anything waits on it; its type
+// is then the opened file's, whatever the name pointed at when it was looked at before.
+constexpr int kOpenFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+std::variant<std::string, diagnostic::Diagnostic> readOpened(int fd, const std::filesystem::path& path)
 {
-    // Without blocking, so that a pipe is seen for what it is before anything waits on it.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return bytes::unreadable(path, errno);
     struct Closed {
@@ -37,6 +42,19 @@ std::variant<std::string, diagnostic::Diagnostic> FileBytes::read(const std::fil
                 return got;
         }
     });
+}
+
+} // namespace
+
+std::variant<std::string, diagnostic::Diagnostic> FileBytes::read(const std::filesystem::path& path)
+{
+    return readOpened(::open(path.c_str(), kOpenFlags), path);
+}
+
+std::variant<std::string, diagnostic::Diagnostic> readBytesAt(int folder, const char* name,
+                                                              const std::filesystem::path& path)
+{
+    return readOpened(::openat(folder, name, kOpenFlags), path);
 }
 
 } // namespace files

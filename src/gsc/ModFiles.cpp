@@ -131,24 +131,69 @@ ModFiles::Entry* ModFiles::entryNamed(Folder& folder, const std::string& name, f
     return nullptr;
 }
 
+namespace {
+
+using PathText = fs::path::string_type;
+
+// The folder above, by the text of the path: a path thousands of folders deep is costly to take apart
+// into its parts at every step up. The root is its own folder above.
+PathText folderAbove(const PathText& folder)
+{
+#ifdef _WIN32
+    const std::size_t cut = folder.find_last_of(L"\\/");
+#else
+    const std::size_t cut = folder.find_last_of('/');
+#endif
+    if (cut == PathText::npos)
+        return folder;
+    PathText above = folder.substr(0, cut);
+    // `/` and `C:\` keep their separator.
+    if (above.empty() || (above.size() == 2 && above[1] == ':'))
+        above = folder.substr(0, cut + 1);
+    return above;
+}
+
+bool holdsMaps(const PathText& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(folder), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (sameName(utf8Name(it->path()), "maps") && it->is_directory(typeError))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 fs::path ModFiles::rootOf(const fs::path& file)
 {
     std::error_code ec;
     const fs::path folder = fs::absolute(file, ec).lexically_normal().parent_path();
     if (ec)
         return {};
-    if (const auto known = roots_.find(folder); known != roots_.end())
-        return known->second;
-    fs::path root;
-    for (fs::path at = folder;; at = at.parent_path()) {
-        if (entryNamed(folderAt(at), "maps", fs::file_type::directory)) {
+    // Each folder passed on the way up is kept with the root found, so that the scripts of a deep tree
+    // do not each walk up all of it.
+    std::vector<PathText> passed;
+    PathText root;
+    for (PathText at = folder.native();;) {
+        if (const auto known = roots_.find(at); known != roots_.end()) {
+            root = known->second;
+            break;
+        }
+        passed.push_back(at);
+        if (holdsMaps(at)) {
             root = at;
             break;
         }
-        if (at == at.parent_path())
+        PathText above = folderAbove(at);
+        if (above == at)
             break;
+        at = std::move(above);
     }
-    return roots_.emplace(folder, root).first->second;
+    for (PathText& at : passed)
+        roots_.emplace(std::move(at), root);
+    return root;
 }
 
 const fs::path* ModFiles::fileOf(Root& root, std::string_view callPath)

@@ -69,7 +69,8 @@ private:
     Entry* entryNamed(Folder& folder, const std::string& name, std::filesystem::file_type kind);
     const std::filesystem::path* fileOf(Root& root, std::string_view callPath);
 
-    std::map<std::filesystem::path, std::filesystem::path> roots_;
+    // Each folder's root, by the text of its path.
+    std::map<std::filesystem::path::string_type, std::filesystem::path::string_type> roots_;
     // Stable, as entries point at them.
     std::deque<Folder> folders_;
     std::map<std::filesystem::path, Folder*> foldersByPath_;

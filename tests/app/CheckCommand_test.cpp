@@ -14,7 +14,9 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -179,13 +181,29 @@ TEST_F(GscCheckCommand, RefusesFilesLargerThanAnyScript)
     EXPECT_FALSE(none.err.empty());
 }
 
+// A mod folder's arena files are checked with its scripts, in the order of their paths.
+TEST_F(GscCheckCommand, AFolderMeansItsArenaFilesToo)
+{
+    write("maps/mp/mp_x.gsc", kEmptyKey);
+    write("mp/mp_x.arena", "{\n\tmap\t\"mp_x\"\n}\n");
+    write("mp/broken.arena", "{\n\tmap\t\"mp_broken\"\n");
+    const Run run = check({at("")});
+    EXPECT_EQ(run.out, at("maps/mp/mp_x.gsc") + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
+                           + at("mp/broken.arena")
+                           + ":2:1: error: arena file: the block opened on line 1 is not closed with }\n" + anyGame()
+                           + "3 files, 1 error, 1 warning\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.code, 1);
+}
+
 TEST_F(GscCheckCommand, AFolderWithNoScriptChecksNothingAndSaysSo)
 {
-    write("mp/mp_harbor.arena", "{\n\tmap\t\"mp_harbor\"\n}\n");
+    write("mp/mp_harbor.txt", "{\n\tmap\t\"mp_harbor\"\n}\n");
     write("maps/readme.txt", "main() {}\n");
     fs::create_directories(at("maps/mp/empty"));
     const Run run = check({at("")});
-    EXPECT_EQ(run.err, at("") + ": error: there is no .gsc file in this folder or below it, so nothing was checked\n");
+    EXPECT_EQ(run.err,
+              at("") + ": error: there is no .gsc or .arena file in this folder or below it, so nothing was checked\n");
     EXPECT_EQ(run.out, "0 files, 0 errors, 0 warnings\n");
     EXPECT_EQ(run.code, 2);
 }
@@ -281,6 +299,87 @@ TEST_F(GscCheckCommand, ThingsThatAreNotFilesAreReportedUnopened)
                              + ": error: cannot read: it is a pipe (FIFO), not a file; skipped unopened\n"
                                "/dev/null: error: cannot read: it is a device, not a file; skipped unopened\n");
     EXPECT_EQ(named.code, 2);
+}
+
+// A chain of `depth` folders "d" below `top`, a script at its foot: made by folder descriptor, as a path
+// past the system's length can be reached no other way. Gives the script's path.
+std::string deepChain(const fs::path& top, int depth, const std::string& script)
+{
+    fs::create_directories(top);
+    int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
+    std::string path = top.string();
+    for (int i = 0; i < depth && fd >= 0; ++i) {
+        ::mkdirat(fd, "d", 0755);
+        const int below = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = below;
+        path += "/d";
+    }
+    const int file = ::openat(fd, "x.gsc", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_EQ(::write(file, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+    ::close(file);
+    ::close(fd);
+    return path + "/x.gsc";
+}
+
+// Takes the chain apart from the top, each folder's folder moved up in its place: no path grows long.
+void removeChain(const fs::path& top)
+{
+    const int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
+    for (;;) {
+        const int below = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        if (below < 0)
+            break;
+        ::unlinkat(below, "x.gsc", 0);
+        const bool more = ::renameat(below, "d", fd, "next") == 0;
+        ::close(below);
+        ::unlinkat(fd, "d", AT_REMOVEDIR);
+        if (!more || ::renameat(fd, "next", fd, "d") != 0)
+            break;
+    }
+    ::unlinkat(fd, "x.gsc", 0);
+    ::close(fd);
+}
+
+// A folder nested past the system's path length (4,096 bytes) is walked by folder descriptor: its
+// script is checked and named by its whole path, in time that grows with the depth, not faster.
+TEST_F(GscCheckCommand, AFolderNestedPastThePathLengthIsCheckedInTimeLinearInItsDepth)
+{
+    // In memory where the system has it: taking thousands of folders apart on a disk takes seconds.
+    const fs::path scratch = (fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path())
+                             / root_.filename();
+    const std::string deep = deepChain(scratch / "deep", 2500, kMissingSemicolon);
+    ASSERT_GT(deep.size(), 4096u);
+    std::ofstream(scratch / "deep" / "mp_top.gsc", std::ios::binary) << kEmptyKey;
+    // Through a link, a chain deeper than the folders held open: the way back up is not the link's target's.
+    deepChain(scratch / "elsewhere", 100, kClean);
+    fs::create_directory_symlink(scratch / "elsewhere", scratch / "deep" / "a");
+    const Run run = check({(scratch / "deep").string()});
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, deep + ":3:23: error: missing \";\" after the statement\n"
+                           + (scratch / "deep/mp_top.gsc").string()
+                           + ":3:7: warning: this setting has an empty key, so it sets nothing\n" + anyGame(2)
+                           + "3 files, 1 error, 1 warning\n");
+    EXPECT_EQ(run.code, 1);
+    removeChain(scratch / "deep");
+    removeChain(scratch / "elsewhere");
+
+    // A clean script at the foot is checked against its mod too, which is looked for all the way up.
+    const auto timed = [&scratch](int depth) {
+        const fs::path top = scratch / ("chain" + std::to_string(depth));
+        deepChain(top, depth, kClean);
+        const auto start = std::chrono::steady_clock::now();
+        const Run chain = check({top.string()});
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(chain.code, 0) << chain.err;
+        EXPECT_TRUE(chain.out.ends_with("1 file, 0 errors, 0 warnings\n")) << depth;
+        removeChain(top);
+        return took;
+    };
+    const auto shallow = timed(500);
+    const auto deeper = timed(4000);
+    EXPECT_LT(deeper, shallow * 8 * 3) << "500 levels " << shallow.count() << ", 4000 levels " << deeper.count();
+    fs::remove_all(scratch);
 }
 
 // A line break in a name would split its problem's line in two, and an editor would link neither half.
