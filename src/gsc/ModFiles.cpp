@@ -7,6 +7,7 @@
 #include "gsc/ScriptWarnings.h"
 
 #include <algorithm>
+#include <climits>
 #include <system_error>
 #include <variant>
 
@@ -155,6 +156,11 @@ PathText folderAbove(const PathText& folder)
 
 bool holdsMaps(const PathText& folder)
 {
+#if defined(PATH_MAX) && !defined(_WIN32)
+    // A folder whose path is past the system's length cannot be opened by it.
+    if (folder.size() >= PATH_MAX)
+        return false;
+#endif
     std::error_code ec;
     for (fs::directory_iterator it(fs::path(folder), ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::error_code typeError;
