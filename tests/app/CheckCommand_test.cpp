@@ -376,9 +376,11 @@ TEST_F(GscCheckCommand, AFolderNestedPastThePathLengthIsCheckedInTimeLinearInIts
         removeChain(top);
         return took;
     };
-    const auto shallow = timed(500);
-    const auto deeper = timed(4000);
-    EXPECT_LT(deeper, shallow * 8 * 3) << "500 levels " << shallow.count() << ", 4000 levels " << deeper.count();
+    // Both past the path length, below which each folder on the way up to the mod root is reached by its
+    // whole path, as on any system.
+    const auto shallow = timed(2500);
+    const auto deeper = timed(10000);
+    EXPECT_LT(deeper, shallow * 4 * 3) << "2500 levels " << shallow.count() << ", 10000 levels " << deeper.count();
     fs::remove_all(scratch);
 }
 
