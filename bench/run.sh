@@ -34,6 +34,8 @@ if [ -x "$bin/probe-plain-welcome-window" ]; then
     "$bin/probe-all-windows" || status=$?
   echo
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bin/actions-bench" || status=$?
+  echo
+  QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bin/level-effects-bench" || status=$?
 else
   echo "start-up probes not built (the windows are off in this build)"
 fi
