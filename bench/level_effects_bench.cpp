@@ -46,8 +46,8 @@ effects::LevelEffects bigLevel(int loads, int placements)
         level.loads.push_back({"effect_" + std::to_string(i), "fx/dust/dust_wind_brown.efx"});
     for (int i = 0; i < placements; ++i) {
         const std::string x = std::to_string(100 + i);
-        level.placements.push_back({"effect_" + std::to_string(i % loads), "(" + x + ", -320, 8)", "0.3",
-                                    "(" + x + ", -320, 18)"});
+        level.placements.push_back(
+            {"effect_" + std::to_string(i % loads), "(" + x + ", -320, 8)", "0.3", "(" + x + ", -320, 18)"});
     }
     return level;
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTimer>
 
 #include <cstdio>
@@ -150,6 +153,21 @@ int main(int argc, char* argv[])
     control<QAction>(main, "mnuOpen")->trigger();
     // The script opened: the line under the form says what of the file the form holds.
     ok = save(main, folder, "opened.png") && ok;
+
+    // The level's effects: an effect taken from the catalogue with its path, and origins pasted from the
+    // level editor as it gives them, a placement each.
+    list->setCurrentItem(list->findItems(QStringLiteral("Dust_Atmosphere_Effects"), Qt::MatchExactly).value(0));
+    auto* listing = control<QPlainTextEdit>(effects, "Text1");
+    for (QTextBlock line = listing->document()->begin(); line.isValid(); line = line.next())
+        if (line.text() == QStringLiteral("dust_wind_brown.efx"))
+            listing->setTextCursor(QTextCursor(line));
+    control<QPushButton>(effects, "cmdUseEffect")->click();
+    QWidget* fx = windows.show(WindowId::Fx);
+    QApplication::clipboard()->setText(QStringLiteral("2027 692 21\n(1650, -320, 8)\n-412,96,0\n"));
+    control<QPushButton>(fx, "cmdPasteOrigins")->click();
+    // The tables lay their columns out once the events of the show have run.
+    QCoreApplication::processEvents();
+    ok = save(fx, folder, "fx.png") && ok;
 
     // An arena file of several maps opened: the question which one.
     const QString arenas = QDir(maps.path()).filePath(QStringLiteral("mp_maps.arena"));

@@ -59,7 +59,9 @@ QTableView* frmFx::makeTable(const char* name, const QString& accessibleName, Ef
     // Rows of one height and columns sized once: a table of ten thousand rows shows at once.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    // The columns fill the table's width, the last taking what the others leave.
     table->horizontalHeader()->setStretchLastSection(true);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->installEventFilter(this);
     return table;
 }
@@ -96,10 +98,13 @@ void frmFx::makePlacements()
                                      QStringLiteral("Placements: where each alias plays (paste origins here)"), 4320,
                                      120, 5760, 255);
     grdPlacements = makeTable("grdPlacements", QStringLiteral("Placements"), placements_, 4320, 5760);
-    grdPlacements->setColumnWidth(EffectRowsModel::kAlias, shell::twips(1200));
-    grdPlacements->setColumnWidth(EffectRowsModel::kOrigin, shell::twips(1500));
-    grdPlacements->setColumnWidth(EffectRowsModel::kDelay, shell::twips(600));
-    grdPlacements->setColumnWidth(EffectRowsModel::kSecondPoint, shell::twips(1500));
+    // Plays takes what the others leave: "once" or "loop" needs little.
+    grdPlacements->horizontalHeader()->setDefaultSectionSize(shell::twips(600));
+    grdPlacements->horizontalHeader()->setMinimumSectionSize(shell::twips(300));
+    grdPlacements->setColumnWidth(EffectRowsModel::kAlias, shell::twips(1150));
+    grdPlacements->setColumnWidth(EffectRowsModel::kOrigin, shell::twips(1350));
+    grdPlacements->setColumnWidth(EffectRowsModel::kDelay, shell::twips(550));
+    grdPlacements->setColumnWidth(EffectRowsModel::kSecondPoint, shell::twips(1350));
     lblPlacements->setBuddy(grdPlacements);
     cmdAddPlacement = shell::makeButton(client(), "cmdAddPlacement", "Add", 4320, 4800, 735, 330);
     cmdCopyPlacement = shell::makeButton(client(), "cmdCopyPlacement", "Copy", 5100, 4800, 735, 330);
@@ -169,6 +174,13 @@ int frmFx::currentRow(QTableView* table) const
     return current.isValid() ? current.row() : -1;
 }
 
+int frmFx::rowForNew(QTableView* table) const
+{
+    // After the row picked; with none, last, so that the main window's two effects stay the first.
+    const int current = currentRow(table);
+    return current >= 0 ? current + 1 : modelOf(table)->rowCount();
+}
+
 void frmFx::pick(QTableView* table, int row, int column)
 {
     const QModelIndex index = modelOf(table)->index(row, column);
@@ -198,7 +210,7 @@ std::string frmFx::delayForNewPlacement() const
 
 void frmFx::cmdAddLoad_Click()
 {
-    const int row = currentRow(grdLoads) + 1;
+    const int row = rowForNew(grdLoads);
     loads_->insert(row, std::vector<EffectLoad>{EffectLoad{}});
     pick(grdLoads, row);
     grdLoads->setFocus();
@@ -207,7 +219,7 @@ void frmFx::cmdAddLoad_Click()
 
 void frmFx::cmdAddPlacement_Click()
 {
-    const int row = currentRow(grdPlacements) + 1;
+    const int row = rowForNew(grdPlacements);
     EffectPlacement placement;
     placement.alias = aliasForNewPlacement();
     placement.delay = delayForNewPlacement();
@@ -272,7 +284,7 @@ void frmFx::cmdPasteOrigins_Click()
     std::vector<EffectPlacement> added;
     for (const std::string& origin : *origins)
         added.push_back({alias, origin, delay, EffectOrigin::above(origin).value_or(std::string())});
-    const int row = currentRow(grdPlacements) + 1;
+    const int row = rowForNew(grdPlacements);
     placements_->insert(row, added);
     pick(grdPlacements, row, EffectRowsModel::kOrigin);
     grdPlacements->selectionModel()->select(

@@ -61,6 +61,8 @@ private:
     void pick(QTableView* table, int row, int column = 0);
     EffectRowsModel* modelOf(QTableView* table) const;
     int currentRow(QTableView* table) const;
+    // Where Add and Paste Origins put a new row.
+    int rowForNew(QTableView* table) const;
     // The alias a new placement plays: that of the load picked, else of the placement picked.
     std::string aliasForNewPlacement() const;
     std::string delayForNewPlacement() const;
