@@ -363,18 +363,23 @@ void ModCheck::checkBareCall(const CallSite& e, int given)
         return;
     }
     const Builtins::Found builtin = known_.builtins().find(e.text, games_);
-    if (!builtin.games.empty()) {
-        if (given < builtin.least || given > builtin.most)
-            report(Severity::Warning, Code::BuiltinArguments, e.text, e.begin,
-                   "\"" + std::string(e.text) + "\" is given " + std::to_string(given) + " argument"
-                       + (given == 1 ? "" : "s") + ", while "
-                       + (games_.isAll() ? std::string("the games'") : builtin.games.named() + "'s")
-                       + " own scripts always give it " + arguments(builtin.least, builtin.most)
-                       + ": check for a value left out or one too many");
+    const bool fits = builtin.games.empty() ? !includesKnown_ : given >= builtin.least && given <= builtin.most;
+    if (fits)
+        return;
+    // A file of millions of such calls: most are only counted, as their messages cost time too.
+    if (!found_.keeps(offsetOf(e.text))) {
+        found_.countUnlisted();
         return;
     }
-    if (!includesKnown_)
+    if (!builtin.games.empty()) {
+        report(Severity::Warning, Code::BuiltinArguments, e.text, e.begin,
+               "\"" + std::string(e.text) + "\" is given " + std::to_string(given) + " argument"
+                   + (given == 1 ? "" : "s") + ", while "
+                   + (games_.isAll() ? std::string("the games'") : builtin.games.named() + "'s")
+                   + " own scripts always give it " + arguments(builtin.least, builtin.most)
+                   + ": check for a value left out or one too many");
         return;
+    }
     const std::string gameWords = games_.isAll() ? "any of the three games" : games_.named();
     std::string message = "no function \"" + std::string(e.text) + "\" in this file"
                           + (included_.empty() ? std::string() : " or the scripts it includes") + " and no built-in of "
