@@ -33,6 +33,13 @@ public:
     Builtins& builtins() { return builtins_; }
     // See ModFiles::readEditedFrom.
     void readEditedFrom(ModFiles::EditedText edited) { mod_.readEditedFrom(std::move(edited)); }
+    // Forgets every file and folder of the mods read so far, which an editor may have changed since; the
+    // stock scripts, which never change, stay indexed.
+    void forgetModFiles(ModFiles::EditedText edited)
+    {
+        mod_ = ModFiles();
+        mod_.readEditedFrom(std::move(edited));
+    }
 
 private:
     ModFiles mod_;

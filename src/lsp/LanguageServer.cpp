@@ -138,8 +138,7 @@ LanguageServer::Json LanguageServer::query(const std::string& method, const Json
     const Document* document = documentOf(params);
     if (!document)
         return method == "textDocument/documentSymbol" ? Json::array() : Json();
-    gsc::KnownScripts known;
-    known.readEditedFrom([this](const fs::path& file) { return documents_.editedText(file); });
+    gsc::KnownScripts& known = freshKnown();
     ScriptQueries queries(*document, indexFor(*document, known), known);
     if (method == "textDocument/documentSymbol")
         return queries.symbols();
@@ -237,6 +236,12 @@ const Document* LanguageServer::documentOf(const Json& params) const
     return documents_.find(params.at("textDocument").at("uri").get<std::string>());
 }
 
+gsc::KnownScripts& LanguageServer::freshKnown()
+{
+    known_.forgetModFiles([this](const fs::path& file) { return documents_.editedText(file); });
+    return known_;
+}
+
 void LanguageServer::touched(const std::string& uri)
 {
     pending_.insert(uri);
@@ -296,7 +301,7 @@ void LanguageServer::closed(const Json& params)
     if (!documents_.find(uri))
         return;
     // The callers now read the file as saved, which may differ from what the editor held.
-    gsc::KnownScripts known;
+    gsc::KnownScripts& known = freshKnown();
     const std::vector<std::string> callers = documents_.callersOf(*documents_.find(uri), known);
     const std::optional<fs::path> file = documents_.find(uri)->file;
     documents_.close(uri);
@@ -318,8 +323,7 @@ void LanguageServer::publishPending()
     if (pending_.empty())
         return;
     // One look-up of the mod's scripts for the whole round, the editor's texts in place of the files'.
-    gsc::KnownScripts known;
-    known.readEditedFrom([this](const fs::path& file) { return documents_.editedText(file); });
+    gsc::KnownScripts& known = freshKnown();
     std::set<std::string> toCheck = std::move(pending_);
     pending_.clear();
     for (const std::string& uri : std::set<std::string>(toCheck))

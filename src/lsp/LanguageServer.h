@@ -73,7 +73,12 @@ private:
     void touched(const std::string& uri);
     Json diagnosticsOf(Document& document, gsc::KnownScripts& known);
 
+    // The scripts the checks and questions look up: the mod's read afresh for each round of them, the
+    // editor's texts in place of the files', the stock ones indexed once.
+    gsc::KnownScripts& freshKnown();
+
     Send send_;
+    gsc::KnownScripts known_;
     Documents documents_;
     std::vector<std::filesystem::path> workspaceFolders_;
     std::map<std::filesystem::path, std::unique_ptr<ModIndex>> indexes_;

@@ -27,9 +27,22 @@ constexpr int kFunctionSymbol = 12;
 // More would only be filtered by the editor; the list then says it is incomplete.
 constexpr std::size_t kMostItems = 1000;
 
+// A path's byte as the game compares paths: letters in lower case, `/` as `\`.
+char folded(char c)
+{
+    if (c >= 'A' && c <= 'Z')
+        return static_cast<char>(c - 'A' + 'a');
+    return c == '/' ? '\\' : c;
+}
+
 bool startsWithFolded(std::string_view text, std::string_view prefix)
 {
-    return text.size() >= prefix.size() && foldedPath(text.substr(0, prefix.size())) == foldedPath(prefix);
+    if (text.size() < prefix.size())
+        return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (folded(text[i]) != folded(prefix[i]))
+            return false;
+    return true;
 }
 
 std::string utf8(const fs::path& path)
@@ -54,7 +67,7 @@ std::string gamesOf(const std::vector<gsc::Game>& games)
 
 // How the games' own scripts call a built-in: "built-in of CoD2, called with 1 to 2 arguments in its
 // scripts", a line for each way the games differ.
-std::string builtinText(std::string_view name)
+std::string builtinText(const std::vector<const gsc::BuiltinRow*>& rows)
 {
     struct Use {
         gsc::CallForm form;
@@ -63,9 +76,8 @@ std::string builtinText(std::string_view name)
         bool operator<(const Use& o) const { return std::tie(form, least, most) < std::tie(o.form, o.least, o.most); }
     };
     std::map<Use, std::vector<gsc::Game>> uses;
-    for (const gsc::BuiltinRow& row : gsc::builtinRows())
-        if (gsc::sameName(row.name, name))
-            uses[{row.form, row.least, row.most}].push_back(row.game);
+    for (const gsc::BuiltinRow* row : rows)
+        uses[{row->form, row->least, row->most}].push_back(row->game);
     std::string text;
     for (const auto& [use, games] : uses) {
         const char* kind = use.form == gsc::CallForm::Method ? "built-in method (called on an entity)"
@@ -78,6 +90,16 @@ std::string builtinText(std::string_view name)
                 + " in " + (games.size() == 1 ? "its" : "their") + " scripts";
     }
     return text;
+}
+
+// The same for one name, any letter case.
+std::string builtinText(std::string_view name)
+{
+    std::vector<const gsc::BuiltinRow*> rows;
+    for (const gsc::BuiltinRow& row : gsc::builtinRows())
+        if (gsc::sameName(row.name, name))
+            rows.push_back(&row);
+    return builtinText(rows);
 }
 
 Json rangeOf(Place start, Place end)
@@ -211,16 +233,21 @@ Json ScriptQueries::completion(Place at)
                 add(alias, kValueItem, "an effect the level loads");
         break;
     }
-    case CursorContext::Kind::Name:
+    case CursorContext::Kind::Name: {
         for (const FunctionSymbol& f : own_.functions)
             if (startsWithFolded(f.name, context.typed))
                 add(f.name, kFunctionItem, f.signature(), "this file, line " + std::to_string(f.line));
         for (const std::string& include : own_.includes)
             addScriptFunctions(include);
+        // Each name's rows gathered in one pass, the games' spellings under the first one's.
+        std::map<std::string, std::vector<const gsc::BuiltinRow*>> byName;
         for (const gsc::BuiltinRow& row : gsc::builtinRows())
             if (document_.games.has(row.game) && startsWithFolded(row.name, context.typed))
-                add(row.name, kFunctionItem, builtinText(row.name));
+                byName[foldedPath(row.name)].push_back(&row);
+        for (const auto& [name, rows] : byName)
+            add(rows.front()->name, kFunctionItem, builtinText(rows));
         break;
+    } break;
     }
     return {{"isIncomplete", incomplete}, {"items", std::move(items)}};
 }
