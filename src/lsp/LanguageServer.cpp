@@ -9,6 +9,9 @@
 #include "lsp/TextLines.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <stdexcept>
 #include <utility>
 
 namespace lsp {
@@ -27,7 +30,28 @@ enum ErrorCode {
 };
 
 constexpr int kFullSync = 1;
+
+struct NotAnInteger : std::runtime_error {
+    NotAnInteger() : std::runtime_error("a line, character or version that is not an integer") {}
+};
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A line, character or version: an integer, held to the range of an int (a float, or a number past that
+// range, would make no sense as one, and converting it would be undefined).
+int integerOf(const nlohmann::json& value)
+{
+    if (value.is_number_unsigned())
+        return static_cast<int>(std::min<std::uint64_t>(value.get<std::uint64_t>(), INT_MAX));
+    if (value.is_number_integer())
+        return static_cast<int>(std::clamp<std::int64_t>(value.get<std::int64_t>(), INT_MIN, INT_MAX));
+    throw NotAnInteger();
+}
+
+int versionOf(const nlohmann::json& document, int otherwise)
+{
+    const auto version = document.find("version");
+    return version == document.end() || version->is_null() ? otherwise : integerOf(*version);
+}
 
 // The games a script that does not read (as while it is typed) names by its letters: its #include lines
 // and the stock paths it calls, as the check takes them from a script that reads.
@@ -92,7 +116,7 @@ void LanguageServer::handle(std::string_view body)
             request(name, id, params);
         else
             notification(name, params);
-    } catch (const Json::exception& e) {
+    } catch (const std::exception& e) {
         if (hasId)
             fail(id, InvalidParams, "the parameters of " + name + " are not as the protocol has them: " + e.what());
         else
@@ -143,7 +167,7 @@ LanguageServer::Json LanguageServer::query(const std::string& method, const Json
     if (method == "textDocument/documentSymbol")
         return queries.symbols();
     const Json& position = params.at("position");
-    const Place at{position.at("line").get<int>(), position.at("character").get<int>()};
+    const Place at{integerOf(position.at("line")), integerOf(position.at("character"))};
     if (method == "textDocument/completion")
         return queries.completion(at);
     if (method == "textDocument/hover")
@@ -264,7 +288,7 @@ void LanguageServer::opened(const Json& params)
 {
     const Json& document = params.at("textDocument");
     const std::string uri = document.at("uri").get<std::string>();
-    documents_.open(uri, document.at("text").get<std::string>(), document.value("version", 0));
+    documents_.open(uri, document.at("text").get<std::string>(), versionOf(document, 0));
     touched(uri);
 }
 
@@ -285,13 +309,13 @@ void LanguageServer::changed(const Json& params)
         // A client may send a part of the text even so; the part replaces what its range covers.
         const TextLines lines(text);
         const auto placeOf = [](const Json& at) {
-            return Place{at.at("line").get<int>(), at.at("character").get<int>()};
+            return Place{integerOf(at.at("line")), integerOf(at.at("character"))};
         };
         const std::size_t begin = lines.offsetOf(placeOf(change["range"].at("start")));
         const std::size_t end = std::max(begin, lines.offsetOf(placeOf(change["range"].at("end"))));
         text.replace(begin, end - begin, replacement);
     }
-    documents_.setText(*open, std::move(text), document.value("version", open->version));
+    documents_.setText(*open, std::move(text), versionOf(document, open->version));
     touched(uri);
 }
 

@@ -206,6 +206,20 @@ TEST(Server, AnswersWhatItCannotTakeWithTheProtocolsErrors)
         EXPECT_EQ(client.sent()[0]["error"]["code"], c.code) << c.body;
         client.sent().clear();
     }
+    // A place past any line is the text's end; one that is no integer is refused.
+    client.open("untitled:x", "main()\n{\n}\n");
+    client.sent().clear();
+    for (const char* line : {"18446744073709551615", "-9223372036854775808", "1e300", "2.5", "\"1\""}) {
+        const Json answer = client.request(
+            "textDocument/hover",
+            Json::parse(std::string(R"({"textDocument":{"uri":"untitled:x"},"position":{"character":0,"line":)") + line
+                        + "}}"));
+        if (std::string(line).find_first_of(".e\"") == std::string::npos)
+            EXPECT_TRUE(answer.contains("result") && answer["result"].is_null()) << line << answer.dump();
+        else
+            EXPECT_EQ(answer["error"]["code"], -32602) << line;
+    }
+    client.sent().clear();
     // Notifications are never answered: unknown, or with parameters that make no sense (then logged).
     client.notify("$/setTrace", {{"value", "off"}});
     client.notify("workspace/frobnicate");
@@ -251,6 +265,40 @@ TEST(Server, ServesAStreamToItsEndOrItsExit)
     EXPECT_EQ(lsp::LanguageServer::serve(exited, answered), 0);
     EXPECT_EQ(answered.str().find("never read"), std::string::npos);
     EXPECT_EQ(answered.str().find("-32700"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Server, APartOfTheTextReplacesWhatItsRangeCovers)
+{
+    ServerClient client;
+    client.initialize();
+    client.open("untitled:part", "main()\n{\n\t/*\xF0\x9D\x84\x9E*/ x = ;\n}\n");
+    ASSERT_EQ(client.published("untitled:part").at(0).size(), 1u);
+    // The "1" goes before the ";", character 12 of its line ("𝄞" is two units, four bytes); then "main"
+    // becomes "start".
+    const auto range = [](int line, int from, int to) {
+        return Json{{"start", {{"line", line}, {"character", from}}}, {"end", {{"line", line}, {"character", to}}}};
+    };
+    client.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", "untitled:part"}, {"version", 2}}},
+                   {"contentChanges",
+                    {{{"range", range(2, 12, 12)}, {"text", "1"}}, {{"range", range(0, 0, 4)}, {"text", "start"}}}}});
+    EXPECT_EQ(client.published("untitled:part").at(0), Json::array());
+    const Json symbols = client.request("textDocument/documentSymbol",
+                                        {{"textDocument", {{"uri", "untitled:part"}}}})["result"];
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_EQ(symbols[0]["name"], "start");
+    client.change("untitled:part", "", 3);
+    client.notify("textDocument/didChange",
+                  {{"textDocument", {{"uri", "untitled:part"}, {"version", 4}}},
+                   {"contentChanges", {{{"range", range(0, 0, 0)}, {"text", "a()\n{\n\tb = \xC3\xA9 + 1;\n}\n"}}}}});
+    client.sent().clear();
+    const Json hover = client.request("textDocument/hover", {{"textDocument", {{"uri", "untitled:part"}}},
+                                                             {"position", {{"line", 0}, {"character", 0}}}})["result"];
+    EXPECT_NE(hover["contents"]["value"].get<std::string>().find("a()"), std::string::npos);
 }
 
 } // namespace
