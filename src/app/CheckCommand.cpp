@@ -221,10 +221,11 @@ void checkBytes(const fs::path& path, std::variant<std::string, Diagnostic> read
 void checkFolder(const fs::path& folder, Report& report)
 {
     std::vector<std::pair<fs::path, std::string>> unread;
-    const int filesBefore = report.files;
+    bool found = false;
     FolderWalk::Visitor visitor;
     visitor.wanted = [](const fs::path& name) { return hasExtension(name, ".gsc") || hasExtension(name, ".arena"); };
-    visitor.file = [&report](const fs::path& file, std::variant<std::string, Diagnostic> bytes) {
+    visitor.file = [&report, &found](const fs::path& file, std::variant<std::string, Diagnostic> bytes) {
+        found = true;
         checkBytes(file, std::move(bytes), report);
     };
     visitor.notAFile = [&unread](const fs::path& entry, fs::file_status own, fs::file_status target) {
@@ -235,7 +236,7 @@ void checkFolder(const fs::path& folder, Report& report)
     std::sort(unread.begin(), unread.end());
     for (const auto& [path, reason] : unread)
         cannotRead(path, reason, report);
-    if (report.files == filesBefore && unread.empty()) {
+    if (!found && unread.empty()) {
         report.err << shown(folder)
                    << ": error: there is no .gsc or .arena file in this folder or below it, so nothing was checked\n";
         report.unreadable = true;

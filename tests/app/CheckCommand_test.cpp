@@ -175,6 +175,9 @@ TEST_F(GscCheckCommand, RefusesFilesLargerThanAnyScript)
     EXPECT_EQ(tooBig.err, big + ": error: cannot read: it is larger than 16 MiB, which no map script is\n");
     EXPECT_EQ(tooBig.out, "0 files, 0 errors, 0 warnings\n");
     EXPECT_EQ(tooBig.code, 2);
+    const Run inFolder = check({at("")});
+    EXPECT_EQ(inFolder.err, tooBig.err) << "found in a folder, it is named alone";
+    EXPECT_EQ(inFolder.code, 2);
 
     const Run none = check({});
     EXPECT_EQ(none.code, 2);
