@@ -40,6 +40,8 @@ struct Report {
     // The scripts the checked ones name, read once for the whole run.
     KnownScripts known{};
     Game game = Game::Any;
+    // Where no game is chosen, what the scripts of the folder being checked name, for those that name none.
+    std::optional<gsc::GameEvidence::Verdict> folder;
     // By the games each script was checked for: how many, and the first's file and reason.
     struct Checked {
         int scripts = 0;
@@ -200,7 +202,8 @@ void checkBytes(const fs::path& path, std::variant<std::string, Diagnostic> read
     std::string_view text = std::get<std::string>(read);
     if (!hasExtension(path, ".arena")) {
         std::optional<gsc::GameEvidence::Verdict> game;
-        for (const Diagnostic& d : gsc::FileProblems::ofScript(text, path, report.known, report.game, &game))
+        for (const Diagnostic& d : gsc::FileProblems::ofScript(text, path, report.known, report.game, &game,
+                                                               report.folder ? &*report.folder : nullptr))
             problem(path, d, report);
         if (game) {
             Report::Checked& tally = report.games[game->games.bits()];
@@ -218,8 +221,27 @@ void checkBytes(const fs::path& path, std::variant<std::string, Diagnostic> read
 
 // Every script and arena file below the folder, in the order of their paths; what cannot be read is
 // reported after them, sorted, and the walk goes on through the rest.
+// A mod is for one game: where none is chosen, its scripts are read once first for what they name.
+std::optional<gsc::GameEvidence::Verdict> gameOfFolder(const fs::path& folder, Report& report)
+{
+    std::vector<std::pair<std::string, gsc::GameEvidence::Verdict>> scripts;
+    FolderWalk::Visitor visitor;
+    visitor.wanted = [](const fs::path& name) { return hasExtension(name, ".gsc"); };
+    visitor.file = [&](const fs::path& file, std::variant<std::string, Diagnostic> bytes) {
+        if (const auto* text = std::get_if<std::string>(&bytes))
+            if (std::optional<gsc::GameEvidence::Verdict> game = gsc::FileProblems::gameOf(*text, file, report.known))
+                scripts.emplace_back(shown(file), std::move(*game));
+    };
+    visitor.notAFile = [](const fs::path&, fs::file_status, fs::file_status) {};
+    visitor.unread = [](const fs::path&, const std::string&) {};
+    FolderWalk::walk(folder, visitor);
+    return gsc::GameEvidence::ofFolder(scripts);
+}
+
 void checkFolder(const fs::path& folder, Report& report)
 {
+    if (report.game == Game::Any)
+        report.folder = gameOfFolder(folder, report);
     std::vector<std::pair<fs::path, std::string>> unread;
     bool found = false;
     FolderWalk::Visitor visitor;
@@ -233,6 +255,7 @@ void checkFolder(const fs::path& folder, Report& report)
     };
     visitor.unread = [&unread](const fs::path& path, const std::string& reason) { unread.emplace_back(path, reason); };
     FolderWalk::walk(folder, visitor);
+    report.folder.reset();
     std::sort(unread.begin(), unread.end());
     for (const auto& [path, reason] : unread)
         cannotRead(path, reason, report);

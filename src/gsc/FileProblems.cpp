@@ -26,7 +26,8 @@ std::optional<Diagnostic> FileProblems::byteOrderMark(std::string_view& text)
 
 std::vector<Diagnostic> FileProblems::ofScript(std::string_view bytes, const std::filesystem::path& file,
                                                KnownScripts& known, Game said,
-                                               std::optional<GameEvidence::Verdict>* game)
+                                               std::optional<GameEvidence::Verdict>* game,
+                                               const GameEvidence::Verdict* folder)
 {
     std::vector<Diagnostic> found;
     std::string_view text = bytes;
@@ -39,12 +40,24 @@ std::vector<Diagnostic> FileProblems::ofScript(std::string_view bytes, const std
         found.insert(found.end(), result.errors.begin(), result.errors.end());
         return found;
     }
-    ModCheck::Checked checked = ModCheck::all(reading, result, text, file, known, said);
+    ModCheck::Checked checked = ModCheck::all(reading, result, text, file, known, said, folder);
     for (Diagnostic& d : checked.problems)
         found.push_back(std::move(d));
     if (game)
         *game = std::move(checked.game);
     return found;
+}
+
+std::optional<GameEvidence::Verdict> FileProblems::gameOf(std::string_view bytes, const std::filesystem::path& file,
+                                                          KnownScripts& known)
+{
+    std::string_view text = bytes;
+    byteOrderMark(text);
+    ModCheck::Reading reading;
+    const ParseResult result = Parser::parse(text, reading);
+    if (!result.errors.empty())
+        return std::nullopt;
+    return ModCheck::gameOf(reading, result, text, file, known);
 }
 
 } // namespace gsc

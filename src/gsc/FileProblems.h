@@ -22,7 +22,11 @@ public:
     // empty when they have no file.
     static std::vector<Diagnostic> ofScript(std::string_view bytes, const std::filesystem::path& file,
                                             KnownScripts& known, Game said = Game::Any,
-                                            std::optional<GameEvidence::Verdict>* game = nullptr);
+                                            std::optional<GameEvidence::Verdict>* game = nullptr,
+                                            const GameEvidence::Verdict* folder = nullptr);
+    // The game a script's own lines name; nothing for bytes that do not read as a script.
+    static std::optional<GameEvidence::Verdict> gameOf(std::string_view bytes, const std::filesystem::path& file,
+                                                       KnownScripts& known);
     // The error for a byte-order mark that begins `text`, which is then taken off: editors hide the mark,
     // so the columns of line 1 are counted after it, as the mapper sees them.
     static std::optional<Diagnostic> byteOrderMark(std::string_view& text);

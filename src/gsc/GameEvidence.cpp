@@ -75,8 +75,9 @@ void GameEvidence::builtin(std::string_view name, Games games, int line)
 GameEvidence::Verdict GameEvidence::verdict() const
 {
     if (!strong_.clash.empty())
-        return {Games::all(), "as the evidence disagrees: " + strong_.first + " says " + strong_.games.named()
-                                  + ", but " + strong_.clash};
+        return {Games::all(), Verdict::From::Disagreement,
+                "as the evidence disagrees: " + strong_.first + " says " + strong_.games.named() + ", but "
+                    + strong_.clash};
     Games games = strong_.games;
     std::string why = strong_.first;
     // The built-ins narrow what the rest leaves open; where they disagree with it, they are left out.
@@ -85,13 +86,30 @@ GameEvidence::Verdict GameEvidence::verdict() const
         why += (why.empty() ? "" : ", ") + weak_.first;
     }
     if (games.isAll())
-        return {games, "as nothing in it tells CoD, UO and CoD2 apart"};
-    return {games, "from " + why};
+        return {games, Verdict::From::Nothing, "as nothing in it tells CoD, UO and CoD2 apart"};
+    return {games, Verdict::From::Evidence, "from " + why};
 }
 
 GameEvidence::Verdict GameEvidence::said(Game game)
 {
-    return {Games(game), "as chosen"};
+    return {Games(game), Verdict::From::Choice, "as chosen"};
+}
+
+GameEvidence::Verdict GameEvidence::ofFolder(const std::vector<std::pair<std::string, Verdict>>& scripts)
+{
+    Verdict folder;
+    for (const auto& [name, verdict] : scripts) {
+        if (verdict.from != Verdict::From::Evidence)
+            continue;
+        const Games both = folder.games & verdict.games;
+        if (both.empty())
+            return {};
+        if (folder.from == Verdict::From::Nothing)
+            folder = {both, Verdict::From::Evidence,
+                      "as the folder's other scripts name it (" + name + ": " + verdict.why.substr(5) + ")"};
+        folder.games = both;
+    }
+    return folder;
 }
 
 } // namespace gsc

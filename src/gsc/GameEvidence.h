@@ -5,6 +5,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace gsc {
 
@@ -12,7 +14,10 @@ class GameEvidence {
 public:
     // The games a check takes a script to be for, and why, in a mapper's words.
     struct Verdict {
+        // What the games were taken from.
+        enum class From { Choice, Evidence, Disagreement, Nothing };
         Games games = Games::all();
+        From from = From::Nothing;
         // After "checked for <games>, ": "from the #include on line 3 (...)", "as chosen", ...
         std::string why;
         // "checked for CoD2, from the #include on line 3 (only CoD2 reads #include)".
@@ -37,6 +42,9 @@ public:
     Verdict verdict() const;
     // A game the mapper chose.
     static Verdict said(Game game);
+    // The games all of a folder's scripts that name any allow, and why, from `scripts` (each script's
+    // verdict with its file's name); nothing named where none names a game or they disagree.
+    static Verdict ofFolder(const std::vector<std::pair<std::string, Verdict>>& scripts);
 
 private:
     struct Found {

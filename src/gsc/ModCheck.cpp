@@ -100,17 +100,27 @@ std::vector<Diagnostic> ModCheck::of(Reading& reading, const Script& read, std::
 }
 
 ModCheck::Checked ModCheck::all(Reading& reading, const ParseResult& read, std::string_view source,
-                                const fs::path& file, KnownScripts& known, Game said)
+                                const fs::path& file, KnownScripts& known, Game said,
+                                const GameEvidence::Verdict* folder)
 {
     ModCheck check(reading, read.script.includes, source, file, known, Games(said));
     Checked checked;
     checked.game = said == Game::Any ? check.inferGame(read, file) : GameEvidence::said(said);
+    if (folder && folder->from == GameEvidence::Verdict::From::Evidence
+        && checked.game.from == GameEvidence::Verdict::From::Nothing)
+        checked.game = *folder;
     check.games_ = checked.game.games;
     std::vector<Diagnostic> problems = check.run();
     if (check.games_.single() == Game::CoD2)
         problems.insert(problems.end(), read.casts.begin(), read.casts.end());
     checked.problems = ScriptWarnings::withReaderWarnings(read, std::move(problems));
     return checked;
+}
+
+GameEvidence::Verdict ModCheck::gameOf(Reading& reading, const ParseResult& read, std::string_view source,
+                                       const fs::path& file, KnownScripts& known)
+{
+    return ModCheck(reading, read.script.includes, source, file, known, Games::all()).inferGame(read, file);
 }
 
 // The evidence of the script's own lines and name. A built-in counts only in a script without #include,

@@ -95,8 +95,14 @@ public:
     };
     // The whole check of a script read into `reading` without a syntax error, for the game `said`, or,
     // where that is Any, for the games the script's own evidence names.
+    // A script whose own lines name no game takes `folder`'s, where given: what the other scripts of
+    // its folder name.
     static Checked all(Reading& reading, const ParseResult& read, std::string_view source,
-                       const std::filesystem::path& file, KnownScripts& known, Game said);
+                       const std::filesystem::path& file, KnownScripts& known, Game said,
+                       const GameEvidence::Verdict* folder = nullptr);
+    // The game the script's own lines name, as all() takes it for Any.
+    static GameEvidence::Verdict gameOf(Reading& reading, const ParseResult& read, std::string_view source,
+                                        const std::filesystem::path& file, KnownScripts& known);
 
 private:
     ModCheck(Reading& reading, const std::vector<Include>& includes, std::string_view source,

@@ -124,6 +124,23 @@ TEST_F(GscCheckCommand, PrintsTheReadersOwnWarningsInTheOrderOfTheText)
                                + semicolon + "checked for CoD2, as --game chose\n1 file, 0 errors, 2 warnings\n");
 }
 
+// A mod is for one game: a script that names none, the level's _fx script here, takes the game its
+// folder's other scripts name, and is held to that game's stock scripts.
+TEST_F(GscCheckCommand, AScriptThatNamesNoGameTakesItsFoldersGame)
+{
+    write("maps/mp/mp_dunes.gsc", "#include maps\\mp\\_utility;\nmain()\n{\n\tmaps\\mp\\mp_dunes_fx::main();\n}\n");
+    const std::string fx = write("maps/mp/mp_dunes_fx.gsc", "main()\n{\n\tmaps\\_utility::can_shoot();\n}\n");
+    const Run folder = check({at("maps")});
+    EXPECT_EQ(folder.out,
+              fx
+                  + ":3:2: error: no function \"can_shoot\" in the stock script maps\\_utility: check the name\n"
+                    "checked all 2 scripts for CoD2; the first, "
+                  + at("maps/mp/mp_dunes.gsc")
+                  + ": from the #include on line 1 (only CoD2 reads #include)\n2 files, 1 error, 0 warnings\n");
+    const Run alone = check({fx});
+    EXPECT_EQ(alone.out, anyGame() + "1 file, 0 errors, 0 warnings\n") << "CoD's maps\\_utility has can_shoot";
+}
+
 TEST_F(GscCheckCommand, NamesAcrossTheModsFilesCountInTheSummaryAndTheExitCode)
 {
     const examples::ModFolder mod("command");
