@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableView>
 
 namespace {
@@ -90,6 +91,25 @@ TEST_F(LevelScripts, TheTablesAreSavedToTheEffectsScriptWithTheMainScriptsCall)
     save("mp_town.gsc");
     EXPECT_EQ(readFile(mapsMp("mp_town.gsc")), main);
     EXPECT_EQ(readFile(mapsMp("mp_town_fx.gsc")), fx);
+}
+
+// A new CoD2 level keeps its effects in their own script from the start, named after the map its row
+// names; the main script calls it once, as the CoD2 form writes it.
+TEST_F(LevelScripts, ANewCod2LevelSavesItsEffectsToTheScriptItCalls)
+{
+    trigger(WindowId::MapGsc, "mnuGameCoD2");
+    // The choice is remembered for the next start, which the other tests make as CoD's.
+    QSettings().remove(QStringLiteral("mainWindow/game"));
+    EXPECT_TRUE(fxScript()->isChecked());
+    control<QLineEdit>(WindowId::MapGsc, "txtFxMap")->setText(QStringLiteral("mp_sand"));
+    checkWork();
+    save("mp_sand.gsc");
+    const QByteArray main = readFile(mapsMp("mp_sand.gsc"));
+    EXPECT_TRUE(main.startsWith("main()\r\n{\r\n maps\\mp\\mp_sand_fx::main();\r\n \r\n")) << main.toStdString();
+    EXPECT_EQ(main.count("_fx::main();"), 1) << main.toStdString();
+    EXPECT_FALSE(main.contains("loadfx")) << main.toStdString();
+    EXPECT_EQ(readFile(mapsMp("mp_sand_fx.gsc")).toStdString(), effects::FxScript::compose(level()));
+    EXPECT_EQ(level().loads.size(), 2u) << "the form's two effects";
 }
 
 TEST_F(LevelScripts, ANewScriptOfTheFormsTwoEffectsWritesNoEffectsScript)
