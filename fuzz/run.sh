@@ -9,7 +9,7 @@ fi
 build=$1
 seconds=$2
 seeds=$(cd "$(dirname "$0")" && pwd)/corpus
-targets=(mymapgsc arena effects worldspawn mapscript_reader arena_reader arena_file_reader gsc_reader script_import lsp_messages)
+targets=(mymapgsc arena effects worldspawn mapscript_reader arena_reader arena_file_reader gsc_reader script_import lsp_messages fx_script)
 
 # The fuzzers add what they find to their corpus; that stays in the build tree, never among the seeds.
 work=$build/fuzz-runs

@@ -188,6 +188,7 @@ std::variant<FxDocument, FxScript::Refusal> FxScript::read(std::string_view text
     places.mainBody = main->body->begin.offset + 1;
     // The bodies of an if, else or loop written without braces: visited after the statement that holds them.
     std::vector<std::size_t> soleBodies;
+    std::vector<const Statement*> loopParts;
     parsed.script.forEachStatement([&](const Statement& s) {
         const FxDocument::Span statement{s.begin.offset, s.end};
         if (s.kind == StatementKind::If || s.kind == StatementKind::While || s.kind == StatementKind::DoWhile
@@ -195,6 +196,13 @@ std::variant<FxDocument, FxScript::Refusal> FxScript::read(std::string_view text
             for (const Statement* body : {s.body, s.otherwise})
                 if (body && body->kind != StatementKind::Block)
                     soleBodies.push_back(body->begin.offset);
+        // A loop's first and last parts stand between its parentheses, where no row can go or come.
+        if (s.kind == StatementKind::For)
+            for (const Statement* part : {s.init, s.step})
+                if (part)
+                    loopParts.push_back(part);
+        if (std::find(loopParts.begin(), loopParts.end(), &s) != loopParts.end())
+            return;
         const bool soleBody = std::find(soleBodies.begin(), soleBodies.end(), s.begin.offset) != soleBodies.end();
         if (isLoad(s)) {
             const Expression& alias = *s.target->index;
