@@ -1,5 +1,6 @@
 // The toolkit's floor for start-up: the welcome window made with plain Qt alone, ended at its first expose.
 // It has the welcome window's kind, size, font, text and buttons, so the ratio to it is what the tool adds.
+// Built with TAVRIK_WHOLE_PROCESS, it ends as a program does, its teardown timed too.
 #include "QuitOnFirstExpose.h"
 
 #include <QApplication>
@@ -44,7 +45,11 @@ int main(int argc, char* argv[])
     frame.moveCenter(window.screen()->availableGeometry().center());
     window.move(frame.topLeft());
 
+#ifdef TAVRIK_WHOLE_PROCESS
+    QuitOnFirstExpose quit([&window] { return &window; }, QuitOnFirstExpose::End::AsTheProgramDoes);
+#else
     QuitOnFirstExpose quit([&window] { return &window; });
+#endif
     app.installEventFilter(&quit);
     window.show();
     return app.exec();

@@ -31,7 +31,7 @@ if [ -x "$bin/probe-plain-welcome-window" ]; then
   # Headless unless the caller picks a platform; every probe runs on the same one.
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} \
     "$bin/startup-runner" "$rounds" "$bin/probe-plain-welcome-window" "$bin/probe-welcome-window" \
-    "$bin/probe-all-windows" || status=$?
+    "$bin/probe-all-windows" "$bin/probe-plain-welcome-process" "$bin/probe-program" || status=$?
   echo
   QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bin/actions-bench" || status=$?
   echo

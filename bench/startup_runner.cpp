@@ -1,4 +1,6 @@
-// Runs the start-up probes alternately as whole processes; prints median wall time and peak memory beside the floor.
+// Runs the start-up probes alternately as whole processes; prints median wall time and peak memory beside the floor:
+// start-up to the first expose beside plain Qt's, then the program's whole process, from its start to its end,
+// beside that of plain Qt.
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -22,7 +24,8 @@ constexpr unsigned kTimeoutSeconds = 30;
 struct Probe {
     const char* label;
     const char* path;
-    double goal; // the largest ratio to the floor still accepted; 0 for the floor and for a probe without a goal
+    std::size_t floor; // the index of the probe it is measured against; its own for a floor
+    double goal;       // the largest ratio to the floor still accepted; 0 for a floor and for a probe without a goal
     std::vector<double> ms;
     std::vector<double> mib;
 };
@@ -90,8 +93,11 @@ double median(std::vector<double> values)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5) {
-        std::fprintf(stderr, "usage: %s ROUNDS PLAIN_WELCOME_PROBE WELCOME_WINDOW_PROBE ALL_WINDOWS_PROBE\n", argv[0]);
+    if (argc != 7) {
+        std::fprintf(stderr,
+                     "usage: %s ROUNDS PLAIN_WELCOME_PROBE WELCOME_WINDOW_PROBE ALL_WINDOWS_PROBE "
+                     "PLAIN_WELCOME_PROCESS PROGRAM_PROBE\n",
+                     argv[0]);
         return 2;
     }
     const int rounds = std::atoi(argv[1]);
@@ -99,11 +105,12 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "ROUNDS must be at least 1\n");
         return 2;
     }
-    // The first probe is the floor. Opening all six windows is no start-up: it is shown for comparison only.
+    // Two floors. Opening all six windows is no start-up: it is shown for comparison only. The program's
+    // process runs its own main() to the welcome window's first expose, then ends as it does when closed.
     std::vector<Probe> probes = {
-        {"plain Qt welcome", argv[2], 0, {}, {}},
-        {"welcome window", argv[3], 1.1, {}, {}},
-        {"all six windows", argv[4], 0, {}, {}},
+        {"plain Qt welcome", argv[2], 0, 0, {}, {}},  {"welcome window", argv[3], 0, 1.1, {}, {}},
+        {"all six windows", argv[4], 0, 0, {}, {}},   {"plain Qt process", argv[5], 3, 0, {}, {}},
+        {"program process", argv[6], 3, 1.1, {}, {}},
     };
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
@@ -124,14 +131,15 @@ int main(int argc, char* argv[])
 
     std::printf("\n%-16s %10s %9s %11s %13s  %s\n", "probe", "median ms", "peak MiB", "ratio time", "ratio memory",
                 "goal");
-    const double floorMs = median(probes[0].ms);
-    const double floorMib = median(probes[0].mib);
-    for (const Probe& probe : probes) {
+    for (std::size_t i = 0; i < probes.size(); ++i) {
+        const Probe& probe = probes[i];
+        if (probe.floor == i && i > 0)
+            std::printf("\n");
         const double ms = median(probe.ms);
         const double mib = median(probe.mib);
-        const double timeRatio = ms / floorMs;
-        const double memoryRatio = mib / floorMib;
-        std::string goal = &probe == &probes[0] ? "(the floor)" : "(no goal)";
+        const double timeRatio = ms / median(probes[probe.floor].ms);
+        const double memoryRatio = mib / median(probes[probe.floor].mib);
+        std::string goal = probe.floor == i ? "(the floor)" : "(no goal)";
         if (probe.goal > 0) {
             char verdict[64];
             const bool timeMet = timeRatio <= probe.goal;

@@ -1,5 +1,6 @@
 #include "app/TavrikApplication.h"
 
+#include "app/MemoryReuse.h"
 #include "app/Product.h"
 #include "shell/Application.h"
 #include "shell/MessageBox.h"
@@ -24,9 +25,9 @@ namespace app {
 
 namespace {
 
-// Sets the windows' icon once the welcome window has been drawn: the first picture does not need it,
-// and loading it first would keep the mapper waiting.
-class IconAfterFirstPaint : public QObject {
+// Once the welcome window has been drawn, sets the windows' icon and keeps freed buffers for the actions
+// to come: the first picture needs neither, and each would make the start slower or larger.
+class AfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
 
@@ -36,6 +37,7 @@ public:
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
                 QApplication::setWindowIcon(appIcon());
+                MemoryReuse::keepFreedBuffers();
                 deleteLater();
             });
         }
@@ -65,7 +67,7 @@ void TavrikApplication::setUp(QApplication& app)
 void TavrikApplication::start()
 {
     if (QWidget* welcome = windows_.show(shell::WindowId::Dialog))
-        welcome->installEventFilter(new IconAfterFirstPaint(&app_));
+        welcome->installEventFilter(new AfterFirstPaint(&app_));
 }
 
 int TavrikApplication::run()

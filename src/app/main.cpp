@@ -1,5 +1,4 @@
 #include "app/ConsoleCommand.h"
-#include "app/MemoryReuse.h"
 #include "app/TavrikApplication.h"
 
 #include <QApplication>
@@ -29,7 +28,6 @@ int main(int argc, char* argv[])
             useParentConsole();
         return app::ConsoleCommand::runInConsole(argc, argv);
     }
-    app::MemoryReuse::keepFreedBuffers();
     QApplication app(argc, argv);
     app::TavrikApplication tavrik(app);
     // The toolkit has taken its own options out; what is left is a file to open.
