@@ -31,8 +31,7 @@ constexpr const char* kGameTypes[] = {
     "tdm", "dm", "hq", "bel", "sd", "re", "tdm dm", "tdm dm bel", "sd re hq", "tdm dm hq bel sd re",
 };
 
-const QString kEntriesChanged = QStringLiteral(
-    "The entries changed after Show Arena: Save writes the text shown below.");
+const QString kEntriesChanged = QStringLiteral("The entries changed after Show Arena: Save runs Show Arena first.");
 
 } // namespace
 
@@ -104,11 +103,8 @@ bool frmArena::maybeSave()
 {
     if (!draft_.unsaved())
         return true;
-    QString question = QStringLiteral("The arena window's entries hold changes that are not saved in a file.");
-    if (draft_.stale())
-        question += QStringLiteral("\nSave writes the text of the last < -Show Arena, without the changes made since: "
-                                   "press Cancel, then < -Show Arena, to save them too.");
-    question += QStringLiteral("\nSave the arena file?");
+    const QString question = QStringLiteral("The arena window's entries hold changes that are not saved in a file."
+                                            "\nSave the arena file?");
     return shell::SaveQuestion::saveOrDiscard(this, question, [this] { return save(); });
 }
 
@@ -152,9 +148,7 @@ void frmArena::fill(const QString& path, const ArenaFileEdit& file)
 void frmArena::Command2_Click()
 {
     Arena& record = record_.take();
-    record.map = txtMap->fieldUtf8();
-    record.longname = txtGame->fieldUtf8();
-    record.gametype = cboGt->fieldUtf8();
+    record = entriesRecord();
     Label1->setText(shell::ShownText::of(record.sCompleteString()));
     draft_.edited(entryTexts());
     draft_.composed();
@@ -166,33 +160,41 @@ void frmArena::Command1_Click()
     save();
 }
 
+Arena frmArena::entriesRecord() const
+{
+    Arena record;
+    record.map = txtMap->fieldUtf8();
+    record.longname = txtGame->fieldUtf8();
+    record.gametype = cboGt->fieldUtf8();
+    return record;
+}
+
 bool frmArena::save()
 {
-    const Arena& record = record_.take();
-    // An arena file with an empty field does not load in the game: refuse both empty entries and a
-    // record that still holds an empty field, since the record is what gets written.
-    const bool entryEmpty = cboGt->fieldText().isEmpty() || txtGame->fieldText().isEmpty()
-                            || txtMap->fieldText().isEmpty();
-    const bool recordEmpty = record.map.empty() || record.longname.empty() || record.gametype.empty();
-    if (entryEmpty || recordEmpty) {
+    // An arena file with an empty field does not load in the game.
+    if (cboGt->fieldText().isEmpty() || txtGame->fieldText().isEmpty() || txtMap->fieldText().isEmpty()) {
         shell::MessageBox::error(this,
                                  QStringLiteral("You must fill in all the fields or it will not compile correctly"));
         return false;
     }
-    // The file open, if any, in its folder; otherwise the map of the text the save writes.
-    const QString suggested = file_ ? filePath_ : QString::fromStdString(record.sFileName());
+    // The file open, if any, in its folder; otherwise the map of the entries the save writes.
+    const QString suggested = file_ ? filePath_ : QString::fromStdString(entriesRecord().sFileName());
     const QString path = shell::FileDialog::save(this, QStringLiteral("Arena CFG"),
                                                  {QStringLiteral("Arena Files (*.arena)")}, suggested,
                                                  shell::FileDialog::Kind::Arena, file_ ? filePath_ : QString());
     if (path.isEmpty() || !mayReplace(path))
         return false;
+    // What is saved is what the entries show, and the frame shows what was saved. A window shown
+    // afresh has shown nothing yet, while the record still holds an earlier showing's entries.
+    if (!draft_.anyComposed() || draft_.stale())
+        Command2_Click();
+    const Arena& record = record_.take();
     const std::optional<std::string> text = fileText(path, record);
     if (!text || !shell::UserFile::save(this, path, *text, files::TextFile::Ending::AsGiven, &known_))
         return false;
     const std::size_t block = file_ && QFileInfo(path) == QFileInfo(filePath_) ? file_->block() : 0;
     file_.emplace(*text, block, record);
     filePath_ = QFileInfo(path).absoluteFilePath();
-    // The file holds the entries as the record took them, which may differ from those changed since.
     draft_.saved({QString::fromStdString(record.map), QString::fromStdString(record.longname),
                   QString::fromStdString(record.gametype)},
                  QFileInfo(path).fileName().toStdString());

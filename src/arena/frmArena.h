@@ -52,7 +52,10 @@ private:
     QStringList entryTexts() const;
     // Fills the entries from the block of a file read and shows it as Show Arena does.
     void fill(const QString& path, const ArenaFileEdit& file);
-    // Saves the text of the last Show Arena to a file the user picks; false if nothing was written.
+    // The entries as a record, as Show Arena takes them.
+    Arena entriesRecord() const;
+    // Saves the entries to a file the user picks, after a Show Arena of them if they changed since the
+    // last; false if nothing was written.
     bool save();
     // Before a save over the file last opened or saved: whether it may be replaced as it stands now,
     // asked when another program changed it; Reload reads it into the entries instead.

@@ -133,25 +133,92 @@ TEST_F(ArenaWindow, OpensEmptyWithTheTenGameTypesAndTheFocusInTheMap)
     }
 }
 
-TEST_F(ArenaWindow, SaveWritesTheLastShowArenaPlusOneLineBreak)
+TEST_F(ArenaWindow, SaveWritesTheShownArenaPlusOneLineBreak)
 {
     fill("mp_toujane", "Toujane", "tdm dm");
     showArena();
     EXPECT_EQ(shownText()->text().toUtf8(), kToujane) << "the frame shows the text line by line";
 
-    fill("mp_changed", "Changed", "sd");
     save(path("mp_toujane.arena"));
     const QByteArray saved = readFile(path("mp_toujane.arena"));
-    EXPECT_EQ(saved, kToujane + "\r\n") << "the values shown, not the entries changed since";
+    EXPECT_EQ(saved, kToujane + "\r\n");
     EXPECT_EQ(saved.size(), 63);
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
-    EXPECT_EQ(shownText()->text().toUtf8(), kToujane) << "Save does not show the entries";
 
+    fill("mp_changed", "Changed", "sd");
     showArena();
     save(path("mp_toujane.arena"));
     EXPECT_EQ(readFile(path("mp_toujane.arena")),
               "{\r\nmap \"mp_changed\"\r\nlongname \"Changed\"\r\ngametype \"sd\"\r\n}\r\n")
         << "an existing file is replaced whole";
+}
+
+// Entries changed since the last Show Arena, or never shown in this showing of the window, are shown
+// before Save writes them, by Save and by the quit question's Save, in a new file and in an opened one:
+// the file holds what the entries say, and the frame shows what the file holds.
+TEST_F(ArenaWindow, SaveOfEntriesChangedSinceShowArenaShowsThemFirst)
+{
+    const QByteArray changed = "{\r\nmap \"mp_toujane\"\r\nlongname \"Toujane by Night\"\r\ngametype \"sd\"\r\n}";
+    const auto quitAndSave = [this] {
+        shell::FileDialog::setNextFileName(path("mp_toujane.arena"));
+        shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Save);
+        trigger(WindowId::MapGsc, "mnuExit");
+        shell::SaveQuestion::setAnswer(std::nullopt);
+        EXPECT_TRUE(windows().ended());
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before; // up to the entries as Save finds them
+        bool opened;
+        bool byQuitting;
+    };
+    const auto shownThenChanged = [] {
+        fill("mp_toujane", "Toujane", "tdm dm");
+        showArena();
+        fill("mp_toujane", "Toujane by Night", "sd");
+    };
+    const auto openedThenChanged = [this] {
+        writeFile(path("mp_toujane.arena"), kPackHead + kToujane + "\n");
+        openFile(path("mp_toujane.arena"), 1);
+        ASSERT_EQ(txtGame()->text(), QStringLiteral("Toujane"));
+        fill("mp_toujane", "Toujane by Night", "sd");
+    };
+    const auto shownClosedAndFilledAfresh = [] {
+        fill("mp_other", "Other", "tdm");
+        showArena();
+        shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Discard);
+        closeBox(WindowId::Arena);
+        shell::SaveQuestion::setAnswer(std::nullopt);
+        open();
+        fill("mp_toujane", "Toujane by Night", "sd");
+    };
+    const Case cases[] = {
+        {"Save", shownThenChanged, false, false},
+        {"the quit question's Save", shownThenChanged, false, true},
+        {"Save over an opened file", openedThenChanged, true, false},
+        {"the quit question's Save of an opened file", openedThenChanged, true, true},
+        {"Save in a window shown afresh, the record holding the last showing's entries", shownClosedAndFilledAfresh,
+         false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        open();
+        c.before();
+        if (c.byQuitting) {
+            quitAndSave();
+        } else {
+            save(path("mp_toujane.arena"));
+            EXPECT_EQ(control<QLabel>(WindowId::Arena, "lblStale")->text(), QString());
+            EXPECT_EQ(control<QLabel>(WindowId::Arena, "lblFile")->text(),
+                      QStringLiteral("mp_toujane.arena \u2014 saved"));
+        }
+        EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+        EXPECT_EQ(readFile(path("mp_toujane.arena")),
+                  (c.opened ? kPackHead : QByteArray()) + changed + (c.opened ? "\n" : "\r\n"));
+        EXPECT_EQ(shownText()->text().toUtf8(), changed) << "the frame shows what was saved";
+        QFile::remove(path("mp_toujane.arena"));
+    }
 }
 
 TEST_F(ArenaWindow, ShowArenaWithEmptyEntriesShowsTheEmptyRecord)
@@ -160,7 +227,7 @@ TEST_F(ArenaWindow, ShowArenaWithEmptyEntriesShowsTheEmptyRecord)
     EXPECT_EQ(shownText()->text().toUtf8(), "{\r\nmap \"\"\r\nlongname \"\"\r\ngametype \"\"\r\n}");
 }
 
-TEST_F(ArenaWindow, SaveRefusesAnEmptyEntryOrAnEmptyFieldOfTheRecord)
+TEST_F(ArenaWindow, SaveRefusesAnEmptyEntry)
 {
     struct Case {
         const char* what;
@@ -171,13 +238,6 @@ TEST_F(ArenaWindow, SaveRefusesAnEmptyEntryOrAnEmptyFieldOfTheRecord)
         {"map empty", [] { fill("", "Toujane", "tdm"); }},
         {"long name empty", [] { fill("mp_toujane", "", "tdm"); }},
         {"game types empty", [] { fill("mp_toujane", "Toujane", ""); }},
-        {"entries filled but never shown", [] { fill("mp_toujane", "Toujane", "tdm"); }},
-        {"shown with an empty map, then filled",
-         [] {
-             fill("", "Toujane", "tdm");
-             showArena();
-             txtMap()->setText(QStringLiteral("mp_toujane"));
-         }},
         {"shown complete, then a game type cleared",
          [] {
              fill("mp_toujane", "Toujane", "tdm");
@@ -219,7 +279,7 @@ TEST_F(ArenaWindow, BlanksAndTypedGameTypesPass)
     EXPECT_EQ(cboGt()->count(), 10) << "typed text is not added to the list";
 }
 
-TEST_F(ArenaWindow, SaveOffersTheArenaFilterAndTheShownMapsName)
+TEST_F(ArenaWindow, SaveOffersTheArenaFilterAndTheMapOfTheEntries)
 {
     fill("mp_toujane", "Toujane", "tdm dm");
     showArena();
@@ -245,8 +305,9 @@ TEST_F(ArenaWindow, SaveOffersTheArenaFilterAndTheShownMapsName)
     control<QPushButton>(WindowId::Arena, "Command1")->click();
     EXPECT_EQ(title, QStringLiteral("Arena CFG"));
     EXPECT_EQ(filters, QStringList{QStringLiteral("Arena Files (*.arena)")});
-    EXPECT_EQ(suggested, QStringLiteral("mp_toujane.arena")) << "the map of the text the save writes";
+    EXPECT_EQ(suggested, QStringLiteral("mp_changed.arena")) << "the map of the entries the save writes";
     EXPECT_TRUE(entries(scratch.path()).isEmpty());
+    EXPECT_EQ(shownText()->text().toUtf8(), kToujane) << "a cancelled save shows nothing";
     EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
 }
 
@@ -426,9 +487,9 @@ TEST_F(ArenaWindow, TheRecordOutlivesACloseWhileTheWindowStartsAfresh)
     EXPECT_EQ(txtGame()->text(), QString());
     EXPECT_EQ(shownText()->text(), QString());
 
-    fill("mp_other", "Other", "sd");
-    save(path("after_close.arena"));
-    EXPECT_EQ(readFile(path("after_close.arena")), kToujane + "\r\n");
+    const arena::Arena* record = windows().records().arena.find();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->sCompleteString(), kToujane.toStdString()) << "the record keeps the last Show Arena";
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(Captions, NotesFitTheirPlace)
     const Case cases[] = {
         {WindowId::MapGsc, "lblStale", "The fields changed after Check Work: Save runs Check Work first.", 1},
         {WindowId::MapGsc, "lblStale", "Text typed here is not saved.", 1},
-        {WindowId::Arena, "lblStale", "The entries changed after Show Arena: Save writes the text shown below.", 2},
+        {WindowId::Arena, "lblStale", "The entries changed after Show Arena: Save runs Show Arena first.", 2},
         {WindowId::MapGsc, "lblFile", "mp_downtown_assault_night.gsc \u2014 unsaved changes", 1},
         {WindowId::MapGsc, "lblOpened", "mp_downtown_assault_night.gsc: 14 of the form's fields are in this file; its "
                                         "other 12 statements, 3 functions and 2 #include lines are kept as they are", 1},

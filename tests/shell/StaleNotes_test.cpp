@@ -16,11 +16,10 @@ namespace {
 
 const QString kFieldsChanged = QStringLiteral("The fields changed after Check Work: Save runs Check Work first.");
 const QString kTypedOver = QStringLiteral("Text typed here is not saved.");
-const QString kEntriesChanged = QStringLiteral(
-    "The entries changed after Show Arena: Save writes the text shown below.");
+const QString kEntriesChanged = QStringLiteral("The entries changed after Show Arena: Save runs Show Arena first.");
 
-// A note tells while the fields differ from what the last Check Work or Show Arena showed, and what Save
-// does then: the main window's runs Check Work first, the arena window's writes the text shown.
+// A note tells while the fields differ from what the last Check Work or Show Arena showed, and that Save
+// then runs that press first.
 class StaleNotes : public WindowTest {
 protected:
     void SetUp() override
@@ -83,17 +82,8 @@ TEST_F(StaleNotes, TheNoteShowsWhileTheFieldsDifferFromTheLastPressAndGoesWithTh
         else
             control<QPushButton>(w.id, "Command1")->click();
         const QByteArray saved = readFile(path);
-        if (w.id == WindowId::MapGsc) {
-            EXPECT_TRUE(saved.contains("sd")) << "the fields as they stand: " << saved.toStdString();
-            EXPECT_EQ(note(w.id)->text(), QString()) << "the script shown is the one saved";
-            continue;
-        }
-        EXPECT_TRUE(saved.contains("tdm")) << saved.toStdString();
-        EXPECT_FALSE(saved.contains("sd")) << saved.toStdString();
-        EXPECT_EQ(note(w.id)->text(), w.changedNote);
-
-        press(w);
-        EXPECT_EQ(note(w.id)->text(), QString());
+        EXPECT_TRUE(saved.contains("sd")) << "the fields as they stand: " << saved.toStdString();
+        EXPECT_EQ(note(w.id)->text(), QString()) << "the text shown is the one saved";
     }
 }
 

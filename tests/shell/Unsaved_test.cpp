@@ -154,6 +154,15 @@ TEST_F(Unsaved, OnlyChangesThatNoSaveOrOpenHoldsAreAskedAbout)
              control<QPushButton>(WindowId::Arena, "Command1")->click();
          },
          0},
+        {"an arena entry changed after Show Arena, then saved",
+         [this] {
+             arena(QStringLiteral("mp_harbor"), QStringLiteral("Harbor"), QStringLiteral("tdm"));
+             showArena();
+             control<QComboBox>(WindowId::Arena, "cboGt")->setEditText(QStringLiteral("sd"));
+             shell::FileDialog::setNextFileName(path("mp_harbor.arena"));
+             control<QPushButton>(WindowId::Arena, "Command1")->click();
+         },
+         0},
         {"a field and an arena entry, both asked",
          [] {
              box("txtX")->setText(QStringLiteral("-64,"));
@@ -198,8 +207,7 @@ TEST_F(Unsaved, TheQuestionSaysWhatSaveWouldWrite)
     EXPECT_EQ(shell::SaveQuestion::takeAskedTexts(),
               QStringList({"The main window's fields hold changes that are not saved in a file.\nSave the map script?",
                            "The arena window's entries hold changes that are not saved in a file.\n"
-                           "Save writes the text of the last < -Show Arena, without the changes made since: press "
-                           "Cancel, then < -Show Arena, to save them too.\nSave the arena file?"}))
+                           "Save the arena file?"}))
         << "the main window first, then the arena window";
 }
 
@@ -232,8 +240,8 @@ TEST_F(Unsaved, SaveRunsTheWindowsSaveAndEndsOnlyIfItSaved)
     EXPECT_EQ(shell::MessageBox::takeLastText(),
               QStringLiteral("You must fill in all the fields or it will not compile correctly"));
     EXPECT_FALSE(windows().ended());
+    // Filled after the refusal and never shown: Save shows the entries, then writes them.
     control<QLineEdit>(WindowId::Arena, "txtGame")->setText(QStringLiteral("Harbor"));
-    showArena();
     shell::FileDialog::setNextFileName(path("mp_harbor.arena"));
     exit();
     EXPECT_TRUE(windows().ended());

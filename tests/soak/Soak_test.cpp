@@ -28,8 +28,6 @@ struct Model {
     bool ended = false;
     bool worldspawnDropped = false;
     std::optional<QString> mapScript; // the script the last Check Work showed
-    std::optional<QString> arenaText; // the arena text the last Show Arena showed
-    bool arenaShownWhole = false;     // whether every entry held text at that Show Arena
 
     void show(WindowId id)
     {
@@ -263,16 +261,26 @@ protected:
             const QString text = control<QLabel>(WindowId::Arena, "Label1")->text();
             for (const QString& entry : entries)
                 EXPECT_TRUE(text.contains(entry)) << entry.toStdString();
-            model.arenaText = text;
-            model.arenaShownWhole = !entries.contains(QString());
             break;
         }
         case 3: {
-            // The file holds what Show Arena last showed, so Save refuses while an entry is empty or
-            // while that text came from an empty entry.
-            const bool refused = arenaEntries().contains(QString()) || !model.arenaText || !model.arenaShownWhole;
+            // Save refuses while an entry is empty; otherwise it writes the entries as they stand, shown
+            // first where they changed since the last Show Arena.
+            const QStringList entries = arenaEntries();
+            const bool refused = entries.contains(QString());
             save([] { control<QPushButton>(WindowId::Arena, "Command1")->click(); },
-                 refused ? std::nullopt : model.arenaText);
+                 [refused, entries]() -> std::optional<QString> {
+                     if (refused)
+                         return std::nullopt;
+                     const QString text = control<QLabel>(WindowId::Arena, "Label1")->text();
+                     const char* keys[] = {"map", "longname", "gametype"};
+                     for (int i = 0; i < 3; ++i) {
+                         const QString line =
+                             QStringLiteral("\r\n%1 \"%2\"\r\n").arg(QLatin1String(keys[i]), entries[i]);
+                         EXPECT_TRUE(text.contains(line)) << line.toStdString();
+                     }
+                     return text;
+                 });
             expectedMessage = refused
                                   ? QStringLiteral("You must fill in all the fields or it will not compile correctly")
                                   : QString();
