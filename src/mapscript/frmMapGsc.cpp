@@ -499,6 +499,8 @@ QStringList frmMapGsc::fieldTexts() const
     for (const shell::FieldBox* box :
          {txtExpFogDensity, txtExpFogRed, txtExpFogGreen, txtExpFogBlue, txtExpFogTransition, txtFxMap})
         texts << box->fieldText();
+    // The level's effects beyond the form's rows, edited in their own window, are the map's too.
+    texts << QString::number(levelEffectsEdits_);
     return texts;
 }
 
@@ -895,6 +897,8 @@ void frmMapGsc::showLevelEffects()
         if (!hidden(t) && box->fieldUtf8() != value)
             box->setFieldText(value);
     }
+    ++levelEffectsEdits_;
+    fields_Change();
 }
 
 std::string frmMapGsc::effectsMap(const QString& path) const

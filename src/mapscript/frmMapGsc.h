@@ -152,6 +152,8 @@ private:
     QString fxPath_;
     // What the last Check Work composed of a new script whose effects go to their own script.
     std::string fxMainText_;
+    // How many edits the level's effects window made: a change Save has not written, like a field's.
+    int levelEffectsEdits_ = 0;
     // The map script last opened or saved in this run: Save suggests it, in its folder, and its mod's
     // scripts are what its calls are checked against.
     QString lastScriptPath_;

@@ -5,6 +5,7 @@
 #include "effects/frmFx.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/SaveQuestion.h"
 
 #include <QAbstractItemModel>
 #include <QAction>
@@ -160,6 +161,21 @@ TEST_F(LevelScripts, EditsOfTheOpenedEffectsScriptTouchTheirOwnStatementsOnly)
     replace("dust_wind_brown.efx", "dust_wind_brown_thick.efx");
     EXPECT_EQ(readFile(mapsMp("mp_dunes_fx.gsc")).toStdString(), expected);
     EXPECT_EQ(readFile(mapsMp("mp_dunes.gsc")).toStdString(), examples::dunesMainScript());
+}
+
+// A placement added in the level's effects window is a change Save has not written: the tool asks
+// before it ends, and Save runs Check Work first so that the effects script holds it.
+TEST_F(LevelScripts, AnEditOfTheEffectsIsUnsavedUntilSaveWritesIt)
+{
+    openDunes();
+    trigger(WindowId::MapGsc, "mnuFx");
+    EXPECT_TRUE(windows().find(WindowId::MapGsc)->maybeSave()) << "nothing changed yet";
+    placements()->model()->setData(placements()->model()->index(6, 2), QStringLiteral("4"));
+    shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Cancel);
+    EXPECT_FALSE(windows().find(WindowId::MapGsc)->maybeSave()) << "the edit is not saved";
+    save("mp_dunes.gsc");
+    EXPECT_TRUE(readFile(mapsMp("mp_dunes_fx.gsc")).contains("(90,-1190,2), 4);"));
+    EXPECT_TRUE(windows().find(WindowId::MapGsc)->maybeSave()) << "saved now";
 }
 
 // Check Work lists the effects script's problems with their lines there: an effect placed that no
