@@ -1,6 +1,7 @@
 #include "lsp/LanguageServer.h"
 
 #include "app/Product.h"
+#include "diagnostic/Diagnostic.h"
 #include "files/FileBytes.h"
 #include "gsc/FileProblems.h"
 #include "lsp/FileUri.h"
@@ -375,22 +376,24 @@ LanguageServer::Json LanguageServer::diagnosticsOf(Document& document, gsc::Know
         const std::string_view rest = lines.line(start.line)
                                           .substr(std::min(lines.line(start.line).size(),
                                                            from - lines.offsetOf({start.line, 0})));
-        const std::size_t length = std::min(d.found.size(), rest.size());
+        // What the problem covers, else the text found there on its line, else the one character.
+        const std::size_t length = d.length > 0 ? std::min(d.length, document.text.size() - from)
+                                                : std::min(d.found.size(), rest.size());
         const Place end = length > 0 ? lines.placeAt(from + length)
                                      : Place{start.line, start.character + (rest.empty() ? 0 : 1)};
         diagnostics.push_back({{"range",
                                 {{"start", {{"line", start.line}, {"character", start.character}}},
                                  {"end", {{"line", end.line}, {"character", end.character}}}}},
                                {"severity", d.severity == gsc::Severity::Error ? 1 : 2},
+                               {"code", diagnostic::nameOf(d.code)},
                                {"source", app::product::kProgram},
                                {"message", d.message}});
     };
     if (document.text.size() > files::FileBytes::kMaxSize) {
-        add({gsc::Severity::Error,
-             {1, 1, 0},
-             "this script is larger than 16 MiB, which no map script is: not checked",
-             {},
-             {}});
+        gsc::Diagnostic tooLarge{
+            gsc::Severity::Error, {1, 1, 0}, "this script is larger than 16 MiB, which no map script is: not checked"};
+        tooLarge.code = diagnostic::Code::TooLarge;
+        add(tooLarge);
         return diagnostics;
     }
     std::optional<gsc::GameEvidence::Verdict> verdict;

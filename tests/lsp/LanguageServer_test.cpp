@@ -76,6 +76,9 @@ TEST_F(ServerWithMod, GivesTheConsoleChecksOnTheirLines)
     EXPECT_EQ(found[0].character, 1);
     EXPECT_EQ(found[0].severity, 2) << "extra arguments are a warning";
     EXPECT_EQ(found[1].line, 4);
+    // The kind of problem, and the path it names covered.
+    EXPECT_EQ(lists[0][1]["code"], "unknown-function");
+    EXPECT_EQ(lists[0][1]["range"]["end"], (Json{{"line", 4}, {"character", 16}}));
     EXPECT_EQ(found[1].severity, 1);
 
     // Word for word what --check prints for the same file.
