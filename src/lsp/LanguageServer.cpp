@@ -345,7 +345,7 @@ void LanguageServer::saved(const Json& params)
 
 void LanguageServer::publishPending()
 {
-    if (pending_.empty())
+    if (pending_.empty() || shutDown_)
         return;
     // One look-up of the mod's scripts for the whole round, the editor's texts in place of the files'.
     gsc::KnownScripts& known = freshKnown();
@@ -437,6 +437,10 @@ int LanguageServer::serve(std::istream& in, std::ostream& out)
 {
     LanguageServer server([&out](const std::string& body) { writeMessage(out, body); });
     MessageReader reader(in);
+    // Checks wait while more messages are waiting, but not for ever: an editor that never stops sending
+    // still sees its diagnostics.
+    constexpr int kMostWaiting = 64;
+    int waited = 0;
     while (!server.exited() && out) {
         MessageReader::Read read = reader.next();
         if (read.status == MessageReader::Status::End)
@@ -445,8 +449,10 @@ int LanguageServer::serve(std::istream& in, std::ostream& out)
             server.malformed(read.problem);
         else
             server.handle(read.body);
-        if (in.rdbuf()->in_avail() <= 0)
+        if (in.rdbuf()->in_avail() <= 0 || ++waited >= kMostWaiting) {
             server.publishPending();
+            waited = 0;
+        }
     }
     return server.exited() ? server.exitCode() : 1;
 }

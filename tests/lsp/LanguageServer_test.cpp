@@ -268,6 +268,25 @@ TEST(Server, ServesAStreamToItsEndOrItsExit)
     EXPECT_EQ(lsp::LanguageServer::serve(exited, answered), 0);
     EXPECT_EQ(answered.str().find("never read"), std::string::npos);
     EXPECT_EQ(answered.str().find("-32700"), std::string::npos);
+
+    // The checks wait while messages are waiting, but not past 64 of them, and none follows the shutdown.
+    const std::string open = framed(
+        R"({"jsonrpc":"2.0","method":"textDocument/didOpen","params":{"textDocument":{"uri":"untitled:a","text":"x"}}})");
+    const std::string shutdown = framed(R"({"jsonrpc":"2.0","id":2,"method":"shutdown"})");
+    std::string busy = initialize + open;
+    for (int i = 0; i < 70; ++i)
+        busy += framed(R"({"jsonrpc":"2.0","method":"$/progress","params":{}})");
+    for (const auto& [stream, published] :
+         std::vector<std::pair<std::string, bool>>{{initialize + open + shutdown, false}, {busy + shutdown, true}}) {
+        std::istringstream in(stream);
+        std::ostringstream sent;
+        lsp::LanguageServer::serve(in, sent);
+        const std::size_t diagnostics = sent.str().find("publishDiagnostics");
+        EXPECT_EQ(diagnostics != std::string::npos, published);
+        if (published) {
+            EXPECT_LT(diagnostics, sent.str().find("\"id\":2"));
+        }
+    }
 }
 
 } // namespace
