@@ -117,7 +117,7 @@ TEST_F(GameMenu, AnOpenedScriptThatNamesItsGameIsCheckedForIt)
     const QByteArray level = "#include maps\\mp\\_utility;\n\nmain()\n{\n\tmaps\\mp\\mp_dunes_fx::main();\n"
                              "\tmaps\\mp\\_load::main();\n\tsetExpFog(0.0002, 0.5, 0.6, 0.7, 0);\n"
                              "\tx = getnode(\"a\", \"targetname\");\n\thelperr();\n"
-                             "\tgame[\"allies\"] = \"british\";\n}\n";
+                             "\tgame[\"allies\"] = \"british\";\n\tgame[\"british_soldiertype\"] = \"africa\";\n}\n";
     writeFile(path("mp_dunes.gsc"), level);
     shell::FileDialog::setNextFileName(path("mp_dunes.gsc"));
     shell::MessageBox::setNextAnswer();
@@ -133,6 +133,9 @@ TEST_F(GameMenu, AnOpenedScriptThatNamesItsGameIsCheckedForIt)
     EXPECT_EQ(control<QLineEdit>(WindowId::MapGsc, "txtExpFogTransition")->text(), QStringLiteral("0"));
     EXPECT_EQ(control<QLineEdit>(WindowId::MapGsc, "txtFxMap")->text(), QStringLiteral("mp_dunes"));
     EXPECT_TRUE(control<QLineEdit>(WindowId::MapGsc, "txtFxMap")->isReadOnly()) << "the file's own line";
+    EXPECT_EQ(control<QComboBox>(WindowId::MapGsc, "cboSoldier")->currentText(), QStringLiteral("british_soldiertype"));
+    EXPECT_EQ(control<QComboBox>(WindowId::MapGsc, "cboDivision")->currentText(), QStringLiteral("africa"));
+    EXPECT_EQ(items("cboDivision"), (QStringList{"normandy", "africa"})) << "the british team's types";
     auto* list = control<QListWidget>(WindowId::MapGsc, "lstCheck");
     QStringList rows;
     for (int i = 0; i < list->count(); ++i)
