@@ -33,16 +33,6 @@ bool isAssignable(const Expression& e)
     return e.kind == ExpressionKind::Identifier || e.kind == ExpressionKind::Member || e.kind == ExpressionKind::Index;
 }
 
-bool isNameCharacter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 } // namespace
 
 // statement := block | developer-block | ";" | if | while | do-while | for | switch
@@ -261,29 +251,22 @@ void Parser::place(Statement* statement, Script::Mark mark)
 }
 
 // Whether the token begins a line that reads as a function's head, `name(a, b)` and then `{`: inside a
-// body no statement has that shape, so the function before it was left without its `}`.
+// body no statement has that shape, so the function before it was left without its `}`. Looked at on
+// a copy of the lexer, so that comments anywhere in the head are passed over as the reading passes them.
 bool Parser::beginsFunctionHead() const
 {
     if (!token_->isName() || !nextToken().is(Symbol::LeftParen)
         || previousToken().position.line >= token_->position.line)
         return false;
-    std::size_t at = nextToken().position.offset + 1;
-    while (at < source_.size() && source_[at] != ')') {
-        const char c = source_[at];
-        if (!isBlank(c) && !isNameCharacter(c) && c != ',')
-            return false;
-        ++at;
-    }
-    for (++at; at < source_.size(); ++at) {
-        if (source_[at] == '/' && at + 1 < source_.size() && source_[at + 1] == '/') {
-            at = source_.find('\n', at);
-            if (at == std::string_view::npos)
-                return false;
-        } else if (!isBlank(source_[at])) {
-            return source_[at] == '{';
-        }
-    }
-    return false;
+    Lexer ahead = lexer_;
+    Token t;
+    ahead.next(t);
+    while (t.kind == TokenKind::Identifier || t.kind == TokenKind::Integer || t.is(Symbol::Comma))
+        ahead.next(t);
+    if (!t.is(Symbol::RightParen))
+        return false;
+    ahead.next(t);
+    return t.is(Symbol::LeftBrace);
 }
 
 bool Parser::endsFunctionBody() const

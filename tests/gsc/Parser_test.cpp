@@ -529,6 +529,11 @@ TEST(GscParser, ReportsWhereAndWhyTheGameWouldRefuseAScript)
          "the function \"main\" that begins on line 1 is not closed with \"}\" before the next function, \"spawn\", "
          "begins",
          "}", "spawn"},
+        {"function without its closing brace, a block comment in the next head",
+         "main()\n{\n\tf();\n\nspawn(a /* origin */, b) /* called from\n main */\n{\n\tg();\n}\n", 5, 1,
+         "the function \"main\" that begins on line 1 is not closed with \"}\" before the next function, \"spawn\", "
+         "begins",
+         "}", "spawn"},
         {"function without its closing brace before #using_animtree",
          "main()\n{\n\tif (x)\n\t{\n\t\tf();\n\t}\n\n#using_animtree(\"generic_human\");\nspawn()\n{\n}\n", 8, 1,
          "the function \"main\" that begins on line 1 is not closed with \"}\" before the \"#using_animtree\" line",
