@@ -41,7 +41,7 @@ bool isLevelEffects(const Expression& e)
 // `level._effect["alias"] = loadfx("path");`
 bool isLoad(const Statement& s)
 {
-    return s.kind == StatementKind::Assignment && s.text == "=" && s.target->kind == ExpressionKind::Index
+    return s.kind == StatementKind::Assignment && s.op == gsc::Symbol::Assign && s.target->kind == ExpressionKind::Index
            && isLevelEffects(*s.target->object) && s.target->index->kind == ExpressionKind::String && s.expression
            && s.expression->isCallOf("loadfx") && !s.expression->object && !s.expression->thread
            && s.expression->path.empty() && s.expression->arguments.size() == 1

@@ -7,7 +7,7 @@ namespace gsc {
 bool Expression::isNumber() const
 {
     if (kind == ExpressionKind::Unary)
-        return text == "-" && right->isNumber() && right->kind != ExpressionKind::Unary;
+        return op == Symbol::Minus && right->isNumber() && right->kind != ExpressionKind::Unary;
     return kind == ExpressionKind::Integer || kind == ExpressionKind::Float;
 }
 

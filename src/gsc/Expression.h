@@ -3,6 +3,7 @@
 
 #include "gsc/NodeList.h"
 #include "gsc/Position.h"
+#include "gsc/Token.h"
 
 #include <cstddef>
 #include <string_view>
@@ -25,8 +26,8 @@ enum class ExpressionKind : unsigned char {
     Call,              // `object thread path::text(arguments)`, each part but text and arguments optional;
                        // a call through `[[pointer]](arguments)` has no text
     FunctionReference, // `path::text` or `::text`
-    Unary,             // text: `!`, `-` or `~`; right: the operand
-    Binary,            // text: the operator; left and right: the operands
+    Unary,             // op and text: `!`, `-` or `~`; right: the operand
+    Binary,            // op and text: the operator; left and right: the operands
     Conditional,       // `object ? left : right`
     Cast,              // `(int) right` or `(float) right`; text: `int` or `float` as written
     AnimationRef,      // `%stand_alert2aim`; text: the name, without the `%`
@@ -40,6 +41,8 @@ struct Expression {
     ExpressionKind kind = ExpressionKind::Identifier;
     // Beside the kind, in the room before the position's alignment.
     bool thread = false;
+    // A unary or binary operator's own symbol, which its users compare; None for any other node.
+    Symbol op = Symbol::None;
     Position begin;
     // The offset just past the expression's last byte.
     std::size_t end = 0;
@@ -63,6 +66,7 @@ struct Expression {
     {
         kind = ExpressionKind::Identifier;
         thread = false;
+        op = Symbol::None;
         begin = {};
         end = 0;
         text = {};

@@ -2,6 +2,7 @@
 
 #include "gsc/SameName.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -63,73 +64,50 @@ bool endsPlainRun(char c)
     return classOf(c) & kStop;
 }
 
-struct Spelling {
-    std::string_view text;
-    Symbol symbol;
-};
+// A keyword's spelling begins with a letter; punctuation's never does.
+constexpr bool isKeywordSpelling(const Spelling& s)
+{
+    return !s.text.empty() && s.text[0] >= 'a' && s.text[0] <= 'z';
+}
 
-// clang-format off
-constexpr std::array<Spelling, 45> kPunctuation = {{
-    {"<<=", Symbol::ShiftLeftAssign}, {">>=", Symbol::ShiftRightAssign},
-    {"||", Symbol::OrOr},             {"&&", Symbol::AndAnd},
-    {"==", Symbol::Equal},            {"!=", Symbol::NotEqual},
-    {"<=", Symbol::LessEqual},        {">=", Symbol::GreaterEqual},
-    {"<<", Symbol::ShiftLeft},        {">>", Symbol::ShiftRight},
-    {"+=", Symbol::PlusAssign},       {"-=", Symbol::MinusAssign},
-    {"*=", Symbol::StarAssign},       {"/=", Symbol::SlashAssign},
-    {"%=", Symbol::PercentAssign},    {"&=", Symbol::AmpersandAssign},
-    {"|=", Symbol::PipeAssign},       {"^=", Symbol::CaretAssign},
-    {"++", Symbol::PlusPlus},         {"--", Symbol::MinusMinus},
-    {"::", Symbol::DoubleColon},
-    {"(", Symbol::LeftParen},         {")", Symbol::RightParen},
-    {"{", Symbol::LeftBrace},         {"}", Symbol::RightBrace},
-    {"[", Symbol::LeftBracket},       {"]", Symbol::RightBracket},
-    {",", Symbol::Comma},             {";", Symbol::Semicolon},
-    {".", Symbol::Dot},               {":", Symbol::Colon},
-    {"?", Symbol::Question},          {"+", Symbol::Plus},
-    {"-", Symbol::Minus},             {"*", Symbol::Star},
-    {"/", Symbol::Slash},             {"%", Symbol::Percent},
-    {"<", Symbol::Less},              {">", Symbol::Greater},
-    {"=", Symbol::Assign},            {"!", Symbol::Not},
-    {"~", Symbol::Tilde},             {"&", Symbol::Ampersand},
-    {"|", Symbol::Pipe},              {"^", Symbol::Caret},
-}};
-
-constexpr std::array<Spelling, 18> kKeywords = {{
-    {"if", Symbol::If},               {"else", Symbol::Else},
-    {"while", Symbol::While},         {"do", Symbol::Do},
-    {"for", Symbol::For},             {"switch", Symbol::Switch},
-    {"case", Symbol::Case},           {"default", Symbol::Default},
-    {"break", Symbol::Break},         {"continue", Symbol::Continue},
-    {"return", Symbol::Return},       {"wait", Symbol::Wait},
-    {"waittillframeend", Symbol::WaitTillFrameEnd},
-    {"breakpoint", Symbol::Breakpoint},
-    {"thread", Symbol::Thread},       {"undefined", Symbol::Undefined},
-    {"true", Symbol::True},           {"false", Symbol::False},
-}};
-// clang-format on
+constexpr bool isPunctuationSpelling(const Spelling& s)
+{
+    return !s.text.empty() && !isKeywordSpelling(s);
+}
 
 char lower(char c)
 {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// The keywords that begin with each letter, in the table's order: the lexer looks at these few
-// instead of the whole table. No letter begins more than four.
+// The most keywords that begin with one letter.
+constexpr std::size_t kMostByFirstLetter = [] {
+    std::array<std::size_t, 26> count{};
+    std::size_t most = 0;
+    for (const Spelling& k : kSpellings)
+        if (isKeywordSpelling(k))
+            most = std::max(most, ++count[static_cast<std::size_t>(k.text[0] - 'a')]);
+    return most;
+}();
+
+// The keywords that begin with each letter, as rows of kSpellings: the lexer looks at these few
+// instead of every keyword.
 struct Candidates {
-    std::array<unsigned char, 4> index{};
+    std::array<unsigned char, kMostByFirstLetter> index{};
     unsigned char count = 0;
 };
+static_assert(std::size(kSpellings) <= 256, "a keyword's row must fit in a Candidates index");
 
-template <std::size_t N> constexpr std::array<Candidates, 256> candidatesOf(const std::array<Spelling, N>& table)
-{
+constexpr std::array<Candidates, 256> kKeywordsByFirst = [] {
     std::array<Candidates, 256> candidates{};
-    for (std::size_t i = 0; i < N; ++i) {
-        Candidates& c = candidates[static_cast<unsigned char>(table[i].text[0])];
+    for (std::size_t i = 0; i < std::size(kSpellings); ++i) {
+        if (!isKeywordSpelling(kSpellings[i]))
+            continue;
+        Candidates& c = candidates[static_cast<unsigned char>(kSpellings[i].text[0])];
         c.index[c.count++] = static_cast<unsigned char>(i);
     }
     return candidates;
-}
+}();
 
 // The punctuation each byte begins, by what follows it: every longer spelling is the byte with `=`
 // after it (`+=`), the byte twice (`++`), or the byte twice and `=` (`<<=`).
@@ -142,7 +120,9 @@ struct Followers {
 
 constexpr std::array<Followers, 256> kFollowers = [] {
     std::array<Followers, 256> followers{};
-    for (const Spelling& p : kPunctuation) {
+    for (const Spelling& p : kSpellings) {
+        if (!isPunctuationSpelling(p))
+            continue;
         const std::string_view t = p.text;
         Followers& f = followers[static_cast<unsigned char>(t[0])];
         const bool doubled = t.size() > 1 && t[1] == t[0];
@@ -171,15 +151,20 @@ constexpr std::array<Symbol, 256> kAlone = [] {
     }
     return alone;
 }();
-constexpr std::array<Candidates, 256> kKeywordsByFirst = candidatesOf(kKeywords);
-
 // For each length a keyword has, the first letters of the keywords of that length, one bit a letter:
 // most names (`self`, `level`, `isdefined`) are told from every keyword by these two alone.
-constexpr std::size_t kLongestKeyword = 16;
+constexpr std::size_t kLongestKeyword = [] {
+    std::size_t longest = 0;
+    for (const Spelling& k : kSpellings)
+        if (isKeywordSpelling(k))
+            longest = std::max(longest, k.text.size());
+    return longest;
+}();
 constexpr std::array<std::uint32_t, kLongestKeyword + 1> kKeywordFirstLetters = [] {
     std::array<std::uint32_t, kLongestKeyword + 1> letters{};
-    for (const Spelling& k : kKeywords)
-        letters[k.text.size()] |= 1u << (k.text[0] - 'a');
+    for (const Spelling& k : kSpellings)
+        if (isKeywordSpelling(k))
+            letters[k.text.size()] |= 1u << (k.text[0] - 'a');
     return letters;
 }();
 
@@ -191,8 +176,8 @@ constexpr std::array<std::uint32_t, kLongestKeyword + 1> kKeywordFirstLetters = 
         return Symbol::None;
     const Candidates& c = kKeywordsByFirst[letter + 'a'];
     for (unsigned char i = 0; i < c.count; ++i)
-        if (sameName(kKeywords[c.index[i]].text, name))
-            return kKeywords[c.index[i]].symbol;
+        if (sameName(kSpellings[c.index[i]].text, name))
+            return kSpellings[c.index[i]].symbol;
     return Symbol::None;
 }
 
@@ -216,17 +201,6 @@ Position endOf(const Token& token)
         end.line += c == '\n' ? 1 : 0;
     end.column = static_cast<int>(token.text.size() - lastBreak);
     return end;
-}
-
-std::string_view spelling(Symbol symbol)
-{
-    for (const Spelling& p : kPunctuation)
-        if (p.symbol == symbol)
-            return p.text;
-    for (const Spelling& k : kKeywords)
-        if (k.symbol == symbol)
-            return k.text;
-    return {};
 }
 
 Lexer::Lexer(std::string_view source) : source_(source)

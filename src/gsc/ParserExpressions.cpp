@@ -155,6 +155,7 @@ const Expression* Parser::parseBinary(int lowest)
     for (int precedence = precedenceOf(*token_); precedence >= lowest && !beginsAnimationAfterBlank();
          precedence = precedenceOf(*token_)) {
         Expression& e = newExpression(ExpressionKind::Binary, left->begin);
+        e.op = token_->symbol;
         e.text = token_->text;
         advance();
         e.left = left;
@@ -170,6 +171,7 @@ const Expression* Parser::parseUnary()
     if (at(Symbol::Not) || at(Symbol::Minus) || at(Symbol::Tilde)) {
         Nesting nesting(*this);
         Expression& e = newExpression(ExpressionKind::Unary, token_->position);
+        e.op = token_->symbol;
         e.text = token_->text;
         advance();
         e.right = parseUnary();

@@ -348,6 +348,7 @@ Statement* Parser::parseSimple()
     const Position begin = token_->position;
     if (at(Symbol::PlusPlus) || at(Symbol::MinusMinus)) {
         Statement& s = newStatement(at(Symbol::PlusPlus) ? StatementKind::Increment : StatementKind::Decrement, begin);
+        s.op = token_->symbol;
         s.text = token_->text;
         advance();
         s.target = parsePostfix(parsePrimary());
@@ -366,6 +367,7 @@ Statement* Parser::parseSimple()
                                     : at(Symbol::PlusPlus) ? StatementKind::Increment
                                                            : StatementKind::Decrement,
                                     begin);
+        s.op = token_->symbol;
         s.text = token_->text;
         s.target = e;
         if (!isAssignable(*e))

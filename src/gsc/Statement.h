@@ -12,9 +12,9 @@ namespace gsc {
 
 enum class StatementKind : unsigned char {
     Call,       // expression: the call
-    Assignment, // target, text (the operator: `=`, `+=` and the others), expression (the value)
-    Increment,  // target++ or ++target; text: `++`
-    Decrement,  // target-- or --target; text: `--`
+    Assignment, // target, op and text (the operator: `=`, `+=` and the others), expression (the value)
+    Increment,  // target++ or ++target; op and text: `++`
+    Decrement,  // target-- or --target; op and text: `--`
     If,         // if (expression) body else otherwise; otherwise optional
     While,      // while (expression) body
     DoWhile,    // do body while (expression);
@@ -35,6 +35,8 @@ enum class StatementKind : unsigned char {
 
 struct Statement {
     StatementKind kind = StatementKind::Empty;
+    // An assignment's or count's operator; None for any other statement.
+    Symbol op = Symbol::None;
     Position begin;
     // The offset just past the statement's last byte, its `;` or `}` included.
     std::size_t end = 0;
@@ -52,6 +54,7 @@ struct Statement {
     void clear()
     {
         kind = StatementKind::Empty;
+        op = Symbol::None;
         begin = {};
         end = 0;
         text = {};

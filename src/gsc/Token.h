@@ -3,6 +3,8 @@
 
 #include "gsc/Position.h"
 
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 namespace gsc {
@@ -24,7 +26,8 @@ enum class TokenKind : unsigned char {
     Invalid,         // text that makes no token; `problem` says why
 };
 
-// Which punctuation or keyword a token is, so that the reader names each by its own kind.
+// Which punctuation or keyword a token is, so that the reader names each by its own kind. Each has its
+// row in kSpellings below, in the same order.
 enum class Symbol : unsigned char {
     None, // a name, a value, or a token of another kind
     // punctuation
@@ -92,7 +95,65 @@ enum class Symbol : unsigned char {
     Undefined,
     True,
     False,
+    Count, // not a symbol: how many there are
 };
+
+struct Spelling {
+    Symbol symbol;
+    std::string_view text;
+};
+
+// How each symbol is written: a keyword begins with a letter, punctuation with anything else. The lexer
+// makes its tables from this one.
+// clang-format off
+inline constexpr Spelling kSpellings[] = {
+    {Symbol::None,             ""},
+    {Symbol::LeftParen,        "("},   {Symbol::RightParen,       ")"},
+    {Symbol::LeftBrace,        "{"},   {Symbol::RightBrace,       "}"},
+    {Symbol::LeftBracket,      "["},   {Symbol::RightBracket,     "]"},
+    {Symbol::Comma,            ","},   {Symbol::Semicolon,        ";"},
+    {Symbol::Dot,              "."},   {Symbol::Colon,            ":"},
+    {Symbol::DoubleColon,      "::"},  {Symbol::Question,         "?"},
+    {Symbol::Plus,             "+"},   {Symbol::Minus,            "-"},
+    {Symbol::Star,             "*"},   {Symbol::Slash,            "/"},
+    {Symbol::Percent,          "%"},   {Symbol::Less,             "<"},
+    {Symbol::Greater,          ">"},   {Symbol::Assign,           "="},
+    {Symbol::Not,              "!"},   {Symbol::Tilde,            "~"},
+    {Symbol::Ampersand,        "&"},   {Symbol::Pipe,             "|"},
+    {Symbol::Caret,            "^"},   {Symbol::OrOr,             "||"},
+    {Symbol::AndAnd,           "&&"},  {Symbol::Equal,            "=="},
+    {Symbol::NotEqual,         "!="},  {Symbol::LessEqual,        "<="},
+    {Symbol::GreaterEqual,     ">="},  {Symbol::ShiftLeft,        "<<"},
+    {Symbol::ShiftRight,       ">>"},  {Symbol::PlusAssign,       "+="},
+    {Symbol::MinusAssign,      "-="},  {Symbol::StarAssign,       "*="},
+    {Symbol::SlashAssign,      "/="},  {Symbol::PercentAssign,    "%="},
+    {Symbol::AmpersandAssign,  "&="},  {Symbol::PipeAssign,       "|="},
+    {Symbol::CaretAssign,      "^="},  {Symbol::ShiftLeftAssign,  "<<="},
+    {Symbol::ShiftRightAssign, ">>="}, {Symbol::PlusPlus,         "++"},
+    {Symbol::MinusMinus,       "--"},
+    {Symbol::If,               "if"},       {Symbol::Else,             "else"},
+    {Symbol::While,            "while"},    {Symbol::Do,               "do"},
+    {Symbol::For,              "for"},      {Symbol::Switch,           "switch"},
+    {Symbol::Case,             "case"},     {Symbol::Default,          "default"},
+    {Symbol::Break,            "break"},    {Symbol::Continue,         "continue"},
+    {Symbol::Return,           "return"},   {Symbol::Wait,             "wait"},
+    {Symbol::WaitTillFrameEnd, "waittillframeend"},
+    {Symbol::Breakpoint,       "breakpoint"},
+    {Symbol::Thread,           "thread"},   {Symbol::Undefined,        "undefined"},
+    {Symbol::True,             "true"},     {Symbol::False,            "false"},
+};
+// clang-format on
+
+constexpr bool spellingsFollowSymbols()
+{
+    if (std::size(kSpellings) != static_cast<std::size_t>(Symbol::Count))
+        return false;
+    for (std::size_t i = 0; i < std::size(kSpellings); ++i)
+        if (kSpellings[i].symbol != static_cast<Symbol>(i) || kSpellings[i].text.empty() != (i == 0))
+            return false;
+    return true;
+}
+static_assert(spellingsFollowSymbols(), "each symbol needs its own row in kSpellings, in the order of the symbols");
 
 enum class TokenProblem : unsigned char {
     None,
@@ -120,7 +181,10 @@ struct Token {
 // Where the token ends: right after its last byte. Only an unclosed comment spans lines.
 Position endOf(const Token& token);
 
-// How a symbol is written: `(`, `<<=`, `waittillframeend`.
-std::string_view spelling(Symbol symbol);
+// How a symbol is written: `(`, `<<=`, `waittillframeend`; empty for None.
+constexpr std::string_view spelling(Symbol symbol)
+{
+    return kSpellings[static_cast<std::size_t>(symbol)].text;
+}
 
 } // namespace gsc

@@ -243,7 +243,7 @@ bool ScriptImport::take(const Statement& statement, bool topLevel, bool soleBody
 
 bool ScriptImport::takeEffect(const Statement& s)
 {
-    if (s.kind != StatementKind::Assignment || s.text != "=" || s.target->kind != ExpressionKind::Index
+    if (s.kind != StatementKind::Assignment || s.op != gsc::Symbol::Assign || s.target->kind != ExpressionKind::Index
         || !isLevelEffects(*s.target->object) || !isBuiltInCall(s.expression, "loadfx")
         || s.expression->arguments.size() != 1)
         return false;
@@ -311,7 +311,7 @@ bool ScriptImport::takeAmbient(const Statement& s)
 
 bool ScriptImport::takeSetting(const Statement& s)
 {
-    if (s.kind != StatementKind::Assignment || s.text != "=" || s.target->kind != ExpressionKind::Index
+    if (s.kind != StatementKind::Assignment || s.op != gsc::Symbol::Assign || s.target->kind != ExpressionKind::Index
         || !s.target->object->isIdentifier("game") || s.target->index->kind != ExpressionKind::String
         || s.expression->kind != ExpressionKind::String)
         return false;

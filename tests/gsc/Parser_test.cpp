@@ -765,13 +765,15 @@ TEST(GscParser, KeepsEachConstructOfTheWholeLanguageInTheTree)
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_EQ(loops[0]->body->kind, StatementKind::Block);
     EXPECT_EQ(loops[0]->expression->text, "<");
+    EXPECT_EQ(loops[0]->expression->op, gsc::Symbol::Less);
     EXPECT_EQ(statementsOf(script, StatementKind::Breakpoint).size(), 1u);
 
     std::vector<std::string_view> numbers;
     std::vector<std::string_view> assignments;
     for (const Statement* s : statementsOf(script, StatementKind::Assignment)) {
         assignments.push_back(s->text);
-        if (s->expression->kind == ExpressionKind::Binary && s->expression->text == "|")
+        EXPECT_EQ(s->text, gsc::spelling(s->op)) << "an assignment's operator is its own symbol";
+        if (s->expression->kind == ExpressionKind::Binary && s->expression->op == gsc::Symbol::Pipe)
             numbers = {s->expression->left->text, s->expression->right->text};
     }
     EXPECT_EQ(numbers, (std::vector<std::string_view>{"0x10", "1e3"}));
@@ -1134,6 +1136,19 @@ TEST(GscLexer, CutsTheLongestPunctuationFirst)
             symbols.push_back(t.symbol);
         }
         EXPECT_EQ(symbols, c.symbols) << c.text;
+    }
+    // Every symbol's own spelling cuts back to it whole, a keyword in capitals too.
+    for (std::size_t i = 1; i < static_cast<std::size_t>(S::Count); ++i) {
+        const S symbol = static_cast<S>(i);
+        std::string written(gsc::spelling(symbol));
+        for (int round = 0; round < 2; ++round) {
+            const std::vector<gsc::Token> tokens = tokensOf(written);
+            ASSERT_EQ(tokens.size(), 1u) << written;
+            EXPECT_EQ(tokens[0].symbol, symbol) << written;
+            EXPECT_EQ(tokens[0].text, written);
+            for (char& c : written)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
     }
     const std::vector<gsc::Token> strings = tokensOf("\"plain\" \"a\\\"b\" &\"MP_X\" &\"a\\\\b\"");
     ASSERT_EQ(strings.size(), 4u);
