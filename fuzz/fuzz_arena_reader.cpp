@@ -14,8 +14,20 @@
 
 using arena::Arena;
 using arena::ArenaReader;
+using diagnostic::Diagnostic;
 using fuzz::check;
-using readback::Mismatch;
+
+// Where a text stops following the template, as the cases give it.
+struct Mismatch {
+    std::size_t line;
+    std::string expected;
+    bool operator==(const Mismatch&) const = default;
+};
+
+Mismatch mismatchOf(const diagnostic::Diagnostic& d)
+{
+    return {static_cast<std::size_t>(d.position.line), d.expected};
+}
 
 namespace {
 
@@ -23,12 +35,12 @@ const ArenaReader kReader;
 const std::vector<fuzz::LineShape> kShapes = fuzz::shapes(Arena{}.sCompleteString(),
                                                           Arena{"\x01", "\x01", "\x01"}.sCompleteString());
 
-bool sameRead(const std::variant<Arena, Mismatch>& a, const std::variant<Arena, Mismatch>& b)
+bool sameRead(const std::variant<Arena, Diagnostic>& a, const std::variant<Arena, Diagnostic>& b)
 {
     if (a.index() != b.index())
         return false;
-    if (const auto* m = std::get_if<Mismatch>(&a))
-        return *m == std::get<Mismatch>(b);
+    if (const auto* m = std::get_if<Diagnostic>(&a))
+        return mismatchOf(*m) == mismatchOf(std::get<Diagnostic>(b));
     const Arena& x = std::get<Arena>(a);
     const Arena& y = std::get<Arena>(b);
     return x.map == y.map && x.longname == y.longname && x.gametype == y.gametype;
@@ -59,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(kShapes[i].fitsLine(lines[i]), "every line of a file read has its fixed text in place");
         }
     } else {
-        const Mismatch& mismatch = std::get<Mismatch>(read);
+        const Mismatch mismatch = mismatchOf(std::get<Diagnostic>(read));
         check(mismatch.line >= 1 && mismatch.line <= 6, "the line refused is one of five, or the one after");
         check(mismatch.line <= lines.size() + 1, "the line refused is in the file, or the first one missing");
         for (std::size_t i = 0; i + 1 < mismatch.line; ++i)

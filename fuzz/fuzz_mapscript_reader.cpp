@@ -15,10 +15,22 @@
 #include "MapScriptExample.h"
 #include "ReadBack.h"
 
+using diagnostic::Diagnostic;
 using fuzz::check;
 using mapscript::MapScriptReader;
 using mapscript::mymapgsc;
-using readback::Mismatch;
+
+// Where a text stops following the template, as the cases give it.
+struct Mismatch {
+    std::size_t line;
+    std::string expected;
+    bool operator==(const Mismatch&) const = default;
+};
+
+Mismatch mismatchOf(const diagnostic::Diagnostic& d)
+{
+    return {static_cast<std::size_t>(d.position.line), d.expected};
+}
 
 namespace {
 
@@ -49,12 +61,12 @@ std::vector<fuzz::LineShape> templateShapes()
 }
 const std::vector<fuzz::LineShape> kShapes = templateShapes();
 
-bool sameRead(const std::variant<mymapgsc, Mismatch>& a, const std::variant<mymapgsc, Mismatch>& b)
+bool sameRead(const std::variant<mymapgsc, Diagnostic>& a, const std::variant<mymapgsc, Diagnostic>& b)
 {
     if (a.index() != b.index())
         return false;
-    if (const auto* m = std::get_if<Mismatch>(&a))
-        return *m == std::get<Mismatch>(b);
+    if (const auto* m = std::get_if<Diagnostic>(&a))
+        return mismatchOf(*m) == mismatchOf(std::get<Diagnostic>(b));
     for (Field field : kEditable)
         if (std::get<mymapgsc>(a).*field != std::get<mymapgsc>(b).*field)
             return false;
@@ -88,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 check(kShapes[i].fitsLine(lines[i]), "every line of a file read has its fixed text in place");
         }
     } else {
-        const Mismatch& mismatch = std::get<Mismatch>(read);
+        const Mismatch mismatch = mismatchOf(std::get<Diagnostic>(read));
         check(mismatch.line >= 1 && mismatch.line <= kShapes.size() + 1, "the line refused is one of 31, or one past");
         check(mismatch.line <= lines.size() + 1, "the line refused is in the file, or the first one missing");
         for (std::size_t i = 0; i + 1 < mismatch.line; ++i)

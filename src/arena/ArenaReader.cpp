@@ -12,10 +12,10 @@ ArenaReader::ArenaReader()
       })
 {}
 
-std::variant<Arena, readback::Mismatch> ArenaReader::read(std::string_view text) const
+std::variant<Arena, diagnostic::Diagnostic> ArenaReader::read(std::string_view text) const
 {
     auto read = template_.read(text);
-    if (auto* mismatch = std::get_if<readback::Mismatch>(&read))
+    if (auto* mismatch = std::get_if<diagnostic::Diagnostic>(&read))
         return std::move(*mismatch);
     auto& texts = std::get<std::vector<std::string>>(read);
     return Arena{std::move(texts[0]), std::move(texts[1]), std::move(texts[2])};

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "arena/Arena.h"
-#include "readback/Mismatch.h"
+#include "diagnostic/Diagnostic.h"
 #include "readback/TextTemplate.h"
 
 #include <string_view>
@@ -18,7 +18,7 @@ public:
     // or with LF alone between lines. A field holds no line break and ends at the first occurrence
     // of the fixed text after it (a quote, the line break and the next line's start). Gives the
     // record, or the first line of `text` that differs from the five lines.
-    std::variant<Arena, readback::Mismatch> read(std::string_view text) const;
+    std::variant<Arena, diagnostic::Diagnostic> read(std::string_view text) const;
 
 private:
     readback::TextTemplate template_;

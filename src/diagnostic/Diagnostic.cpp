@@ -30,6 +30,7 @@ std::string_view nameOf(Code code)
     case Code::NotAFile:         return "not-a-file";
     case Code::Unreadable:       return "unreadable";
     case Code::Unwritable:       return "unwritable";
+    case Code::OtherLayout:      return "other-layout";
     }
     // clang-format on
     return "unknown";

@@ -39,6 +39,7 @@ enum class Code {
     NotAFile,         // a pipe, device, socket or dangling link, never opened
     Unreadable,       // the system could not read the file
     Unwritable,       // a value no layout of the file can hold
+    OtherLayout,      // a text that does not follow the tool's own layout, from this line on
 };
 
 // The code's name, as a language server or a log shows it: "syntax", "unknown-function".

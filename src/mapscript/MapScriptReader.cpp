@@ -20,10 +20,10 @@ MapScriptReader::MapScriptReader(mymapgsc fixed, std::vector<Field> editable)
       })
 {}
 
-std::variant<mymapgsc, readback::Mismatch> MapScriptReader::read(std::string_view text) const
+std::variant<mymapgsc, diagnostic::Diagnostic> MapScriptReader::read(std::string_view text) const
 {
     auto read = template_.read(text);
-    if (auto* mismatch = std::get_if<readback::Mismatch>(&read))
+    if (auto* mismatch = std::get_if<diagnostic::Diagnostic>(&read))
         return std::move(*mismatch);
     auto& texts = std::get<std::vector<std::string>>(read);
     mymapgsc record = fixed_;

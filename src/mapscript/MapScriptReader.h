@@ -1,9 +1,9 @@
 // Reads a saved map script back into a record, against the script its fixed fields compose.
 #pragma once
 
+#include "diagnostic/Diagnostic.h"
 #include "mapscript/MapScriptFields.h"
 #include "mapscript/mymapgsc.h"
-#include "readback/Mismatch.h"
 #include "readback/TextTemplate.h"
 
 #include <string>
@@ -31,7 +31,7 @@ public:
     // between lines. An editable field holds no line break and ends at the first occurrence of the
     // fixed text after it. Gives `fixed` with the editable fields as read, or the first line of
     // `text` that differs from the script.
-    std::variant<mymapgsc, readback::Mismatch> read(std::string_view text) const;
+    std::variant<mymapgsc, diagnostic::Diagnostic> read(std::string_view text) const;
 
 private:
     mymapgsc fixed_;

@@ -31,7 +31,7 @@ bool endsWithArena(std::string_view name)
 OpenedFile::Read OpenedFile::readArena(std::string_view text)
 {
     // The tool's own layout first: its fields may hold what the game's own layout cannot (a quote).
-    const std::variant<arena::Arena, readback::Mismatch> own = arena::ArenaReader().read(text);
+    const std::variant<arena::Arena, diagnostic::Diagnostic> own = arena::ArenaReader().read(text);
     const std::variant<arena::ArenaFile, diagnostic::Diagnostic> any = arena::ArenaFileReader::read(text);
     if (const auto* record = std::get_if<arena::Arena>(&own)) {
         // The game's reader gives where the values stand, for a save in place, when it reads the same.
@@ -69,7 +69,7 @@ OpenedFile::Read OpenedFile::read(std::string_view text, std::string_view fileNa
     if (endsWithArena(fileName))
         return readArena(text);
     // The tool's own layout first: it gives back every field exactly, whatever it holds.
-    std::variant<mymapgsc, readback::Mismatch> own = MapScriptReader(form).read(text);
+    std::variant<mymapgsc, diagnostic::Diagnostic> own = MapScriptReader(form).read(text);
     auto* record = std::get_if<mymapgsc>(&own);
     std::optional<std::variant<ScriptImport::Imported, diagnostic::Diagnostic>> any;
     // A head that holds a line break was pasted so into its box, or holds the lines an editor put above

@@ -146,18 +146,18 @@ std::vector<TextTemplate::Span> TextTemplate::spans(const std::vector<std::size_
     return spans;
 }
 
-std::variant<std::vector<std::string>, Mismatch> TextTemplate::read(std::string_view text) const
+std::variant<std::vector<std::string>, diagnostic::Diagnostic> TextTemplate::read(std::string_view text) const
 {
     auto fields = readLines(text);
     // The tool's own files break their lines with CR LF; a field of such a file may hold any line
     // break of its own (one pasted into a single-line box), which only the spanning read can take.
-    if (std::holds_alternative<Mismatch>(fields) && text.find(kLineBreak) != std::string_view::npos)
-        if (auto spanning = readSpanning(text); !std::holds_alternative<Mismatch>(spanning))
+    if (std::holds_alternative<diagnostic::Diagnostic>(fields) && text.find(kLineBreak) != std::string_view::npos)
+        if (auto spanning = readSpanning(text); !std::holds_alternative<diagnostic::Diagnostic>(spanning))
             return spanning;
     return fields;
 }
 
-std::variant<std::vector<std::string>, Mismatch> TextTemplate::readLines(std::string_view text) const
+std::variant<std::vector<std::string>, diagnostic::Diagnostic> TextTemplate::readLines(std::string_view text) const
 {
     // An editor may have turned the line breaks into LF alone: give every lone LF its CR back.
     const auto lone = [text](std::size_t i) { return text[i] == '\n' && (i == 0 || text[i - 1] != '\r'); };
@@ -176,7 +176,7 @@ std::variant<std::vector<std::string>, Mismatch> TextTemplate::readLines(std::st
     return readCrLf(crlf);
 }
 
-std::variant<std::vector<std::string>, Mismatch> TextTemplate::readCrLf(std::string_view text) const
+std::variant<std::vector<std::string>, diagnostic::Diagnostic> TextTemplate::readCrLf(std::string_view text) const
 {
     const std::string& lead = pieces_.front();
     const std::size_t led = commonPrefix(text, lead);
@@ -218,10 +218,10 @@ std::variant<std::vector<std::string>, Mismatch> TextTemplate::readCrLf(std::str
     return mismatchOnLineOf(text, rest.starts_with(kLineBreak) ? pos + 2 : pos);
 }
 
-std::variant<std::vector<std::string>, Mismatch> TextTemplate::readSpanning(std::string_view text) const
+std::variant<std::vector<std::string>, diagnostic::Diagnostic> TextTemplate::readSpanning(std::string_view text) const
 {
     if (!text.starts_with(pieces_.front()))
-        return mismatchOnLine(1);
+        return mismatchOnLine(text, 1);
     // The text as written, without the line break the save adds after it.
     const std::string_view body = text.ends_with(kLineBreak) ? text.substr(0, text.size() - 2) : text;
     std::vector<std::string> fields(order_.size());
@@ -238,23 +238,32 @@ std::variant<std::vector<std::string>, Mismatch> TextTemplate::readSpanning(std:
     return fields;
 }
 
-Mismatch TextTemplate::mismatchAt(std::string_view text, std::size_t at, char expected) const
+diagnostic::Diagnostic TextTemplate::mismatchAt(std::string_view text, std::size_t at, char expected) const
 {
     // A text that stops inside a line, just where the template ends that line, has that line
     // whole and lacks the next; a text that stops after a line break lacks the line it would start.
     const std::size_t line = lineOf(text, at);
     const bool stopsInsideALine = !text.empty() && text.back() != '\n';
-    return mismatchOnLine(at == text.size() && expected == '\r' && stopsInsideALine ? line + 1 : line);
+    return mismatchOnLine(text, at == text.size() && expected == '\r' && stopsInsideALine ? line + 1 : line);
 }
 
-Mismatch TextTemplate::mismatchOnLineOf(std::string_view text, std::size_t at) const
+diagnostic::Diagnostic TextTemplate::mismatchOnLineOf(std::string_view text, std::size_t at) const
 {
-    return mismatchOnLine(lineOf(text, at));
+    return mismatchOnLine(text, lineOf(text, at));
 }
 
-Mismatch TextTemplate::mismatchOnLine(std::size_t line) const
+diagnostic::Diagnostic TextTemplate::mismatchOnLine(std::string_view text, std::size_t line) const
 {
-    return {line, line <= lineStarts_.size() ? lineStarts_[line - 1] : std::string()};
+    // At the start of the line, or at the end of a text that lacks it.
+    std::size_t start = 0;
+    for (std::size_t at = 1; at < line && start < text.size(); ++at)
+        start = std::min(text.find('\n', start), text.size() - 1) + 1;
+    std::string expected = line <= lineStarts_.size() ? lineStarts_[line - 1] : std::string();
+    std::string message = "line " + std::to_string(line) + " does not follow the tool's own layout"
+                          + (expected.empty() ? std::string() : ", whose line starts \"" + expected + "\"");
+    return {
+        diagnostic::Severity::Error,  {static_cast<int>(line), 1, start}, std::move(message), std::move(expected), {},
+        diagnostic::Code::OtherLayout};
 }
 
 } // namespace readback

@@ -1,7 +1,7 @@
 // A composed text cut at its fields into fixed pieces, and the reading of the fields back from a text.
 #pragma once
 
-#include "readback/Mismatch.h"
+#include "diagnostic/Diagnostic.h"
 
 #include <cstddef>
 #include <functional>
@@ -30,9 +30,10 @@ public:
     // field with no fixed text after it takes the rest of its line. A field holds no CR or LF, but
     // in a text whose own line breaks are CR LF, as the tool writes them, a field that does not fit
     // on its line may hold any line break, and the last field then takes the rest of the text.
-    // Gives the field texts in the caller's order, or the first line that differs.
+    // Gives the field texts in the caller's order, or an OtherLayout diagnostic at the first line that
+    // differs, the template's text that starts that line its expected text.
     // Linear in the text's length, times the length of the longest fixed piece.
-    std::variant<std::vector<std::string>, Mismatch> read(std::string_view text) const;
+    std::variant<std::vector<std::string>, diagnostic::Diagnostic> read(std::string_view text) const;
 
     // Where each field stands in the text composed of fields of these lengths, in the caller's order:
     // the offset of its first byte and the one just past its last.
@@ -47,12 +48,12 @@ private:
     void checkPieces(std::string_view fixedText) const;
     // What each line of the template begins with, for telling which line of a text went wrong.
     void learnLineStarts();
-    std::variant<std::vector<std::string>, Mismatch> readLines(std::string_view text) const;
-    std::variant<std::vector<std::string>, Mismatch> readCrLf(std::string_view text) const;
-    std::variant<std::vector<std::string>, Mismatch> readSpanning(std::string_view text) const;
-    Mismatch mismatchAt(std::string_view text, std::size_t at, char expected) const;
-    Mismatch mismatchOnLineOf(std::string_view text, std::size_t at) const;
-    Mismatch mismatchOnLine(std::size_t line) const;
+    std::variant<std::vector<std::string>, diagnostic::Diagnostic> readLines(std::string_view text) const;
+    std::variant<std::vector<std::string>, diagnostic::Diagnostic> readCrLf(std::string_view text) const;
+    std::variant<std::vector<std::string>, diagnostic::Diagnostic> readSpanning(std::string_view text) const;
+    diagnostic::Diagnostic mismatchAt(std::string_view text, std::size_t at, char expected) const;
+    diagnostic::Diagnostic mismatchOnLineOf(std::string_view text, std::size_t at) const;
+    diagnostic::Diagnostic mismatchOnLine(std::string_view text, std::size_t line) const;
 
     // pieces_[0] comes before the first field of the text, pieces_[k] after its k-th field.
     std::vector<std::string> pieces_;

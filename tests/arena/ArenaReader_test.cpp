@@ -15,13 +15,25 @@ namespace {
 
 using arena::Arena;
 using arena::ArenaReader;
+using diagnostic::Diagnostic;
 using examples::lfOnly;
-using readback::Mismatch;
 
-void expectArena(const std::variant<Arena, Mismatch>& read, const Arena& want, const std::string& context)
+// Where a text stops following the template, as the cases give it.
+struct Mismatch {
+    std::size_t line;
+    std::string expected;
+    bool operator==(const Mismatch&) const = default;
+};
+
+Mismatch mismatchOf(const diagnostic::Diagnostic& d)
+{
+    return {static_cast<std::size_t>(d.position.line), d.expected};
+}
+
+void expectArena(const std::variant<Arena, Diagnostic>& read, const Arena& want, const std::string& context)
 {
     const auto* got = std::get_if<Arena>(&read);
-    ASSERT_NE(got, nullptr) << context << ": refused at line " << std::get<Mismatch>(read).line;
+    ASSERT_NE(got, nullptr) << context << ": refused at line " << std::get<Diagnostic>(read).position.line;
     EXPECT_EQ(got->map, want.map) << context;
     EXPECT_EQ(got->longname, want.longname) << context;
     EXPECT_EQ(got->gametype, want.gametype) << context;
@@ -69,9 +81,9 @@ TEST(ArenaReader, RefusesAFileAtItsFirstDifferingLine)
     for (const Case& c : cases) {
         for (const std::string& form : {c.text, lfOnly(c.text)}) {
             const auto read = reader.read(form);
-            const auto* mismatch = std::get_if<Mismatch>(&read);
+            const auto* mismatch = std::get_if<Diagnostic>(&read);
             ASSERT_NE(mismatch, nullptr) << c.what;
-            EXPECT_EQ(mismatch->line, c.mismatch.line) << c.what;
+            EXPECT_EQ(mismatchOf(*mismatch).line, c.mismatch.line) << c.what;
             EXPECT_EQ(mismatch->expected, c.mismatch.expected) << c.what;
         }
     }

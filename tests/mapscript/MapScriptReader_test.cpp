@@ -17,10 +17,22 @@
 
 namespace {
 
+using diagnostic::Diagnostic;
 using examples::lfOnly;
 using mapscript::MapScriptReader;
 using mapscript::mymapgsc;
-using readback::Mismatch;
+
+// Where a text stops following the template, as the cases give it.
+struct Mismatch {
+    std::size_t line;
+    std::string expected;
+    bool operator==(const Mismatch&) const = default;
+};
+
+Mismatch mismatchOf(const diagnostic::Diagnostic& d)
+{
+    return {static_cast<std::size_t>(d.position.line), d.expected};
+}
 using Field = MapScriptReader::Field;
 
 // The names of the fields whose texts differ; empty when the records are equal.
@@ -121,11 +133,11 @@ std::string firstLines(std::size_t count)
     return examples::joinLines({lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count)}) + "\r\n";
 }
 
-mymapgsc expectRecord(const std::variant<mymapgsc, Mismatch>& read)
+mymapgsc expectRecord(const std::variant<mymapgsc, Diagnostic>& read)
 {
-    if (const auto* mismatch = std::get_if<Mismatch>(&read)) {
-        ADD_FAILURE() << "refused at line " << mismatch->line << ", expected to start with \"" << mismatch->expected
-                      << "\"";
+    if (const auto* mismatch = std::get_if<Diagnostic>(&read)) {
+        ADD_FAILURE() << "refused at line " << mismatch->position.line << ", expected to start with \""
+                      << mismatch->expected << "\"";
         return {};
     }
     return std::get<mymapgsc>(read);
@@ -199,9 +211,9 @@ TEST(MapScriptReader, RefusesAFileAtItsFirstDifferingLine)
     for (const Case& c : cases) {
         for (const std::string& form : {c.text, lfOnly(c.text)}) {
             const auto read = windowReader().read(form);
-            const auto* mismatch = std::get_if<Mismatch>(&read);
+            const auto* mismatch = std::get_if<Diagnostic>(&read);
             ASSERT_NE(mismatch, nullptr) << c.what;
-            EXPECT_EQ(mismatch->line, c.mismatch.line) << c.what;
+            EXPECT_EQ(mismatchOf(*mismatch).line, c.mismatch.line) << c.what;
             EXPECT_EQ(mismatch->expected, c.mismatch.expected) << c.what;
         }
     }
@@ -281,7 +293,7 @@ TEST(MapScriptReader, RoundTripsRandomRecordsWhereNoFieldHoldsWhatFollowsIt)
                 ASSERT_EQ(differences(*r, std::get<mymapgsc>(read)), "")
                     << "seed " << random.seed() << ", round " << round;
             else
-                ASSERT_EQ(std::get<Mismatch>(again), std::get<Mismatch>(read))
+                ASSERT_EQ(mismatchOf(std::get<Diagnostic>(again)), mismatchOf(std::get<Diagnostic>(read)))
                     << "seed " << random.seed() << ", round " << round;
         }
         if (clear) {

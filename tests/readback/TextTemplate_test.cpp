@@ -9,7 +9,19 @@
 
 namespace {
 
-using readback::Mismatch;
+using diagnostic::Diagnostic;
+
+// Where a text stops following the template, as the cases give it.
+struct Mismatch {
+    std::size_t line;
+    std::string expected;
+    bool operator==(const Mismatch&) const = default;
+};
+
+Mismatch mismatchOf(const diagnostic::Diagnostic& d)
+{
+    return {static_cast<std::size_t>(d.position.line), d.expected};
+}
 using readback::TextTemplate;
 using Fields = std::vector<std::string>;
 
@@ -20,9 +32,13 @@ TEST(TextTemplate, ALastFieldWithNothingAfterItTakesTheRestOfItsLine)
     EXPECT_EQ(std::get<Fields>(entry.read("[k]\nvalue: ")), (Fields{"k", ""}));
     // In a text with CR LF line breaks a field may hold one: the last field takes the rest of the text.
     EXPECT_EQ(std::get<Fields>(entry.read("[k]\r\nvalue: a\r\nb")), (Fields{"k", "a\r\nb"}));
-    EXPECT_EQ(std::get<Mismatch>(entry.read("[k]\nvalue: a\nb")), (Mismatch{3, ""}));
-    EXPECT_EQ(std::get<Mismatch>(entry.read("[k]\r\nvalu")), (Mismatch{2, "value: "}));
-    EXPECT_EQ(std::get<Mismatch>(entry.read("(k)\r\nvalue: a")), (Mismatch{1, "["}));
+    EXPECT_EQ(mismatchOf(std::get<Diagnostic>(entry.read("[k]\nvalue: a\nb"))), (Mismatch{3, ""}));
+    EXPECT_EQ(mismatchOf(std::get<Diagnostic>(entry.read("[k]\r\nvalu"))), (Mismatch{2, "value: "}));
+    EXPECT_EQ(mismatchOf(std::get<Diagnostic>(entry.read("(k)\r\nvalue: a"))), (Mismatch{1, "["}));
+    const auto read = entry.read("[k]\r\nvalu");
+    const Diagnostic& differs = std::get<Diagnostic>(read);
+    EXPECT_EQ(differs.code, diagnostic::Code::OtherLayout);
+    EXPECT_EQ(differs.position.offset, 5u) << "at the start of the line that differs";
 }
 
 TEST(TextTemplate, GivesTheFieldsInTheCallersOrderWhateverTheirOrderInTheText)
