@@ -1,8 +1,13 @@
 #include "mapscript/Cod2Level.h"
 
+#include "mapscript/ComposedScript.h"
+
 #include "gsc/Parser.h"
 #include "gsc/TreeWalk.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace mapscript {
@@ -59,33 +64,43 @@ std::string Cod2Level::compose(const mymapgsc& r) const
     // clang-format on
 }
 
-Cod2Level Cod2Level::of(std::string_view source)
+namespace {
+
+// Where a script writes what a CoD2 level's rows hold: the first setExpFog call's five arguments (each
+// but the last up to its comma) and the map in the first `..._fx::main()` call's path.
+struct Places {
+    struct Range {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+    std::optional<std::array<Range, 5>> fog;
+    std::optional<Range> map;
+};
+
+Places placesIn(std::string_view source)
 {
-    Cod2Level level;
+    Places places;
     const gsc::ParseResult read = gsc::Parser::parse(source);
     std::vector<const gsc::Statement*> statements;
     std::vector<const gsc::Expression*> expressions;
-    bool fogFound = false;
-    bool mapFound = false;
     const auto see = [&](const gsc::Expression& e) {
         if (e.kind != gsc::ExpressionKind::Call)
             return;
-        if (!fogFound && e.isCallOf("setExpFog") && e.path.empty() && e.arguments.size() == 5) {
-            std::string* parts[] = {&level.density, &level.red, &level.green, &level.blue, &level.transition};
+        if (!places.fog && e.isCallOf("setExpFog") && e.path.empty() && e.arguments.size() == 5) {
+            std::array<Places::Range, 5> fog;
             std::size_t i = 0;
             for (const gsc::Expression* argument : e.arguments) {
-                // Up to the next argument, so that each box holds its value and comma as written.
                 const std::size_t end = i + 1 < 5 ? source.find(',', argument->end) + 1 : argument->end;
-                *parts[i++] = std::string(source.substr(argument->begin.offset, end - argument->begin.offset));
+                fog[i++] = {argument->begin.offset, end};
             }
-            fogFound = true;
+            places.fog = fog;
         }
         const std::string_view path = e.path;
         const std::size_t last = path.find_last_of("\\/");
         const std::string_view script = last == std::string_view::npos ? path : path.substr(last + 1);
-        if (!mapFound && e.isCallOf("main") && script.size() > 3 && script.ends_with("_fx")) {
-            level.map = std::string(script.substr(0, script.size() - 3));
-            mapFound = true;
+        if (!places.map && e.isCallOf("main") && script.size() > 3 && script.ends_with("_fx")) {
+            const auto begin = static_cast<std::size_t>(script.data() - source.data());
+            places.map = Places::Range{begin, begin + script.size() - 3};
         }
     };
     for (const gsc::Function& f : read.script.functions)
@@ -93,7 +108,56 @@ Cod2Level Cod2Level::of(std::string_view source)
             gsc::TreeWalk::expressions(s.target, expressions, see);
             gsc::TreeWalk::expressions(s.expression, expressions, see);
         });
+    return places;
+}
+
+} // namespace
+
+Cod2Level Cod2Level::of(std::string_view source)
+{
+    Cod2Level level;
+    const Places places = placesIn(source);
+    const auto text = [source](Places::Range r) { return std::string(source.substr(r.begin, r.end - r.begin)); };
+    if (places.fog) {
+        std::string* parts[] = {&level.density, &level.red, &level.green, &level.blue, &level.transition};
+        for (std::size_t i = 0; i < 5; ++i)
+            *parts[i] = text((*places.fog)[i]);
+    }
+    if (places.map)
+        level.map = text(*places.map);
+    level.hasFog = places.fog.has_value();
+    level.hasMap = places.map.has_value();
     return level;
+}
+
+void Cod2Level::putInto(ComposedScript& script) const
+{
+    const Places places = placesIn(script.text);
+    struct Edit {
+        Places::Range range;
+        const std::string* text;
+    };
+    std::vector<Edit> edits;
+    if (places.fog) {
+        const std::string* parts[] = {&density, &red, &green, &blue, &transition};
+        for (std::size_t i = 0; i < 5; ++i)
+            edits.push_back({(*places.fog)[i], parts[i]});
+    }
+    if (places.map)
+        edits.push_back({*places.map, &map});
+    // From the last place back, so that each edit leaves the places before it where they were.
+    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.range.begin > b.range.begin; });
+    for (const Edit& e : edits) {
+        const std::size_t length = e.range.end - e.range.begin;
+        if (script.text.compare(e.range.begin, length, *e.text) == 0)
+            continue;
+        script.text.replace(e.range.begin, length, *e.text);
+        for (ComposedScript::FieldSpan& span : script.spans)
+            if (span.begin >= e.range.end) {
+                span.begin = span.begin + e.text->size() - length;
+                span.end = span.end + e.text->size() - length;
+            }
+    }
 }
 
 bool Cod2Level::leavesOut(std::string mymapgsc::*field)

@@ -10,6 +10,8 @@
 
 namespace mapscript {
 
+struct ComposedScript;
+
 struct Cod2Level {
     // The map's name in `maps\mp\<map>_fx::main();`.
     std::string map = "mp_mymap";
@@ -19,6 +21,10 @@ struct Cod2Level {
     std::string green = ".33,";
     std::string blue = ".40,";
     std::string transition = "0";
+    // For one read from a script: whether it holds a setExpFog call of five values, and an effects
+    // script's call.
+    bool hasFog = true;
+    bool hasMap = true;
 
     // The script a stock CoD2 level has: its effects script first, the form's effects, both fogs, the
     // ambient sound, the loader, the teams and each side's soldier type; no soldier variation and no
@@ -27,6 +33,10 @@ struct Cod2Level {
     // What an opened script's own statements hold of these: its setExpFog call's arguments (each but
     // the last with its comma) and the map of the `_fx` script it calls; the rest as a new level has it.
     static Cod2Level of(std::string_view script);
+    // Puts these values in place of those an opened script's text holds, each where the script writes
+    // it; the places of the form's fields after a changed value move with it. A value the script has
+    // no place for is left out.
+    void putInto(ComposedScript& script) const;
     // Whether the record's field is one compose() leaves out.
     static bool leavesOut(std::string mymapgsc::*field);
 };

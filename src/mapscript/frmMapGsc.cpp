@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <variant>
 
@@ -529,6 +530,8 @@ void frmMapGsc::Command1_Click()
         script = FormEffects::withoutEffectLines(std::move(script));
     if (!document_)
         cod2Text_ = game_ == gsc::Game::CoD2 ? script.text : std::string();
+    else if (game_ == gsc::Game::CoD2)
+        cod2.putInto(script);
     fxMainText_ = !document_ && ownScript ? script.text : std::string();
     // The hidden label holds what the box shows: a huge script's start, not megabytes no one sees.
     const QString shown = shell::ShownText::of(script.text);
@@ -814,16 +817,16 @@ void frmMapGsc::takeGameOf(const std::string& text)
                 }
         }
     }
-    // The CoD2 rows show what the opened script holds; they are the file's own lines, which Check Work
-    // does not rewrite, so they are shown as they stand, read only.
+    // The CoD2 rows show what the opened script holds, and Check Work puts their changes in place; a
+    // row whose statement the script lacks is shown read only, as there is no place to put it.
     const Cod2Level level = Cod2Level::of(text);
-    const std::pair<shell::FieldBox*, const std::string*> rows[] = {
-        {txtExpFogDensity, &level.density},       {txtExpFogRed, &level.red},
-        {txtExpFogGreen, &level.green},           {txtExpFogBlue, &level.blue},
-        {txtExpFogTransition, &level.transition}, {txtFxMap, &level.map}};
-    for (const auto& [box, value] : rows) {
+    const std::tuple<shell::FieldBox*, const std::string*, bool> rows[] = {
+        {txtExpFogDensity, &level.density, level.hasFog},       {txtExpFogRed, &level.red, level.hasFog},
+        {txtExpFogGreen, &level.green, level.hasFog},           {txtExpFogBlue, &level.blue, level.hasFog},
+        {txtExpFogTransition, &level.transition, level.hasFog}, {txtFxMap, &level.map, level.hasMap}};
+    for (const auto& [box, value, placed] : rows) {
         box->setFieldText(QString::fromStdString(*value));
-        box->setReadOnly(true);
+        box->setReadOnly(!placed);
     }
 }
 

@@ -132,7 +132,7 @@ TEST_F(GameMenu, AnOpenedScriptThatNamesItsGameIsCheckedForIt)
     EXPECT_EQ(control<QLineEdit>(WindowId::MapGsc, "txtExpFogDensity")->text(), QStringLiteral("0.0002,"));
     EXPECT_EQ(control<QLineEdit>(WindowId::MapGsc, "txtExpFogTransition")->text(), QStringLiteral("0"));
     EXPECT_EQ(control<QLineEdit>(WindowId::MapGsc, "txtFxMap")->text(), QStringLiteral("mp_dunes"));
-    EXPECT_TRUE(control<QLineEdit>(WindowId::MapGsc, "txtFxMap")->isReadOnly()) << "the file's own line";
+    EXPECT_FALSE(control<QLineEdit>(WindowId::MapGsc, "txtFxMap")->isReadOnly()) << "the file has its place";
     EXPECT_EQ(control<QComboBox>(WindowId::MapGsc, "cboSoldier")->currentText(), QStringLiteral("british_soldiertype"));
     EXPECT_EQ(control<QComboBox>(WindowId::MapGsc, "cboDivision")->currentText(), QStringLiteral("africa"));
     EXPECT_EQ(items("cboDivision"), (QStringList{"normandy", "africa"})) << "the british team's types";
@@ -144,6 +144,15 @@ TEST_F(GameMenu, AnOpenedScriptThatNamesItsGameIsCheckedForIt)
     EXPECT_EQ(rows.join(QLatin1Char('\n')).count(QStringLiteral("helperr")), 1) << rows.join('\n').toStdString();
     EXPECT_FALSE(rows.join(QLatin1Char('\n')).contains(QStringLiteral("getnode")));
     EXPECT_FALSE(QSettings().contains(QStringLiteral("mainWindow/game"))) << "the mapper's own choice stays";
+
+    // The rows' changes go in place, the rest of the file as it was.
+    control<QLineEdit>(WindowId::MapGsc, "txtExpFogDensity")->setText(QStringLiteral("0.0005,"));
+    control<QLineEdit>(WindowId::MapGsc, "txtFxMap")->setText(QStringLiteral("mp_dunes2"));
+    control<QPushButton>(WindowId::MapGsc, "Command1")->click();
+    ASSERT_TRUE(readingEnded());
+    QByteArray edited = level;
+    edited.replace("mp_dunes_fx", "mp_dunes2_fx").replace("setExpFog(0.0002,", "setExpFog(0.0005,");
+    EXPECT_EQ(composed().toUtf8(), edited);
 }
 
 } // namespace
