@@ -132,6 +132,15 @@ TEST_F(ServerWithMod, AChangeToACalledScriptChecksItsCallersAgain)
     EXPECT_TRUE(client.published(other).empty());
 }
 
+TEST_F(ServerWithMod, AFileChangedOnDiskChecksTheOpenScriptsAgain)
+{
+    client.open(levelUri, kLevel);
+    EXPECT_EQ(linesOf(client.published(levelUri).at(0)), (std::vector<int>{3, 4}));
+    mod.write("maps/mp/_Helper.GSC", "helper(a, b, c)\n{\n}\n\nlater()\n{\n}\n");
+    client.notify("workspace/didChangeWatchedFiles", {{"changes", {{{"uri", helperUri}, {"type", 2}}}}});
+    EXPECT_EQ(client.published(levelUri).at(0), Json::array());
+}
+
 TEST_F(ServerWithMod, PlacesCountUtf16UnitsAndAByteOrderMarkIsSkipped)
 {
     client.open(levelUri, "main()\n{\n\t/* \xC3\xA9\xF0\x9D\x84\x9E */ x = ;\n}\n");
