@@ -166,6 +166,13 @@ double megabytesPerSecond(std::size_t bytes, double seconds)
     return static_cast<double>(bytes) / 1e6 / seconds;
 }
 
+// A name of this run's own for its files, so that two benches at once never write into each other's.
+std::string runId()
+{
+    static const std::string id = std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
+    return id;
+}
+
 // `before`, the number, then `after`: appended piece by piece, as gcc 12 warns wrongly of overlapping
 // copies in "..." + text.
 std::string numbered(const char* before, int n, const char* after)
@@ -209,7 +216,7 @@ CheckRun timeCheck(const std::vector<std::string>& paths, int rounds)
 int namesBeside(int rounds)
 {
     namespace fs = std::filesystem;
-    const fs::path work = fs::temp_directory_path() / "tavrik-gsc-names-bench";
+    const fs::path work = fs::temp_directory_path() / std::string("tavrik-gsc-names-bench-").append(runId());
     fs::remove_all(work);
     int status = 0;
     const auto expect = [&status](const char* what, const CheckRun& run) {
@@ -277,7 +284,8 @@ int main()
         {"x = 1+1+...;", oneStatement("x = 1", "+1", ";"), 1},
         {"f(1,1,...);", oneStatement("f(1", ",1", ");"), 1},
     };
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tavrik-gsc-reader-bench.gsc";
+    const std::filesystem::path file = std::filesystem::temp_directory_path()
+                                       / (std::string("tavrik-gsc-reader-bench-").append(runId()).append(".gsc"));
 
     std::printf("16 MiB inputs, median of %d rounds; floor: a byte loop that cuts the tokens and keeps none; "
                 "tokens: the same loop handing out each token (kind, text, line, column), one call a token; x: the "

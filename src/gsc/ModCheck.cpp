@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <functional>
 #include <string>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace gsc {
 
@@ -35,13 +35,27 @@ std::string counted(int n)
     return n == 0 ? "none" : std::to_string(n);
 }
 
-// A path as the game compares paths: lower case, `\` between its parts.
-std::string folded(std::string_view path)
+// A path's byte as the game compares paths: lower case, `\` between its parts.
+char folded(char c)
 {
-    std::string key(path);
-    for (char& c : key)
-        c = c == '/' ? '\\' : (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-    return key;
+    return c == '/' ? '\\' : (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+}
+
+bool samePath(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size()
+           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
+}
+
+// One number for all the ways of writing a path.
+std::uint64_t pathHash(std::string_view path)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : path) {
+        hash ^= static_cast<unsigned char>(folded(c));
+        hash *= 1099511628211ull;
+    }
+    return hash ^ (hash >> 29);
 }
 
 std::string arguments(int least, int most)
@@ -138,12 +152,26 @@ GameEvidence::Verdict ModCheck::inferGame(const ParseResult& read, const fs::pat
         evidence.cast(read.casts.front().position.line);
     if (own_.empty() && ownSlots_.empty())
         checkTwiceDefined();
-    // Each path and name once: a script calls the same few many times.
-    std::unordered_set<std::string_view> seen;
-    for (const CallSite& c : reading_.calls_) {
-        const std::string_view key = c.path.empty() ? c.text : c.path;
-        if (key.empty() || !seen.insert(key).second)
+    // Each path and name once: a script calls the same few many times. The ones seen are held as
+    // indices into the calls, four bytes a slot, as a file may call 700,000 distinct paths.
+    const auto keyOf = [](const CallSite& c) { return c.path.empty() ? c.text : c.path; };
+    std::size_t size = 16;
+    while (size < 2 * reading_.calls_.size())
+        size *= 2;
+    constexpr std::uint32_t kFree = ~std::uint32_t(0);
+    std::vector<std::uint32_t> seen(size, kFree);
+    const std::hash<std::string_view> hash;
+    for (std::uint32_t index = 0; index < reading_.calls_.size(); ++index) {
+        const CallSite& c = reading_.calls_[index];
+        const std::string_view key = keyOf(c);
+        if (key.empty())
             continue;
+        std::size_t at = hash(key) & (size - 1);
+        while (seen[at] != kFree && keyOf(reading_.calls_[seen[at]]) != key)
+            at = (at + 1) & (size - 1);
+        if (seen[at] != kFree)
+            continue;
+        seen[at] = index;
         if (!c.path.empty())
             evidence.path(c.path, known_.stockGamesOf(c.path), positionOf(c.path, c.begin).line);
         else if (c.call && includes_.empty() && !ownFunction(c.text))
@@ -296,17 +324,47 @@ KnownScripts::Found ModCheck::look(std::string_view path, const Position& fallba
 {
     KnownScripts::Found found = known_.find(root_, path, games_);
     if (!found.outline) {
-        Missing& missing = missing_[folded(path)];
+        Missing& missing = missingOf(path);
         if (missing.calls++ == 0)
             missing = {path, fallback, 1};
     }
     return found;
 }
 
+ModCheck::Missing& ModCheck::missingOf(std::string_view path)
+{
+    if (2 * (missing_.size() + 1) > missingSlots_.size()) {
+        missingSlots_.assign(std::max<std::size_t>(16, 2 * missingSlots_.size()), 0);
+        for (std::uint32_t index = 0; index < missing_.size(); ++index) {
+            const std::size_t mask = missingSlots_.size() - 1;
+            std::size_t at = pathHash(missing_[index].at) & mask;
+            while (missingSlots_[at] != 0)
+                at = (at + 1) & mask;
+            missingSlots_[at] = index + 1;
+        }
+    }
+    const std::size_t mask = missingSlots_.size() - 1;
+    for (std::size_t at = pathHash(path) & mask;; at = (at + 1) & mask) {
+        std::uint32_t& slot = missingSlots_[at];
+        if (slot == 0) {
+            missing_.push_back({path, {}, 0});
+            slot = static_cast<std::uint32_t>(missing_.size());
+            return missing_.back();
+        }
+        if (samePath(missing_[slot - 1].at, path))
+            return missing_[slot - 1];
+    }
+}
+
 // Each path that names no script, once, at its first call, with the count of the calls that name it.
 void ModCheck::reportMissing()
 {
-    for (const auto& [key, missing] : missing_) {
+    for (const Missing& missing : missing_) {
+        // Most of a file's thousands of such paths are only counted: their messages cost time too.
+        if (!found_.keeps(viewsSource(missing.at) ? offsetOf(missing.at) : missing.fallback.offset)) {
+            found_.countUnlisted();
+            continue;
+        }
         const std::string path(missing.at);
         std::string what = root_.empty()
                                ? "no stock script of the name " + path

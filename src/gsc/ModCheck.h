@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,7 +139,11 @@ private:
         Position fallback;
         int calls = 0;
     };
-    std::map<std::string, Missing> missing_;
+    // In the order first named; a deque, as a file may name 700,000 such paths.
+    std::deque<Missing> missing_;
+    // A hash table of missing_: each slot 0, or an index into it plus one.
+    std::vector<std::uint32_t> missingSlots_;
+    Missing& missingOf(std::string_view path);
     // The file's own functions, looked up by name for each call: one for each name, its first in the
     // text, with the most parameters any function of that name takes.
     struct Own {
