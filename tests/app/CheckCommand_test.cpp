@@ -208,8 +208,9 @@ TEST_F(GscCheckCommand, AFolderMeansItsArenaFilesToo)
     write("mp/mp_x.arena", "{\n\tmap\t\"mp_x\"\n}\n");
     write("mp/broken.arena", "{\n\tmap\t\"mp_broken\"\n");
     const Run run = check({at("")});
-    EXPECT_EQ(run.out, at("maps/mp/mp_x.gsc") + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
-                           + at("mp/broken.arena")
+    const std::string script = (root_ / "maps" / "mp" / "mp_x.gsc").string();
+    EXPECT_EQ(run.out, script + ":3:7: warning: this setting has an empty key, so it sets nothing\n"
+                           + (root_ / "mp" / "broken.arena").string()
                            + ":2:1: error: arena file: the block opened on line 1 is not closed with }\n" + anyGame()
                            + "3 files, 1 error, 1 warning\n");
     EXPECT_EQ(run.err, "");
