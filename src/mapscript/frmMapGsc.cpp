@@ -263,6 +263,7 @@ void frmMapGsc::makeMenus()
     // effect of the level to its own script, maps/mp/<map>_fx.gsc, which main() calls first.
     mnuFxScript = shell::makeMenuEntry(mnuConfig, "mnuFxScript", "Effects &Script (<map>_fx.gsc)", {});
     mnuFxScript->setCheckable(true);
+    connect(mnuFxScript, &QAction::triggered, this, &frmMapGsc::mnuFxScript_Click);
     QMenu* mnuOptions = shell::makeMenu(bar, "mnuOptions", "&Options");
     QAction* mnuCod_Options = shell::makeMenuEntry(mnuOptions, "mnuCod_Options", "CodOptions",
                                                    QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -883,6 +884,29 @@ void frmMapGsc::mnuCod2_Click()
 void frmMapGsc::mnuFx_Click()
 {
     routes().show(shell::WindowId::Fx);
+}
+
+void frmMapGsc::mnuFxScript_Click()
+{
+    if (mnuFxScript->isChecked())
+        return;
+    // Off, the main script would hold the form's two effects itself: the other effects would have
+    // nowhere to go, and an effects script the opened file calls would play the first two again.
+    const effects::LevelEffects* level = levelEffects_.find();
+    const std::size_t loads = level ? level->loads.size() : 0;
+    const std::size_t placements = level ? level->placements.size() : 0;
+    QString why;
+    if (fxDocument_ && document_)
+        why = QStringLiteral("The opened script calls its effects script, %1, which holds the level's effects.")
+                  .arg(QFileInfo(fxPath_).fileName());
+    else if (loads > 2 || placements > 2)
+        why = QStringLiteral("The level has %1 loads and %2 placements, more than the form's two rows hold.")
+                  .arg(loads)
+                  .arg(placements);
+    if (why.isEmpty())
+        return;
+    mnuFxScript->setChecked(true);
+    shell::MessageBox::note(this, why + QStringLiteral(" Effects Script stays on, so that Save writes them to it."));
 }
 
 void frmMapGsc::shareLevelEffects()

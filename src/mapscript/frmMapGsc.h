@@ -91,6 +91,7 @@ private:
     void mnuArena_Click();
     void mnuCod2_Click();
     void mnuFx_Click();
+    void mnuFxScript_Click();
     // Save with Effects Script on: the level's effects script beside the main script at `path`.
     bool saveEffectsScript(const QString& path);
     // Open of a main script that calls its effects script: that script, beside it, read in place.

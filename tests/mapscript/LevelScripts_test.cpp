@@ -163,6 +163,32 @@ TEST_F(LevelScripts, EditsOfTheOpenedEffectsScriptTouchTheirOwnStatementsOnly)
     EXPECT_EQ(readFile(mapsMp("mp_dunes.gsc")).toStdString(), examples::dunesMainScript());
 }
 
+// Effects Script stays on where turning it off would lose effects or play them twice; with the form's
+// two effects alone it goes off, and the form's script is the design's again.
+TEST_F(LevelScripts, EffectsScriptStaysOnWhereOffWouldLoseOrRepeatEffects)
+{
+    openDunes();
+    shell::MessageBox::setNextAnswer();
+    fxScript()->trigger();
+    EXPECT_TRUE(fxScript()->isChecked());
+    EXPECT_TRUE(shell::MessageBox::takeLastText().startsWith(
+        QStringLiteral("The opened script calls its effects script, mp_dunes_fx.gsc")));
+
+    restart();
+    windows().show(WindowId::MapGsc);
+    level().placements.resize(3);
+    fxScript()->setChecked(true);
+    shell::MessageBox::setNextAnswer();
+    fxScript()->trigger();
+    EXPECT_TRUE(fxScript()->isChecked());
+    EXPECT_TRUE(shell::MessageBox::takeLastText().startsWith(QStringLiteral("The level has 0 loads and 3 placements")));
+
+    level().placements.resize(2);
+    fxScript()->trigger();
+    EXPECT_FALSE(fxScript()->isChecked());
+    EXPECT_EQ(shell::MessageBox::takeLastText(), QString());
+}
+
 // A placement added in the level's effects window is a change Save has not written: the tool asks
 // before it ends, and Save runs Check Work first so that the effects script holds it.
 TEST_F(LevelScripts, AnEditOfTheEffectsIsUnsavedUntilSaveWritesIt)
