@@ -51,6 +51,34 @@ TEST(Cod2Level, ComposesWhatAStockCod2LevelScriptHolds)
     EXPECT_EQ(script.spanOf(&mymapgsc::layout1), nullptr);
 }
 
+// An opened script's own setExpFog and effects script, read into the rows and written back in place:
+// the form's fields after a changed value keep marking their own text.
+TEST(Cod2Level, AnOpenedScriptsRowsAreReadAndPutBackInPlace)
+{
+    const std::string source = "main()\n{\n\tmaps\\mp\\mp_dunes_fx::main();\n\tsetExpFog(.0002,.5, .6, .7, 0);\n"
+                               "\tgame[\"allies\"] = \"british\";\n}\n";
+    Cod2Level level = Cod2Level::of(source);
+    EXPECT_TRUE(level.hasFog && level.hasMap);
+    EXPECT_EQ(level.map, "mp_dunes");
+    EXPECT_EQ(level.density + "|" + level.red + "|" + level.green + "|" + level.blue + "|" + level.transition,
+              ".0002,|.5,|.6,|.7,|0")
+        << "each value with its comma, as the cull fog's boxes hold theirs";
+
+    const std::size_t team = source.find("british");
+    mapscript::ComposedScript script{source, {{&mymapgsc::allies, team, team + 7}}};
+    level.map = "mp_sahara";
+    level.density = "0.001,";
+    level.putInto(script);
+    EXPECT_EQ(script.text, "main()\n{\n\tmaps\\mp\\mp_sahara_fx::main();\n\tsetExpFog(0.001,.5, .6, .7, 0);\n"
+                           "\tgame[\"allies\"] = \"british\";\n}\n");
+    const auto* allies = script.spanOf(&mymapgsc::allies);
+    EXPECT_EQ(script.text.substr(allies->begin, allies->end - allies->begin), "british");
+
+    const Cod2Level none = Cod2Level::of("main()\n{\n}\n");
+    EXPECT_FALSE(none.hasFog || none.hasMap) << "no place for the rows: they stay as a new level has them";
+    EXPECT_EQ(none.density, Cod2Level().density);
+}
+
 TEST(Cod2Level, EachAlliedTeamHasItsOwnSoldierTypes)
 {
     using mapscript::cod2::soldierTypesOf;
