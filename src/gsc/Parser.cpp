@@ -286,6 +286,18 @@ std::string Parser::unclosed(std::string_view closer, std::string_view opener, i
     return "missing " + quoted(closer) + " to close the " + quoted(opener) + " of line " + std::to_string(line);
 }
 
+void Parser::failUnclosed(const Opened& opened, std::string_view where)
+{
+    failMissing(opened.closer, unclosed(opened.closer, opened.opener, opened.line) + std::string(where));
+}
+
+void Parser::failUnclosedAtEnd(const Opened& opened)
+{
+    if (errorsInFunction())
+        throw SyntaxError{};
+    failUnclosed(opened, " before the end of the file");
+}
+
 void Parser::fail(Position at, std::string message, std::string expected)
 {
     fail(at, std::move(message), std::move(expected), *token_);

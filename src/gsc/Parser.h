@@ -207,6 +207,18 @@ private:
     }
     // `missing "}" to close the "{" of line N`: what is left open, named by the line that opened it.
     static std::string unclosed(std::string_view closer, std::string_view opener, int line);
+    // What a block or a bracket opened, for the message when its closer is missing.
+    struct Opened {
+        std::string_view closer;
+        std::string_view opener;
+        int line = 0;
+    };
+    // Every closer left out fails here: `missing "X" to close the "Y" of line N<where>`, at the end of
+    // the token before.
+    [[noreturn]] void failUnclosed(const Opened& opened, std::string_view where);
+    // At the end of the file inside a block: its closer left out, unless an error earlier in the
+    // function explains it.
+    [[noreturn]] void failUnclosedAtEnd(const Opened& opened);
 
     [[noreturn]] void fail(Position at, std::string message, std::string expected = {});
     [[noreturn]] void fail(Position at, std::string message, std::string expected, const Token& found);

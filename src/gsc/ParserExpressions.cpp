@@ -102,19 +102,72 @@ bool isConstant(const Expression& e)
     }
 }
 
-// Whether the token ends the expression before it, whatever that is.
-bool endsExpression(const Token& token)
+// What may follow a value, in one place for the full reading and its fast paths.
+
+// Whether `token` goes on the value before it: a field ".", an element "[", or a call made on the
+// value, which begins with "thread", a script path, "::", "[[" or a name.
+bool extendsValue(const Token& token)
 {
-    switch (token.symbol) {
-    case Symbol::Comma:
-    case Symbol::RightParen:
-    case Symbol::Semicolon:
-    case Symbol::RightBracket:
-    case Symbol::Colon:
+    return token.is(Symbol::Dot) || token.is(Symbol::LeftBracket) || token.is(Symbol::DoubleColon)
+           || token.is(Symbol::Thread) || token.kind == TokenKind::Path || token.isName();
+}
+
+// Whether `token` makes a call of the name before it: `f(` and `maps::f`.
+bool callsName(const Token& token)
+{
+    return token.is(Symbol::LeftParen) || token.is(Symbol::DoubleColon);
+}
+
+// `[[` with nothing between: `a[ [[f]]() ]` indexes with what the pointer call returns.
+bool beginsPointerAt(const Token& token, const Token& after)
+{
+    return token.is(Symbol::LeftBracket) && after.is(Symbol::LeftBracket)
+           && after.position.offset == token.position.offset + 1;
+}
+
+// An animation: the name right after the `%`, with nothing between.
+bool beginsAnimationAt(const Token& token, const Token& after)
+{
+    return token.is(Symbol::Percent) && after.kind == TokenKind::Identifier
+           && after.position.offset == token.position.offset + 1;
+}
+
+// Whether a call begins at `token`: "thread", a script path, "::", "[[", or a name followed by "(" or "::".
+bool beginsCallAt(const Token& token, const Token& after)
+{
+    return token.is(Symbol::Thread) || token.kind == TokenKind::Path || token.is(Symbol::DoubleColon)
+           || beginsPointerAt(token, after) || (token.isName() && callsName(after));
+}
+
+// Whether a value begins at `token`.
+bool beginsExpressionAt(const Token& token, const Token& after)
+{
+    switch (token.kind) {
+    case TokenKind::Identifier:
+        return token.isName() || token.is(Symbol::Thread) || token.is(Symbol::Undefined) || token.is(Symbol::True)
+               || token.is(Symbol::False);
+    case TokenKind::Path:
+    case TokenKind::Integer:
+    case TokenKind::Float:
+    case TokenKind::String:
+    case TokenKind::LocalizedString:
+    case TokenKind::Animtree:
         return true;
+    case TokenKind::Punctuation:
+        return token.is(Symbol::LeftParen) || token.is(Symbol::LeftBracket) || token.is(Symbol::DoubleColon)
+               || token.is(Symbol::Not) || token.is(Symbol::Minus) || token.is(Symbol::Tilde)
+               || beginsAnimationAt(token, after);
     default:
         return false;
     }
+}
+
+// Whether the punctuation `token` ends the expression before it, whatever that is: it goes on no
+// value, calls no name and is no operator, as `,`, `)`, `;`, `]`, `:` and `=`.
+bool endsExpression(const Token& token)
+{
+    return token.kind == TokenKind::Punctuation && !extendsValue(token) && !callsName(token) && precedenceOf(token) == 0
+           && !token.is(Symbol::Question);
 }
 
 std::string callName(const Expression& call)
@@ -182,14 +235,12 @@ const Expression* Parser::parseUnary()
     return parsePostfix(parsePrimary());
 }
 
-// A value or a name that nothing after it extends (a field, an element, a call made on it): the token
-// after it is punctuation other than ".", "[", "(" and "::". Null for any other token, which the full
-// reading takes.
+// A value or a name that nothing after it extends (a field, an element, a call made on it or of it).
+// Null when the token after may, which the full reading takes.
 const Expression* Parser::parseLone()
 {
     const Token& after = nextToken();
-    if (after.kind != TokenKind::Punctuation || after.is(Symbol::Dot) || after.is(Symbol::LeftBracket)
-        || after.is(Symbol::LeftParen) || after.is(Symbol::DoubleColon))
+    if (extendsValue(after) || callsName(after))
         return nullptr;
     return parseValueOrWord();
 }
@@ -251,7 +302,7 @@ const Expression* Parser::parseWord()
 // on an entity, never on a number, a string or another constant.
 const Expression* Parser::parsePostfix(const Expression* e)
 {
-    while (true) {
+    while (extendsValue(*token_)) {
         if (at(Symbol::Dot)) {
             advance();
             if (token_->kind != TokenKind::Identifier)
@@ -280,9 +331,10 @@ const Expression* Parser::parsePostfix(const Expression* e)
                      *token_, ";");
             e = parseCall(e, e->begin);
         } else {
-            return e;
+            break;
         }
     }
+    return e;
 }
 
 // primary := number | string | localized-string | "undefined" | "true" | "false" | name | call
@@ -361,7 +413,7 @@ const Expression* Parser::parseBracketed()
     if (!at(Symbol::Comma)) {
         if (beginsExpression())
             failMissing(",", kVectorComma + quotedValue());
-        failMissing(")", unclosed(")", "(", line));
+        failUnclosed({")", "(", line}, "");
     }
     Expression& v = newExpression(ExpressionKind::Vector, begin);
     const Pending numbers(pendingArguments_);
@@ -410,11 +462,9 @@ const Expression* Parser::parseCast(Position begin)
     return finish(e);
 }
 
-// Whether a call begins here: "thread", a script path, "::", "[[", or a name followed by "(" or "::".
 bool Parser::beginsCall() const
 {
-    return at(Symbol::Thread) || token_->kind == TokenKind::Path || at(Symbol::DoubleColon) || beginsPointer()
-           || (token_->isName() && (nextToken().is(Symbol::LeftParen) || nextToken().is(Symbol::DoubleColon)));
+    return beginsCallAt(*token_, nextToken());
 }
 
 // call := [ "thread" ] callee arguments
@@ -502,18 +552,14 @@ void Parser::parseArguments(Expression& call)
     }
 }
 
-// `[[`, with nothing between: `a[ [[f]]() ]` indexes with what the pointer call returns.
 bool Parser::beginsPointer() const
 {
-    return at(Symbol::LeftBracket) && nextToken().is(Symbol::LeftBracket)
-           && nextToken().position.offset == token_->position.offset + 1;
+    return beginsPointerAt(*token_, nextToken());
 }
 
-// An animation: the name right after the `%`, with nothing between.
 bool Parser::beginsAnimation() const
 {
-    return at(Symbol::Percent) && nextToken().kind == TokenKind::Identifier
-           && nextToken().position.offset == token_->position.offset + 1;
+    return beginsAnimationAt(*token_, nextToken());
 }
 
 std::string Parser::quotedValue() const
@@ -530,24 +576,7 @@ bool Parser::beginsAnimationAfterBlank() const
 
 bool Parser::beginsExpression() const
 {
-    const Token& token = *token_;
-    switch (token.kind) {
-    case TokenKind::Identifier:
-        return token.isName() || token.is(Symbol::Thread) || token.is(Symbol::Undefined) || token.is(Symbol::True)
-               || token.is(Symbol::False);
-    case TokenKind::Path:
-    case TokenKind::Integer:
-    case TokenKind::Float:
-    case TokenKind::String:
-    case TokenKind::LocalizedString:
-    case TokenKind::Animtree:
-        return true;
-    case TokenKind::Punctuation:
-        return token.is(Symbol::LeftParen) || token.is(Symbol::LeftBracket) || token.is(Symbol::DoubleColon)
-               || token.is(Symbol::Not) || token.is(Symbol::Minus) || token.is(Symbol::Tilde) || beginsAnimation();
-    default:
-        return false;
-    }
+    return beginsExpressionAt(*token_, nextToken());
 }
 
 } // namespace gsc

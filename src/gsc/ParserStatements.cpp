@@ -125,8 +125,7 @@ Statement* Parser::parseDeveloperBlock()
 // The statements of a block up to its closer; after an error in one, on from the end of that statement.
 void Parser::parseStatementsInto(Statement& block, bool developer)
 {
-    const std::string_view closer = developer ? "#/" : "}";
-    const std::string_view opener = developer ? "/#" : "{";
+    const Opened opened{developer ? "#/" : "}", developer ? "/#" : "{", block.begin.line};
     const Pending pending(pendingStatements_);
     while (true) {
         if (developer ? token_->kind == TokenKind::DeveloperClose : at(Symbol::RightBrace)) {
@@ -135,18 +134,15 @@ void Parser::parseStatementsInto(Statement& block, bool developer)
         }
         if (unclosedFunction_)
             break;
-        if (token_->kind == TokenKind::End) {
-            if (errorsInFunction())
-                throw SyntaxError{};
-            failMissing(closer, unclosed(closer, opener, block.begin.line) + " before the end of the file");
-        }
+        if (token_->kind == TokenKind::End)
+            failUnclosedAtEnd(opened);
         readPlaced([&] {
             if (developer ? at(Symbol::RightBrace) : token_->kind == TokenKind::DeveloperClose)
-                failMissing(closer, unclosed(closer, opener, block.begin.line) + " before " + quoted(*token_));
+                failUnclosed(opened, " before " + quoted(*token_));
             // No statement begins with "else": in a block inside the function, the "}" that ends the
             // branch before it was left out.
             if (!developer && at(Symbol::Else) && block.begin.offset != functionBodyOffset_)
-                failMissing(closer, unclosed(closer, opener, block.begin.line) + " before this \"else\"");
+                failUnclosed(opened, " before this \"else\"");
             return parseStatement();
         });
     }
@@ -510,11 +506,8 @@ Statement* Parser::parseSwitch()
     advance();
     const Pending pending(pendingStatements_);
     while (!at(Symbol::RightBrace) && !unclosedFunction_) {
-        if (token_->kind == TokenKind::End) {
-            if (errorsInFunction())
-                throw SyntaxError{};
-            failMissing("}", unclosed("}", "{", body.begin.line) + " before the end of the file");
-        }
+        if (token_->kind == TokenKind::End)
+            failUnclosedAtEnd({"}", "{", body.begin.line});
         readPlaced([this] { return at(Symbol::Case) || at(Symbol::Default) ? parseLabel() : parseStatement(); });
     }
     // A switch left open where the next function begins ends there, before that function's name.
