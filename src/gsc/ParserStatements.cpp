@@ -257,7 +257,8 @@ bool Parser::beginsFunctionHead() const
     Lexer ahead = lexer_;
     Token t;
     ahead.next(t);
-    while (t.kind == TokenKind::Identifier || t.kind == TokenKind::Integer || t.is(Symbol::Comma))
+    // Only names and commas: a call's arguments end the look at their first value of another kind.
+    while (t.kind == TokenKind::Identifier || t.is(Symbol::Comma))
         ahead.next(t);
     if (!t.is(Symbol::RightParen))
         return false;
