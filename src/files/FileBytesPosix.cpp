@@ -41,7 +41,7 @@ std::variant<std::string, diagnostic::Diagnostic> readOpened(int fd, const std::
             if (got >= 0 || errno != EINTR)
                 return got;
         }
-    });
+    }, static_cast<std::size_t>(status.st_size));
 }
 
 } // namespace

@@ -31,12 +31,16 @@ inline diagnostic::Diagnostic unreadable(const std::filesystem::path& path, int 
 
 // `chunk(buffer, size)` reads into the buffer and gives the bytes read, 0 at the end, or a negative
 // number on failure with errno set. Reads on to one byte past the limit, so a file that grows while it
-// is read is refused too.
+// is read is refused too. `expected` is the size the file had when opened: the buffer is taken at that
+// size plus the byte past it at once, so that a 16 MiB script is not copied through every doubling
+// (which held one and a half times the file at the last one).
 template <typename Read>
-std::variant<std::string, diagnostic::Diagnostic> readAll(const std::filesystem::path& path, Read chunk)
+std::variant<std::string, diagnostic::Diagnostic> readAll(const std::filesystem::path& path, Read chunk,
+                                                          std::size_t expected = 0)
 {
     std::string bytes;
     std::size_t size = 0;
+    bytes.resize(std::min(FileBytes::kMaxSize, expected) + 1);
     for (;;) {
         if (size == bytes.size())
             bytes.resize(std::min(FileBytes::kMaxSize + 1, std::max<std::size_t>(2 * size, 64 * 1024)));
