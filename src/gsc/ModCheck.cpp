@@ -201,8 +201,9 @@ std::vector<Diagnostic> ModCheck::run()
 
 void ModCheck::checkEffectFiles()
 {
-    // Without a mod folder there is nowhere to look for a mod's own effect files.
-    if (root_.empty())
+    // Without a mod folder there is nowhere to look for a mod's own effect files; and the effect paths
+    // known are those CoD2's scripts load, which say nothing of a CoD or UO script's.
+    if (root_.empty() || !games_.has(Game::CoD2))
         return;
     for (const ScriptWarnings::LoadedFile& load : reading_.warnings_.loadedFiles()) {
         if (load.path.empty() || StockEffectPaths::isStock(load.path))

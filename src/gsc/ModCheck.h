@@ -74,7 +74,8 @@ public:
     //   or of the games' built-ins (naming the other game whose built-in it is), and for a built-in
     //   given fewer or more arguments than any of the games' own calls of it give;
     // - a warning for an effect file a loadfx("path") loads that is neither one the stock scripts load
-    //   nor a file below the mod's root (checked only when the script has a mod folder).
+    //   nor a file below the mod's root (checked only when the script has a mod folder and may be for
+    //   CoD2, whose stock effect paths are the ones known).
     // A call without a path names the file's own function, else an included file's, else a built-in. A
     // reference `::name` names no builtin: one that names neither is an error, when each included script
     // was found and read. `source` is what the script was read from; `file` its path, empty when it has

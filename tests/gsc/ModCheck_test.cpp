@@ -71,12 +71,13 @@ std::string describe(const std::vector<Expected>& expected)
     return all;
 }
 
-std::vector<gsc::Diagnostic> check(const std::string& source, const std::filesystem::path& file)
+std::vector<gsc::Diagnostic> check(const std::string& source, const std::filesystem::path& file,
+                                   gsc::Games games = gsc::Games::all())
 {
     const gsc::ParseResult read = gsc::Parser::parse(source);
     EXPECT_TRUE(read.errors.empty()) << read.errors[0].message;
     gsc::KnownScripts known;
-    return gsc::ModCheck::of(read.script, source, file, known);
+    return gsc::ModCheck::of(read.script, source, file, known, games);
 }
 
 TEST(GscModCheck, AMapScriptIsCheckedAgainstItsModsScriptsAndTheStockOnes)
@@ -175,6 +176,10 @@ TEST(GscModCheck, AnEffectFileIsTheGamesOwnOrTheModsOrAWarning)
               describe(std::vector<Expected>{{6, 30, Severity::Warning, missing("fx/dust/dust_wind_brwn.efx")},
                                              {7, 30, Severity::Warning, missing("fx/own/")}}));
     EXPECT_EQ(describe(check(source, {})), "");
+    // The effect paths known are CoD2's: a script for CoD or UO loads its own game's, which they are not.
+    for (const gsc::Game game : {gsc::Game::CoD, gsc::Game::UO})
+        EXPECT_EQ(describe(check(source, file, game)), "") << gsc::nameOf(game);
+    EXPECT_EQ(describe(check(source, file, gsc::Game::CoD2)), describe(check(source, file)));
 }
 
 TEST(GscModCheck, AScriptWithNoFileKnowsOnlyItselfAndTheStockScripts)
