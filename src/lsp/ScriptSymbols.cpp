@@ -40,11 +40,21 @@ std::string FunctionSymbol::signature() const
 
 ScriptSymbols ScriptSymbols::of(std::string_view text)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    const bool marked = text.starts_with(kByteOrderMark);
+    if (marked)
+        text.remove_prefix(kByteOrderMark.size());
     ScriptSymbols symbols;
     SymbolReading reading(symbols);
     const gsc::ParseResult read = gsc::Parser::parse(text, reading);
+    // The reader counts after the mark; the editor's text holds it, on line 1.
+    if (marked)
+        for (FunctionSymbol& f : symbols.functions) {
+            if (f.line == 1)
+                f.column += static_cast<int>(kByteOrderMark.size());
+            f.begin += kByteOrderMark.size();
+            f.end += kByteOrderMark.size();
+        }
     for (const gsc::Include& include : read.script.includes)
         symbols.includes.emplace_back(include.path);
     return symbols;

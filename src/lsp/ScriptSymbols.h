@@ -12,7 +12,8 @@ struct FunctionSymbol {
     // As written.
     std::string name;
     std::vector<std::string> parameters;
-    // The reader's line and byte column of the name, from 1, and the byte offsets of the definition.
+    // The line and byte column of the name in the text given (a byte-order mark counted), from 1, and
+    // the byte offsets of the definition.
     int line = 1;
     int column = 1;
     std::size_t begin = 0;

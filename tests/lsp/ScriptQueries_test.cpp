@@ -179,6 +179,14 @@ TEST_F(Queries, OutlinesTheFilesFunctions)
     EXPECT_EQ(symbols[0]["range"]["start"]["line"], 2);
     EXPECT_EQ(symbols[0]["range"]["end"]["line"], 8);
     EXPECT_EQ(symbols[1]["detail"], "local(value)");
+
+    // Behind a byte-order mark, a function on line 1 starts where the editor shows its name.
+    client.change(uri, "\xEF\xBB\xBFmain()\n{\n}\n", 2);
+    const Json marked = client.request("textDocument/documentSymbol", {{"textDocument", {{"uri", uri}}}})["result"];
+    ASSERT_EQ(marked.size(), 1u);
+    EXPECT_EQ(marked[0]["selectionRange"]["start"]["character"], 1) << "the mark is one UTF-16 unit";
+    EXPECT_EQ(marked[0]["selectionRange"]["end"]["character"], 5);
+    EXPECT_EQ(marked[0]["range"]["end"]["line"], 2);
 }
 
 TEST_F(Queries, AnEditedHelperIsCompletedAsTheEditorHoldsIt)
