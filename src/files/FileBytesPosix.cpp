@@ -35,13 +35,16 @@ std::variant<std::string, diagnostic::Diagnostic> readOpened(int fd, const std::
         return bytes::notAFile(path, "a device");
     if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
         return bytes::unreadable(path, errno);
-    return bytes::readAll(path, [fd](char* buffer, std::size_t size) -> long long {
-        for (;;) {
-            const ssize_t got = ::read(fd, buffer, size);
-            if (got >= 0 || errno != EINTR)
-                return got;
-        }
-    }, static_cast<std::size_t>(status.st_size));
+    return bytes::readAll(
+        path,
+        [fd](char* buffer, std::size_t size) -> long long {
+            for (;;) {
+                const ssize_t got = ::read(fd, buffer, size);
+                if (got >= 0 || errno != EINTR)
+                    return got;
+            }
+        },
+        static_cast<std::size_t>(status.st_size));
 }
 
 } // namespace

@@ -18,10 +18,13 @@ std::variant<std::string, diagnostic::Diagnostic> FileBytes::read(const std::fil
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(_wfopen(path.c_str(), L"rb"), std::fclose);
     if (!file)
         return bytes::unreadable(path, errno);
-    return bytes::readAll(path, [&file](char* buffer, std::size_t size) -> long long {
-        const std::size_t got = std::fread(buffer, 1, size, file.get());
-        return std::ferror(file.get()) ? -1 : static_cast<long long>(got);
-    }, std::filesystem::is_regular_file(status) ? static_cast<std::size_t>(std::filesystem::file_size(path, ec)) : 0);
+    return bytes::readAll(
+        path,
+        [&file](char* buffer, std::size_t size) -> long long {
+            const std::size_t got = std::fread(buffer, 1, size, file.get());
+            return std::ferror(file.get()) ? -1 : static_cast<long long>(got);
+        },
+        std::filesystem::is_regular_file(status) ? static_cast<std::size_t>(std::filesystem::file_size(path, ec)) : 0);
 }
 
 } // namespace files
