@@ -38,13 +38,13 @@ protected:
 
     std::string write(const std::string& relative, const std::string& bytes)
     {
-        const fs::path path = root_ / relative;
+        const fs::path path = root_ / fs::path(relative).make_preferred();
         fs::create_directories(path.parent_path());
         std::ofstream(path, std::ios::binary) << bytes;
         return path.string();
     }
 
-    std::string at(const std::string& relative) const { return (root_ / relative).string(); }
+    std::string at(const std::string& relative) const { return (root_ / fs::path(relative).make_preferred()).string(); }
 
     struct Run {
         int code;
