@@ -2,6 +2,7 @@
 // a mapper's action must stay quick and grow no faster than the text it works on. The time is how long
 // the windows went unanswering; a huge script's read runs beside them, and the last column says how
 // long it took at 16 MiB, until the check line showed its result.
+#include "QuietOffscreen.h"
 #include "app/MemoryReuse.h"
 #include "app/RouteTable.h"
 #include "shell/Application.h"
@@ -301,6 +302,7 @@ int main(int argc, char* argv[])
     // As the program does.
     app::MemoryReuse::keepFreedBuffers();
     QApplication app(argc, argv);
+    bench::quietOffscreenNotices();
     shell::Application::setUp(app);
     // The largest stays just under the read limit, so that Open reads it rather than refuses it.
     const qsizetype sizes[] = {1 << 10, 1 << 20, (16 << 20) - (4 << 10)};

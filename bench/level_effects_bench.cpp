@@ -1,6 +1,7 @@
 // The level's effects at scale: a level of 1,000 loads and 10,000 placements opened, edited, checked and
 // saved, each action timed in the windows as a mapper takes it, and the plain pieces under them alone.
 // Each action must take under 100 ms; the median of several rounds is shown beside that limit.
+#include "QuietOffscreen.h"
 #include "app/MemoryReuse.h"
 #include "app/RouteTable.h"
 #include "effects/FxCheck.h"
@@ -91,6 +92,7 @@ int main(int argc, char* argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     app::MemoryReuse::keepFreedBuffers();
     QApplication application(argc, argv);
+    bench::quietOffscreenNotices();
     shell::Application::setUp(application);
 
     const effects::LevelEffects level = bigLevel(1000, 10000);

@@ -102,8 +102,9 @@ TEST(ScriptDocument, PutsChangesInPlaceWhateverTheFilesShape)
         // What was saved opens again into the changed fields.
         auto reread = ScriptImport::read(composed.text, "mp_x.gsc", examples::windowFixedTexts());
         ASSERT_TRUE(std::holds_alternative<ScriptImport::Imported>(reread));
-        if (c.reopensAsChanged)
+        if (c.reopensAsChanged) {
             EXPECT_EQ(examples::differences(std::get<ScriptImport::Imported>(reread).record, changed), "");
+        }
         // Check Work blames a field by where it stands: each place holds the field's value.
         for (const auto& span : composed.spans) {
             const mapscript::form::Row& row = *mapscript::form::rowOf(span.field);
