@@ -12,11 +12,6 @@ namespace arena {
 
 namespace {
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
 // What the game's reader would take for something other than a bare value's start or its whole.
 bool needsQuotes(std::string_view value)
 {
@@ -53,7 +48,7 @@ public:
     std::optional<std::string> over(const ArenaBlock::Place& place, const std::string& value) const
     {
         const bool wasBare = text_[place.value] != '"';
-        const bool blankAfter = place.end >= text_.size() || isBlank(text_[place.end]);
+        const bool blankAfter = place.end >= text_.size() || ArenaFileReader::isArenaBlank(text_[place.end]);
         const bool quoted = needsQuotes(value) || (!wasBare && value.find('"') == std::string::npos) || !blankAfter;
         return written(value, quoted);
     }
@@ -68,7 +63,7 @@ public:
             return std::nullopt;
         if (onOwnLine())
             return indent() + key + separator() + *written + lineEnd();
-        const bool blankBefore = isBlank(text_[block_.closeAt - 1]);
+        const bool blankBefore = ArenaFileReader::isArenaBlank(text_[block_.closeAt - 1]);
         return (blankBefore ? "" : " ") + std::string(key) + " " + *written + " ";
     }
 

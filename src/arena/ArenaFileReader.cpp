@@ -1,5 +1,7 @@
 #include "arena/ArenaFileReader.h"
 
+#include "text/Ascii.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <utility>
@@ -7,21 +9,6 @@
 namespace arena {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-// Letter case is folded for ASCII letters only: any other byte is compared as it is.
-std::string folded(std::string_view key)
-{
-    std::string lower(key);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 // A key as a message names it; one too long to read there, or one running over lines, is pointed at
 // by its line alone.
@@ -125,7 +112,7 @@ void ArenaFileReader::skipBlanks()
     while (!atEnd()) {
         const char c = text_[at_];
         const bool slash = c == '/' && at_ + 1 < text_.size();
-        if (isBlank(c)) {
+        if (isArenaBlank(c)) {
             line_ += c == '\n' ? 1 : 0;
             ++at_;
         } else if (slash && text_[at_ + 1] == '/') {
@@ -148,7 +135,7 @@ void ArenaFileReader::take(ArenaBlock& block, std::unordered_set<std::string>& i
                            std::string&& value, const ArenaBlock::Place& place)
 {
     // A key given twice keeps its last value, as the game does: each key it reads sets that key afresh.
-    const std::string name = folded(key);
+    const std::string name = text::lowered(key);
     if (name == "map") {
         block.arena.map = std::move(value);
         block.mapAt = place;

@@ -27,6 +27,9 @@ public:
     // the start of its line.
     static std::variant<ArenaFile, Diagnostic> read(std::string_view text);
 
+    // What the reader passes over between words: space, tab, CR and LF.
+    static constexpr bool isArenaBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 private:
     explicit ArenaFileReader(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "effects/CatalogueEffect.h"
 
 #include "gsc/StockEffectPaths.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 
@@ -8,17 +9,11 @@ namespace effects {
 
 namespace {
 
-char folded(char c)
-{
-    if (c == '\\')
-        return '/';
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool samePath(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return text::inEffectPath(x) == text::inEffectPath(y);
+           });
 }
 
 bool isNameCharacter(char c)

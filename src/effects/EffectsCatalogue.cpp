@@ -1,7 +1,8 @@
 #include "effects/EffectsCatalogue.h"
 
+#include "text/Ascii.h"
+
 #include <algorithm>
-#include <cctype>
 
 #include "effects/EffectsTable.h"
 
@@ -38,9 +39,7 @@ std::optional<std::string> EffectsCatalogue::sListing(std::string_view category)
 
 std::vector<EffectMatch> EffectsCatalogue::Find(std::string_view part)
 {
-    const auto sameLetter = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    };
+    const auto sameLetter = [](char a, char b) { return text::lower(a) == text::lower(b); };
     std::vector<EffectMatch> matches;
     if (part.empty())
         return matches;

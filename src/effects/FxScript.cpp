@@ -3,6 +3,7 @@
 #include "gsc/Parser.h"
 #include "gsc/SameName.h"
 #include "gsc/SourceEdits.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <utility>
@@ -33,16 +34,11 @@ FxDocument::Span betweenQuotesSpan(const Expression& string)
     return {string.begin.offset + 1, string.end - 1};
 }
 
-bool isLevelEffects(const Expression& e)
-{
-    return e.kind == ExpressionKind::Member && gsc::sameName(e.text, "_effect") && e.object->isIdentifier("level");
-}
-
 // `level._effect["alias"] = loadfx("path");`
 bool isLoad(const Statement& s)
 {
     return s.kind == StatementKind::Assignment && s.op == gsc::Symbol::Assign && s.target->kind == ExpressionKind::Index
-           && isLevelEffects(*s.target->object) && s.target->index->kind == ExpressionKind::String && s.expression
+           && s.target->object->isLevelEffects() && s.target->index->kind == ExpressionKind::String && s.expression
            && s.expression->isCallOf("loadfx") && !s.expression->object && !s.expression->thread
            && s.expression->path.empty() && s.expression->arguments.size() == 1
            && s.expression->arguments[0]->kind == ExpressionKind::String;
@@ -68,18 +64,6 @@ bool isPlacement(const Statement& s)
 bool isKept(const Statement& s)
 {
     return isPlainCall(s) && (s.expression->isCallOf("soundfx") || s.expression->isCallOf("exploderfx"));
-}
-
-std::string lower(std::string_view text)
-{
-    std::string folded(text);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        else if (c == '/')
-            c = '\\';
-    }
-    return folded;
 }
 
 } // namespace
@@ -163,10 +147,11 @@ bool FxScript::calledBy(std::string_view mainScript, std::string_view map)
     const gsc::ParseResult read = gsc::Parser::parse(mainScript);
     if (!read.errors.empty())
         return false;
-    const std::string wanted = lower("maps\\mp\\" + std::string(map) + "_fx");
+    const std::string wanted = text::scriptPathKey("maps\\mp\\" + std::string(map) + "_fx");
     bool called = false;
     read.script.forEachExpression([&](const Expression& e) {
-        called = called || (e.kind == ExpressionKind::Call && e.isCallOf("main") && lower(e.path) == wanted);
+        called = called
+                 || (e.kind == ExpressionKind::Call && e.isCallOf("main") && text::scriptPathKey(e.path) == wanted);
     });
     return called;
 }
@@ -222,7 +207,7 @@ std::variant<FxDocument, FxScript::Refusal> FxScript::read(std::string_view text
             place.soleBody = soleBody;
             // The name ends where its `(` begins, blanks aside.
             std::size_t open = text.find('(', call.begin.offset);
-            while (open > call.begin.offset && gsc::SourceEdits::isBlank(text[open - 1]))
+            while (open > call.begin.offset && text::isSpaceOrTab(text[open - 1]))
                 --open;
             place.call = {s.begin.offset, open};
             place.path = call.path;

@@ -1,6 +1,7 @@
 #include "gsc/Builtins.h"
 
 #include "gsc/BuiltinTable.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <span>
@@ -9,18 +10,13 @@ namespace gsc {
 
 namespace {
 
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // As the game compares names: letter case ignored.
 int compareNames(std::string_view a, std::string_view b)
 {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return lower(a[i]) < lower(b[i]) ? -1 : 1;
+        if (text::lower(a[i]) != text::lower(b[i]))
+            return text::lower(a[i]) < text::lower(b[i]) ? -1 : 1;
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 

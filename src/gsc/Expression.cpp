@@ -21,4 +21,9 @@ bool Expression::isIdentifier(std::string_view name) const
     return kind == ExpressionKind::Identifier && sameName(text, name);
 }
 
+bool Expression::isLevelEffects() const
+{
+    return kind == ExpressionKind::Member && sameName(text, "_effect") && object->isIdentifier("level");
+}
+
 } // namespace gsc

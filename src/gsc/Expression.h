@@ -86,6 +86,8 @@ struct Expression {
     bool isCallOf(std::string_view name) const;
     // `name` itself, any letter case.
     bool isIdentifier(std::string_view name) const;
+    // `level._effect`, any letter case: the array of the level's effects.
+    bool isLevelEffects() const;
 };
 
 } // namespace gsc

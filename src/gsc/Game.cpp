@@ -1,5 +1,7 @@
 #include "gsc/Game.h"
 
+#include "text/Ascii.h"
+
 namespace gsc {
 
 std::string_view nameOf(Game game)
@@ -19,10 +21,7 @@ std::string_view nameOf(Game game)
 
 std::optional<Game> gameNamed(std::string_view word)
 {
-    std::string lower(word);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    const std::string lower = text::lowered(word);
     if (lower == "cod")
         return Game::CoD;
     if (lower == "uo")

@@ -3,6 +3,7 @@
 #include "gsc/SameName.h"
 #include "gsc/StockEffectPaths.h"
 #include "gsc/TreeWalk.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <functional>
@@ -35,16 +36,10 @@ std::string counted(int n)
     return n == 0 ? "none" : std::to_string(n);
 }
 
-// A path's byte as the game compares paths: lower case, `\` between its parts.
-char folded(char c)
-{
-    return c == '/' ? '\\' : (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
-}
-
 bool samePath(std::string_view a, std::string_view b)
 {
     return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return folded(x) == folded(y); });
+           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return text::inScriptPath(x) == text::inScriptPath(y); });
 }
 
 // One number for all the ways of writing a path.
@@ -52,7 +47,7 @@ std::uint64_t pathHash(std::string_view path)
 {
     std::uint64_t hash = 14695981039346656037ull;
     for (const char c : path) {
-        hash ^= static_cast<unsigned char>(folded(c));
+        hash ^= static_cast<unsigned char>(text::inScriptPath(c));
         hash *= 1099511628211ull;
     }
     return hash ^ (hash >> 29);

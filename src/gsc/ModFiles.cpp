@@ -5,6 +5,7 @@
 #include "gsc/SameName.h"
 #include "gsc/ScriptSink.h"
 #include "gsc/ScriptWarnings.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <climits>
@@ -21,18 +22,6 @@ std::string utf8Name(const fs::path& path)
 {
     const std::u8string name = path.filename().u8string();
     return std::string(name.begin(), name.end());
-}
-
-std::string foldedPath(std::string_view path)
-{
-    std::string folded(path);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        else if (c == '/')
-            c = '\\';
-    }
-    return folded;
 }
 
 // The parts of a call path; none when a part is empty or names a folder relatively, which no call does.
@@ -232,7 +221,7 @@ const ModFiles::Found* ModFiles::find(const fs::path& root, std::string_view cal
         place->second.folder = &folderAt(root);
     }
     Root& below = place->second;
-    std::string key = foldedPath(callPath);
+    std::string key = text::scriptPathKey(callPath);
     if (const auto known = below.scripts.find(key); known != below.scripts.end())
         return &known->second;
     // A path with no script is looked for again at each call, which costs a look-up a part: kept, each of

@@ -1,24 +1,19 @@
 #include "gsc/SameName.h"
 
+#include "text/Ascii.h"
+
 #include <cstddef>
 
 namespace gsc {
 
-namespace {
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
+namespace {} // namespace
 
 std::uint64_t nameHash(std::string_view name)
 {
     // FNV-1a over the lowered bytes, then mixed so that its low bits, which pick a slot, depend on all.
     std::uint64_t hash = 14695981039346656037ull;
     for (char c : name) {
-        hash ^= static_cast<unsigned char>(lower(c));
+        hash ^= static_cast<unsigned char>(text::lower(c));
         hash *= 1099511628211ull;
     }
     hash ^= hash >> 33;
@@ -29,10 +24,7 @@ std::uint64_t nameHash(std::string_view name)
 
 std::string lowerName(std::string_view name)
 {
-    std::string lowered(name);
-    for (char& c : lowered)
-        c = lower(c);
-    return lowered;
+    return text::lowered(name);
 }
 
 } // namespace gsc

@@ -4,6 +4,7 @@
 #include "gsc/TreeWalk.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,11 +19,6 @@ template <typename IsArray> const Expression* stringKey(const Expression* target
     if (!target || target->kind != ExpressionKind::Index || !isArray(*target->object))
         return nullptr;
     return target->index->kind == ExpressionKind::String ? target->index : nullptr;
-}
-
-bool isLevelEffects(const Expression& e)
-{
-    return e.kind == ExpressionKind::Member && sameName(e.text, "_effect") && e.object->isIdentifier("level");
 }
 
 // An effect call: loopfx, oneshotfx, exploderfx, playfx and the others whose name ends in "fx", not
@@ -79,7 +75,7 @@ void ScriptWarnings::statement(const Statement& statement)
 void ScriptWarnings::see(const Statement& s)
 {
     if (s.kind == StatementKind::Assignment) {
-        if (const Expression* effect = stringKey(s.target, isLevelEffects)) {
+        if (const Expression* effect = stringKey(s.target, std::mem_fn(&Expression::isLevelEffects))) {
             if (!loaded_.contains(effect->value))
                 loaded_.emplace(effect->value);
             loads_.push_back({effect->value, effect->begin, effect->text});
@@ -100,7 +96,8 @@ void ScriptWarnings::see(const Statement& s)
                            key->text.size()});
     }
     // The effect a load assigns is not a use of it; what its index holds may be.
-    const bool loads = s.kind == StatementKind::Assignment && stringKey(s.target, isLevelEffects);
+    const bool loads = s.kind == StatementKind::Assignment
+                       && stringKey(s.target, std::mem_fn(&Expression::isLevelEffects));
     if (s.target)
         see(loads ? *s.target->index : *s.target);
     if (s.expression)
@@ -127,7 +124,8 @@ void ScriptWarnings::see(const Expression& expression)
             for (const Expression* argument : e.arguments)
                 if (argument && argument->kind == ExpressionKind::String && !placed_.contains(argument->value))
                     placed_.emplace(argument->value);
-        if (const Expression* effect = stringKey(&e, isLevelEffects); effect && !placed_.contains(effect->value))
+        if (const Expression* effect = stringKey(&e, std::mem_fn(&Expression::isLevelEffects));
+            effect && !placed_.contains(effect->value))
             placed_.emplace(effect->value);
     });
 }

@@ -1,5 +1,7 @@
 #include "gsc/SourceEdits.h"
 
+#include "text/Ascii.h"
+
 #include <algorithm>
 
 namespace gsc {
@@ -31,7 +33,7 @@ std::string_view SourceEdits::indentOf(std::string_view text, std::size_t at)
 {
     const std::size_t start = lineStart(text, at);
     std::size_t end = start;
-    while (end < text.size() && isBlank(text[end]))
+    while (end < text.size() && text::isSpaceOrTab(text[end]))
         ++end;
     return text.substr(start, end - start);
 }
@@ -39,7 +41,7 @@ std::string_view SourceEdits::indentOf(std::string_view text, std::size_t at)
 bool SourceEdits::restIsEmpty(std::string_view text, std::size_t at)
 {
     std::string_view rest = text.substr(at, lineEnd(text, at) - at);
-    while (!rest.empty() && isBlank(rest.front()))
+    while (!rest.empty() && text::isSpaceOrTab(rest.front()))
         rest.remove_prefix(1);
     return rest.empty() || rest.starts_with("//");
 }
@@ -59,13 +61,13 @@ SourceEdits::Edit SourceEdits::removal(std::string_view text, std::size_t begin,
     const std::size_t start = lineStart(text, begin);
     const std::size_t last = lineEnd(text, end);
     const bool alone = std::all_of(text.begin() + static_cast<std::ptrdiff_t>(start),
-                                   text.begin() + static_cast<std::ptrdiff_t>(begin), isBlank)
+                                   text.begin() + static_cast<std::ptrdiff_t>(begin), text::isSpaceOrTab)
                        && std::all_of(text.begin() + static_cast<std::ptrdiff_t>(end),
-                                      text.begin() + static_cast<std::ptrdiff_t>(last), isBlank);
+                                      text.begin() + static_cast<std::ptrdiff_t>(last), text::isSpaceOrTab);
     if (alone)
         return {start, last + lineBreakLength(text, last), {}};
     std::size_t after = end;
-    while (after < last && isBlank(text[after]))
+    while (after < last && text::isSpaceOrTab(text[after]))
         ++after;
     return {begin, after, {}};
 }

@@ -18,7 +18,6 @@ public:
         std::string text;
     };
 
-    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
     // The first byte of the line that holds `at`.
     static std::size_t lineStart(std::string_view text, std::size_t at);
     // Where the line that holds `at` ends, before its line break (or at the end of the text).

@@ -1,6 +1,7 @@
 #include "gsc/StockScripts.h"
 
 #include "gsc/StockScriptTable.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,20 +10,12 @@ namespace gsc {
 
 namespace {
 
-// A path's byte as the game compares paths: letters in lower case, `/` as `\`.
-char folded(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<char>(c - 'A' + 'a');
-    return c == '/' ? '\\' : c;
-}
-
 int comparePaths(std::string_view a, std::string_view b)
 {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i)
-        if (folded(a[i]) != folded(b[i]))
-            return folded(a[i]) < folded(b[i]) ? -1 : 1;
+        if (text::inScriptPath(a[i]) != text::inScriptPath(b[i]))
+            return text::inScriptPath(a[i]) < text::inScriptPath(b[i]) ? -1 : 1;
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 

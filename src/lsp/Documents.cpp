@@ -2,6 +2,7 @@
 
 #include "gsc/SameName.h"
 #include "lsp/FileUri.h"
+#include "text/Ascii.h"
 
 namespace lsp {
 
@@ -15,18 +16,6 @@ bool isPathByte(char c)
            || c == '/';
 }
 
-std::string folded(std::string_view path)
-{
-    std::string text(path);
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        else if (c == '/')
-            c = '\\';
-    }
-    return text;
-}
-
 } // namespace
 
 std::set<std::string, std::less<>> namedPaths(std::string_view text)
@@ -37,7 +26,7 @@ std::set<std::string, std::less<>> namedPaths(std::string_view text)
         while (begin > 0 && isPathByte(text[begin - 1]))
             --begin;
         if (begin < at)
-            names.insert(folded(text.substr(begin, at - begin)));
+            names.insert(text::scriptPathKey(text.substr(begin, at - begin)));
     }
     constexpr std::string_view kInclude = "#include";
     for (std::size_t at = text.find(kInclude); at != std::string_view::npos; at = text.find(kInclude, at + 1)) {
@@ -48,7 +37,7 @@ std::set<std::string, std::less<>> namedPaths(std::string_view text)
         while (end < text.size() && isPathByte(text[end]))
             ++end;
         if (end > begin)
-            names.insert(folded(text.substr(begin, end - begin)));
+            names.insert(text::scriptPathKey(text.substr(begin, end - begin)));
     }
     return names;
 }
@@ -63,7 +52,7 @@ std::optional<std::string> callPathOf(const fs::path& file, const fs::path& root
     if (relative.empty() || *relative.begin() == "..")
         return std::nullopt;
     const std::u8string generic = fs::path(relative).replace_extension().generic_u8string();
-    return folded(std::string_view(reinterpret_cast<const char*>(generic.data()), generic.size()));
+    return text::scriptPathKey(std::string_view(reinterpret_cast<const char*>(generic.data()), generic.size()));
 }
 
 Document& Documents::open(const std::string& uri, std::string text, int version)

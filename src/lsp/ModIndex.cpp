@@ -2,6 +2,7 @@
 
 #include "files/FileBytes.h"
 #include "gsc/SameName.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <system_error>
@@ -52,22 +53,10 @@ std::optional<std::string> callPathBelow(const fs::path& file, const fs::path& r
 
 bool byFoldedPath(const ModIndex::Script& a, const ModIndex::Script& b)
 {
-    return foldedPath(a.path) < foldedPath(b.path);
+    return text::scriptPathKey(a.path) < text::scriptPathKey(b.path);
 }
 
 } // namespace
-
-std::string foldedPath(std::string_view path)
-{
-    std::string folded(path);
-    for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-        else if (c == '/')
-            c = '\\';
-    }
-    return folded;
-}
 
 ModIndex::ModIndex(fs::path root) : root_(std::move(root))
 {
@@ -94,10 +83,11 @@ ModIndex::ModIndex(fs::path root) : root_(std::move(root))
 
 const ModIndex::Script* ModIndex::find(std::string_view callPath) const
 {
-    const std::string wanted = foldedPath(callPath);
-    const auto at = std::lower_bound(scripts_.begin(), scripts_.end(), wanted,
-                                     [](const Script& s, const std::string& w) { return foldedPath(s.path) < w; });
-    return at != scripts_.end() && foldedPath(at->path) == wanted ? &*at : nullptr;
+    const std::string wanted = text::scriptPathKey(callPath);
+    const auto at = std::lower_bound(
+        scripts_.begin(), scripts_.end(), wanted,
+        [](const Script& s, const std::string& w) { return text::scriptPathKey(s.path) < w; });
+    return at != scripts_.end() && text::scriptPathKey(at->path) == wanted ? &*at : nullptr;
 }
 
 void ModIndex::update(const fs::path& file, const std::string* text)

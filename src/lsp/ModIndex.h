@@ -41,7 +41,4 @@ private:
     std::vector<Script> scripts_;
 };
 
-// A path as the game compares paths: letters in lower case, `\` between the parts.
-std::string foldedPath(std::string_view path);
-
 } // namespace lsp

@@ -6,6 +6,7 @@
 #include "gsc/StockScriptTable.h"
 #include "lsp/CursorContext.h"
 #include "lsp/FileUri.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <map>
@@ -27,20 +28,12 @@ constexpr int kFunctionSymbol = 12;
 // More would only be filtered by the editor; the list then says it is incomplete.
 constexpr std::size_t kMostItems = 1000;
 
-// A path's byte as the game compares paths: letters in lower case, `/` as `\`.
-char folded(char c)
-{
-    if (c >= 'A' && c <= 'Z')
-        return static_cast<char>(c - 'A' + 'a');
-    return c == '/' ? '\\' : c;
-}
-
 bool startsWithFolded(std::string_view text, std::string_view prefix)
 {
     if (text.size() < prefix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (folded(text[i]) != folded(prefix[i]))
+        if (text::inScriptPath(text[i]) != text::inScriptPath(prefix[i]))
             return false;
     return true;
 }
@@ -168,7 +161,7 @@ Json ScriptQueries::completion(Place at)
     std::set<std::string> seen;
     bool incomplete = false;
     const auto add = [&](const std::string& label, int kind, const std::string& detail, const std::string& doc = {}) {
-        if (!seen.insert(foldedPath(label)).second)
+        if (!seen.insert(text::scriptPathKey(label)).second)
             return;
         if (items.size() >= kMostItems) {
             incomplete = true;
@@ -243,7 +236,7 @@ Json ScriptQueries::completion(Place at)
         std::map<std::string, std::vector<const gsc::BuiltinRow*>> byName;
         for (const gsc::BuiltinRow& row : gsc::builtinRows())
             if (document_.games.has(row.game) && startsWithFolded(row.name, context.typed))
-                byName[foldedPath(row.name)].push_back(&row);
+                byName[text::scriptPathKey(row.name)].push_back(&row);
         for (const auto& [name, rows] : byName)
             add(rows.front()->name, kFunctionItem, builtinText(rows));
         break;

@@ -6,9 +6,9 @@
 #include "mapscript/MapScriptFields.h"
 #include "mapscript/MapScriptReader.h"
 #include "mapscript/ScriptImport.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -23,7 +23,7 @@ bool endsWithArena(std::string_view name)
     if (name.size() < kArena.size())
         return false;
     return std::equal(kArena.begin(), kArena.end(), name.end() - kArena.size(),
-                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+                      [](char a, char b) { return a == text::lower(b); });
 }
 
 } // namespace

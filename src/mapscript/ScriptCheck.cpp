@@ -58,8 +58,9 @@ Problem onLine(const gsc::Diagnostic& d)
             "Line " + std::to_string(d.position.line) + ": " + d.message + ".", d.position.line};
 }
 
-// A field's text in quotes; a long one shows its start, so that a message stays a line, whatever was pasted.
-std::string quoted(std::string_view text)
+// A field's text in quotes as the window shows it, not escaped; a long one shows its start, cut at a
+// character, so that a message stays a line, whatever was pasted.
+std::string quotedShort(std::string_view text)
 {
     constexpr std::size_t kLongest = 40;
     std::string quoted = "\"";
@@ -89,8 +90,8 @@ std::string errorMessage(const NamedField& field, Place place, const gsc::Diagno
         wanted = "a closing quote";
     if (!wanted.empty() && place != Place::Inside)
         return std::string(field.name) + " needs " + wanted + (place == Place::End ? " at its end" : " at its start")
-               + ", like " + quoted(field.example) + ".";
-    return std::string(field.name) + ": " + d.message + "; write it like " + quoted(field.example) + ".";
+               + ", like " + quotedShort(field.example) + ".";
+    return std::string(field.name) + ": " + d.message + "; write it like " + quotedShort(field.example) + ".";
 }
 
 bool isNumber(std::string_view text)
@@ -112,7 +113,7 @@ bool isNumber(std::string_view text)
 }
 
 // The text of a field without the punctuation the form keeps in it.
-std::string_view bare(std::string_view text, std::string_view before, std::string_view after)
+std::string_view withoutPunctuation(std::string_view text, std::string_view before, std::string_view after)
 {
     if (text.starts_with(before))
         text.remove_prefix(before.size());
@@ -175,7 +176,7 @@ bool leftEmpty(const form::Row& row, const std::string& text)
     case form::Kind::Name:
     case form::Kind::Number:
     case form::Kind::Wait:
-        return bare(text, row.before, row.after).find_first_not_of(" \t") == std::string_view::npos;
+        return withoutPunctuation(text, row.before, row.after).find_first_not_of(" \t") == std::string_view::npos;
     default:
         return false;
     }
@@ -252,7 +253,7 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
             continue;
         std::string message = std::string(field->name) + ": " + d.message;
         if (kind == form::Kind::Name)
-            message += "; give its effect line the same name, like " + quoted(field->example);
+            message += "; give its effect line the same name, like " + quotedShort(field->example);
         else if (kind == form::Kind::Key)
             message += "; pick a key from the list";
         problems.push_back({d.severity == gsc::Severity::Error, field->field, message + ".", d.position.line});
@@ -263,11 +264,12 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
             continue;
         // In an opened file the punctuation around a value is the file's: the example is the value alone.
         const ComposedScript::FieldSpan* span = script.spanOf(row.field);
-        const std::string_view example = span && span->filesPunctuation ? bare(field->example, row.before, row.after)
-                                                                        : std::string_view(field->example);
-        problems.push_back(
-            {false, row.field,
-             std::string(field->name) + " is empty: its statement needs a value here, like " + quoted(example) + "."});
+        const std::string_view example = span && span->filesPunctuation
+                                             ? withoutPunctuation(field->example, row.before, row.after)
+                                             : std::string_view(field->example);
+        problems.push_back({false, row.field,
+                            std::string(field->name) + " is empty: its statement needs a value here, like "
+                                + quotedShort(example) + "."});
     }
     for (const Need& need : kNeeds)
         for (const form::Row& row : form::kRows) {
@@ -281,18 +283,19 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
             if (!empty && span && span->filesPunctuation)
                 continue;
             problems.push_back(
-                {false, row.field, std::string(field->name) + need.what + (empty ? "" : quoted(field->example) + ".")});
+                {false, row.field,
+                 std::string(field->name) + need.what + (empty ? "" : quotedShort(field->example) + ".")});
         }
     for (form::Statement loop : {form::Statement::Loop1, form::Statement::Loop2})
         for (const form::Row& row : form::kRows) {
             const NamedField* field = named(fields, row.field);
             if (!field || row.statement != loop || !isLoopNumber(row) || leftEmpty(row, record.*row.field))
                 continue;
-            const std::string_view number = bare(record.*row.field, row.before, row.after);
+            const std::string_view number = withoutPunctuation(record.*row.field, row.before, row.after);
             if (!isNumber(number))
                 problems.push_back({false, row.field,
-                                    std::string(field->name) + ": " + quoted(number)
-                                        + " is not a number; write it like " + quoted(field->example) + "."});
+                                    std::string(field->name) + ": " + quotedShort(number)
+                                        + " is not a number; write it like " + quotedShort(field->example) + "."});
         }
     // One problem a field is enough: a field the game refuses is not also warned about.
     std::vector<Problem> shown;

@@ -1,6 +1,7 @@
 #include "mapscript/ScriptDocument.h"
 
 #include "gsc/SourceEdits.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -19,7 +20,6 @@ constexpr std::size_t kReplaced = ~std::size_t(0);
 // What a statement of the form becomes.
 enum class Change { None, Replace, Remove, Insert };
 
-constexpr auto isBlank = gsc::SourceEdits::isBlank;
 constexpr auto lineStart = gsc::SourceEdits::lineStart;
 constexpr auto indentOf = gsc::SourceEdits::indentOf;
 constexpr auto lineEnd = gsc::SourceEdits::lineEnd;
@@ -28,7 +28,7 @@ constexpr auto restIsEmpty = gsc::SourceEdits::restIsEmpty;
 
 // The value as the file writes it: the field without the punctuation the form keeps around it, which
 // the file has already. A field that lacks it goes in whole.
-std::string_view bare(std::string_view text, std::string_view before, std::string_view after)
+std::string_view asWritten(std::string_view text, std::string_view before, std::string_view after)
 {
     if (text.size() >= before.size() + after.size() && text.starts_with(before) && text.ends_with(after))
         return text.substr(before.size(), text.size() - before.size() - after.size());
@@ -152,7 +152,7 @@ ComposedScript ScriptDocument::compose(const mymapgsc& record) const
                 const ScriptPlaces::FieldPlace* place = placeOf(row.field);
                 if (!place || record.*row.field == opened_.*row.field)
                     return;
-                std::string text(bare(record.*row.field, row.before, row.after));
+                std::string text(asWritten(record.*row.field, row.before, row.after));
                 const std::size_t length = text.size();
                 edits.push_back(
                     {place->span.begin, place->span.end, std::move(text), kReplaced, {{row.field, 0, length, true}}});
@@ -233,7 +233,7 @@ ScriptDocument::Edit ScriptDocument::insertion(const ComposedScript& composed, S
         }
     });
     std::size_t begin = lineStart(composed.text, first);
-    while (begin < first && isBlank(composed.text[begin]))
+    while (begin < first && text::isSpaceOrTab(composed.text[begin]))
         ++begin;
     const std::size_t end = std::min(composed.text.find("\r\n", last), composed.text.size());
     const std::string_view line = std::string_view(composed.text).substr(begin, end - begin);

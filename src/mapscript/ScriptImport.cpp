@@ -69,11 +69,6 @@ bool writesArguments(const Expression& call, std::size_t count)
                         [](const Expression* a) { return a->kind == ExpressionKind::Omitted; });
 }
 
-bool isLevelEffects(const Expression& e)
-{
-    return e.kind == ExpressionKind::Member && gsc::sameName(e.text, "_effect") && e.object->isIdentifier("level");
-}
-
 // A string's text as written between its quotes, escapes and all.
 std::string_view betweenQuotes(const Expression& string)
 {
@@ -244,7 +239,7 @@ bool ScriptImport::take(const Statement& statement, bool topLevel, bool soleBody
 bool ScriptImport::takeEffect(const Statement& s)
 {
     if (s.kind != StatementKind::Assignment || s.op != gsc::Symbol::Assign || s.target->kind != ExpressionKind::Index
-        || !isLevelEffects(*s.target->object) || !isBuiltInCall(s.expression, "loadfx")
+        || !s.target->object->isLevelEffects() || !isBuiltInCall(s.expression, "loadfx")
         || s.expression->arguments.size() != 1)
         return false;
     for (form::Statement effect : kEffects) {

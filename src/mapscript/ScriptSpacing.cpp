@@ -1,5 +1,7 @@
 #include "mapscript/ScriptSpacing.h"
 
+#include "text/Ascii.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -7,11 +9,6 @@
 namespace mapscript {
 
 namespace {
-
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
 
 bool isNameChar(char c)
 {
@@ -76,7 +73,7 @@ ScriptSpacing ScriptSpacing::of(std::string_view script)
                     ++i;
         } else if (c == '(') {
             std::size_t end = i;
-            while (end > lineStart && isBlank(script[end - 1]))
+            while (end > lineStart && text::isSpaceOrTab(script[end - 1]))
                 --end;
             std::size_t begin = end;
             while (begin > lineStart && isNameChar(script[begin - 1]))
@@ -86,9 +83,9 @@ ScriptSpacing ScriptSpacing::of(std::string_view script)
                 call.add(end < i);
         } else if (c == '=' && assigns(script, i)) {
             if (i > lineStart)
-                before.add(isBlank(script[i - 1]));
+                before.add(text::isSpaceOrTab(script[i - 1]));
             if (i + 1 < script.size() && script[i + 1] != '\n' && script[i + 1] != '\r')
-                after.add(isBlank(script[i + 1]));
+                after.add(text::isSpaceOrTab(script[i + 1]));
         }
     }
     ScriptSpacing spacing;
@@ -124,7 +121,7 @@ std::string ScriptSpacing::respace(std::string_view line, std::vector<ComposedSc
     for (std::size_t i = 0; i < line.size(); ++i) {
         if (line[i] == '(' && blankBeforeCall) {
             std::size_t end = i;
-            while (end > 0 && isBlank(line[end - 1]))
+            while (end > 0 && text::isSpaceOrTab(line[end - 1]))
                 --end;
             std::size_t begin = end;
             while (begin > 0 && isNameChar(line[begin - 1]))
@@ -133,10 +130,10 @@ std::string ScriptSpacing::respace(std::string_view line, std::vector<ComposedSc
                 want(end, i, blankBeforeCall);
         } else if (line[i] == '=' && owner[i] == kFixed && assigns(line, i)) {
             std::size_t begin = i;
-            while (begin > 0 && isBlank(line[begin - 1]))
+            while (begin > 0 && text::isSpaceOrTab(line[begin - 1]))
                 --begin;
             std::size_t end = i + 1;
-            while (end < line.size() && isBlank(line[end]))
+            while (end < line.size() && text::isSpaceOrTab(line[end]))
                 ++end;
             if (begin > 0)
                 want(begin, i, blankBeforeAssign);

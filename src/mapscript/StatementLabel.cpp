@@ -1,5 +1,7 @@
 #include "mapscript/StatementLabel.h"
 
+#include "text/Ascii.h"
+
 namespace mapscript {
 
 namespace {
@@ -35,17 +37,12 @@ constexpr KindLabel kKindLabels[] = {
 };
 // clang-format on
 
-bool isBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 // The expression as written, each run of blanks shown as one space, so the note stays on one line.
 std::string written(const Expression& e, std::string_view source)
 {
     std::string text;
     for (char c : source.substr(e.begin.offset, e.end - e.begin.offset)) {
-        if (!isBlank(c))
+        if (!text::isBlank(c))
             text += c;
         else if (text.empty() || text.back() != ' ')
             text += ' ';
