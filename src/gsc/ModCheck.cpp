@@ -38,8 +38,9 @@ std::string counted(int n)
 
 bool samePath(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return text::inScriptPath(x) == text::inScriptPath(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return text::inScriptPath(x) == text::inScriptPath(y);
+           });
 }
 
 // One number for all the ways of writing a path.

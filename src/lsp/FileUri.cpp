@@ -1,5 +1,7 @@
 #include "lsp/FileUri.h"
 
+#include "text/Ascii.h"
+
 namespace lsp {
 
 namespace fs = std::filesystem;
@@ -22,8 +24,7 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix)
     if (text.size() < prefix.size())
         return false;
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != prefix[i])
+        if (text::lower(text[i]) != prefix[i])
             return false;
     }
     return true;

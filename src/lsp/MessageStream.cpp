@@ -1,5 +1,7 @@
 #include "lsp/MessageStream.h"
 
+#include "text/Ascii.h"
+
 #include <algorithm>
 #include <charconv>
 
@@ -11,10 +13,8 @@ constexpr std::string_view kLengthName = "content-length";
 
 bool sameNameIgnoringCase(std::string_view a, std::string_view b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return text::lower(x) == text::lower(y); });
 }
 
 std::string_view trimmed(std::string_view text)
