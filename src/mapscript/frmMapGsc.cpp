@@ -747,25 +747,44 @@ void frmMapGsc::openFile(const QString& path)
     endReading();
     const QString name = QFileInfo(path).fileName();
     if (text->size() <= kReadBeside) {
-        opened(path, OpenedFile::read(*text, name.toStdString(), fixedTexts()), *text, charset);
+        opened(path, openingOf(*text, name.toStdString(), fixedTexts(), nullptr), *text, charset);
         return;
     }
     auto whole = std::make_shared<const std::string>(std::move(*text));
     stoppedNote_ = QStringLiteral("Open of %1 stopped: the form is as it was.").arg(name);
     startReading(QStringLiteral("Reading %1").arg(name), true);
-    reading_.start<OpenedFile::Read>(
+    reading_.start<Opening>(
         [whole, name = name.toStdString(), form = fixedTexts()](const shell::BackgroundWork::Cancelled& cancelled) {
-            return OpenedFile::read(*whole, name, form, &cancelled);
+            return openingOf(*whole, name, form, &cancelled);
         },
-        [this, path, whole, charset](OpenedFile::Read read) {
+        [this, path, whole, charset](Opening opening) {
             endReading();
             lblCheck->showNote(QString());
-            opened(path, std::move(read), *whole, charset);
+            opened(path, std::move(opening), *whole, charset);
         });
 }
 
-void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::string& text, files::Charset charset)
+frmMapGsc::Opening frmMapGsc::openingOf(const std::string& text, const std::string& name, const mymapgsc& form,
+                                        const std::atomic<bool>* stop)
 {
+    Opening opening{OpenedFile::read(text, name, form, stop)};
+    const auto stopped = [stop] { return stop && stop->load(); };
+    if (!std::holds_alternative<OpenedFile::Script>(opening.read) || stopped())
+        return opening;
+    opening.cod2 = Cod2Level::of(text);
+    // The script of the map's own name, or the one its call names.
+    opening.fxMap = effects::FxScript::mapOf(name);
+    if (stopped())
+        return opening;
+    if (!effects::FxScript::calledBy(text, opening.fxMap))
+        opening.fxMap = opening.cod2.map;
+    opening.callsFx = !stopped() && effects::FxScript::calledBy(text, opening.fxMap);
+    return opening;
+}
+
+void frmMapGsc::opened(const QString& path, Opening opening, const std::string& text, files::Charset charset)
+{
+    OpenedFile::Read& read = opening.read;
     // The arena window saves in the system's set alone: a file in another would change bytes it never showed.
     if (std::holds_alternative<OpenedFile::Arenas>(read) && charset != files::Charset::System) {
         shell::MessageBox::error(this, QStringLiteral("The file \"%1\" could not be opened: it is not in the system's "
@@ -775,7 +794,7 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
     }
     if (auto* script = std::get_if<OpenedFile::Script>(&read)) {
         // A level of its own: the effects of the last one go, and its effects script comes with it.
-        openEffectsScript(path, text);
+        openEffectsScript(path, opening.fxMap, opening.callsFx);
         if (mnuFxScript->isChecked())
             FormEffects::intoForm(levelEffects_.take(), script->record);
         // The file is the document from here on: Save keeps all of it, so it suggests the file itself.
@@ -786,7 +805,7 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
         // Before the Check Work that showing the script does, which checks it against its mod's scripts.
         lastScriptPath_ = QFileInfo(path).absoluteFilePath();
         known_.emplace(path, text, charset);
-        takeGameOf(text);
+        takeGameOf(text, opening.cod2);
         showScript(script->record);
         draft_.opened(fileLineName(path));
         showScriptState();
@@ -800,7 +819,7 @@ void frmMapGsc::opened(const QString& path, OpenedFile::Read read, const std::st
     }
 }
 
-void frmMapGsc::takeGameOf(const std::string& text)
+void frmMapGsc::takeGameOf(const std::string& text, const Cod2Level& level)
 {
     // A script that names another game than the chosen one is shown and checked for that game; one
     // that names none, or the chosen one, keeps the choice.
@@ -820,7 +839,6 @@ void frmMapGsc::takeGameOf(const std::string& text)
     }
     // The CoD2 rows show what the opened script holds, and Check Work puts their changes in place; a
     // row whose statement the script lacks is shown read only, as there is no place to put it.
-    const Cod2Level level = Cod2Level::of(text);
     const std::tuple<shell::FieldBox*, const std::string*, bool> rows[] = {
         {txtExpFogDensity, &level.density, level.hasFog},       {txtExpFogRed, &level.red, level.hasFog},
         {txtExpFogGreen, &level.green, level.hasFog},           {txtExpFogBlue, &level.blue, level.hasFog},
@@ -946,17 +964,12 @@ QString frmMapGsc::effectsScriptBeside(const QString& path) const
     return main.dir().filePath(wanted);
 }
 
-void frmMapGsc::openEffectsScript(const QString& path, const std::string& text)
+void frmMapGsc::openEffectsScript(const QString& path, const std::string& map, bool calls)
 {
     effects::LevelEffects& level = levelEffects_.take();
     level = {};
     fxDocument_.reset();
     fxPath_.clear();
-    // The script of the map's own name, or the one its call names.
-    std::string map = effects::FxScript::mapOf(QFileInfo(path).fileName().toStdString());
-    if (!effects::FxScript::calledBy(text, map))
-        map = Cod2Level::of(text).map;
-    const bool calls = effects::FxScript::calledBy(text, map);
     mnuFxScript->setChecked(calls);
     if (!calls) {
         emit levelEffectsChanged();

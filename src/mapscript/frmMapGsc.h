@@ -94,8 +94,9 @@ private:
     void mnuFxScript_Click();
     // Save with Effects Script on: the level's effects script beside the main script at `path`.
     bool saveEffectsScript(const QString& path);
-    // Open of a main script that calls its effects script: that script, beside it, read in place.
-    void openEffectsScript(const QString& path, const std::string& text);
+    // Open of a main script that calls the effects script of `map` (`calls`): that script, beside it,
+    // read in place.
+    void openEffectsScript(const QString& path, const std::string& map, bool calls);
     // The problems of the effects script Save would write, each named with its line there.
     void checkEffectsScript(std::vector<CheckLine::Mark>& marks) const;
     // Where the effects script of the main script at `path` is: beside it, its name in any letter case.
@@ -130,15 +131,26 @@ private:
     void setGame(gsc::Game game, const QString& why);
     // The CoD2 rows as they stand.
     Cod2Level cod2Level() const;
-    // Takes the game an opened script's own lines name, and its CoD2 rows.
-    void takeGameOf(const std::string& text);
+    // Takes the game an opened script's own lines name, and its CoD2 rows `level`.
+    void takeGameOf(const std::string& text, const Cod2Level& level);
     // Puts a script's editable fields into the form, then does what Check Work does.
     void showScript(const mymapgsc& record);
     void makeCheckLine();
     // Reads the script as the game does and marks the fields that hold its problems.
     void checkScript(const mymapgsc& record, const ComposedScript& script);
+    // What Open reads of a file, beside the window when the file is large: its kind and fields, and
+    // what a level's main script holds beyond the form (its CoD2 rows, the effects script it calls).
+    // Each is a whole reading of the script, which would hold the window for seconds on a large one.
+    struct Opening {
+        OpenedFile::Read read;
+        Cod2Level cod2;
+        std::string fxMap;
+        bool callsFx = false;
+    };
+    static Opening openingOf(const std::string& text, const std::string& name, const mymapgsc& form,
+                             const std::atomic<bool>* stop);
     // What Open does with what it read of the file at `path`, whose text is `text`.
-    void opened(const QString& path, OpenedFile::Read read, const std::string& text, files::Charset charset);
+    void opened(const QString& path, Opening opening, const std::string& text, files::Charset charset);
     // Shows that a read runs beside the window, with the way to stop it; while Open reads, nothing in
     // the form can be changed or opened or saved, since the file's fields will take the form's place.
     void startReading(const QString& note, bool lockForm);
