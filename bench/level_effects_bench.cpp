@@ -106,7 +106,7 @@ int main(int argc, char* argv[])
     {
         std::vector<double> read, compose, check;
         for (int r = 0; r < kRounds; ++r) {
-            std::variant<effects::FxDocument, effects::FxScript::Refusal> opened{effects::FxScript::Refusal{}};
+            std::variant<effects::FxDocument, diagnostic::Diagnostic> opened{diagnostic::Diagnostic{}};
             read.push_back(timed([&] { opened = effects::FxScript::read(fxText); }));
             const effects::FxDocument& document = std::get<effects::FxDocument>(opened);
             effects::LevelEffects edited = document.opened();

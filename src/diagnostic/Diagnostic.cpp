@@ -36,4 +36,10 @@ std::string_view nameOf(Code code)
     return "unknown";
 }
 
+std::string atLineAndColumn(const Diagnostic& d)
+{
+    return "line " + std::to_string(d.position.line) + ", column " + std::to_string(d.position.column) + ": "
+           + d.message;
+}
+
 } // namespace diagnostic

@@ -63,4 +63,7 @@ struct Diagnostic {
     std::string file{};
 };
 
+// The problem as a window's message tells it: "line 12, column 5: <message>".
+std::string atLineAndColumn(const Diagnostic& d);
+
 } // namespace diagnostic

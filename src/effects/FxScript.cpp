@@ -156,17 +156,22 @@ bool FxScript::calledBy(std::string_view mainScript, std::string_view map)
     return called;
 }
 
-std::variant<FxDocument, FxScript::Refusal> FxScript::read(std::string_view text)
+std::string FxScript::refusalText(const diagnostic::Diagnostic& refused)
 {
-    const gsc::ParseResult parsed = gsc::Parser::parse(text);
-    if (!parsed.errors.empty()) {
-        const gsc::Diagnostic& first = parsed.errors.front();
-        return Refusal{"line " + std::to_string(first.position.line) + ", column "
-                       + std::to_string(first.position.column) + ": " + first.message};
-    }
+    return refused.code == diagnostic::Code::Syntax || refused.code == diagnostic::Code::TooManyErrors
+               ? diagnostic::atLineAndColumn(refused)
+               : refused.message;
+}
+
+std::variant<FxDocument, diagnostic::Diagnostic> FxScript::read(std::string_view text)
+{
+    gsc::ParseResult parsed = gsc::Parser::parse(text);
+    if (!parsed.errors.empty())
+        return std::move(parsed.errors.front());
     const gsc::Function* main = parsed.script.function("main");
     if (!main)
-        return Refusal{"it holds no main() function"};
+        return diagnostic::Diagnostic{diagnostic::Severity::Error, {}, "it holds no main() function", {}, {},
+                                      diagnostic::Code::NoMain};
 
     LevelEffects effects;
     FxDocument::Places places;

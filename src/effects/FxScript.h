@@ -2,6 +2,7 @@
 // back, and the main script's call of it.
 #pragma once
 
+#include "diagnostic/Diagnostic.h"
 #include "effects/FxDocument.h"
 #include "effects/LevelEffects.h"
 
@@ -34,15 +35,14 @@ public:
     // with either slash; false for a script that does not read.
     static bool calledBy(std::string_view mainScript, std::string_view map);
 
-    struct Refusal {
-        // "line 12, column 5: <the script reader's message>" or "it holds no main() function".
-        std::string reason;
-    };
     // Reads an effects script: each `level._effect["alias"] = loadfx("path");` is a load, each plain
     // call of loopfx or oneshotfx (any script path) with an alias and up to three values more a
     // placement, and each soundfx or exploderfx call is kept as written; every other statement,
-    // comment and function stays in the file as it is.
-    static std::variant<FxDocument, Refusal> read(std::string_view text);
+    // comment and function stays in the file as it is. A script the reader refuses is refused with its
+    // first error, one without main() with a NoMain diagnostic.
+    static std::variant<FxDocument, diagnostic::Diagnostic> read(std::string_view text);
+    // Why the script was refused, in the words of a window's message.
+    static std::string refusalText(const diagnostic::Diagnostic& refused);
 };
 
 } // namespace effects

@@ -58,8 +58,7 @@ std::string OpenedFile::refusalText(const diagnostic::Diagnostic& refused)
     case diagnostic::Code::NoMain:
         return "it is not a map script the game can read: " + refused.message;
     default:
-        return "it is not a map script the game can read: " + line + ", column "
-               + std::to_string(refused.position.column) + ": " + refused.message;
+        return "it is not a map script the game can read: " + diagnostic::atLineAndColumn(refused);
     }
 }
 

@@ -983,16 +983,22 @@ void frmMapGsc::openEffectsScript(const QString& path, const std::string& map, b
     if (QFileInfo(fxPath).isFile())
         fxText = shell::UserFile::load(this, fxPath);
     auto read = fxText ? effects::FxScript::read(*fxText)
-                       : std::variant<effects::FxDocument, effects::FxScript::Refusal>(
-                           effects::FxScript::Refusal{"there is no such file beside it"});
-    if (auto* refused = std::get_if<effects::FxScript::Refusal>(&read)) {
+                       : std::variant<effects::FxDocument, diagnostic::Diagnostic>(
+                           diagnostic::Diagnostic{diagnostic::Severity::Error,
+                                                  {},
+                                                  "there is no such file beside it",
+                                                  {},
+                                                  {},
+                                                  diagnostic::Code::Unreadable});
+    if (auto* refused = std::get_if<diagnostic::Diagnostic>(&read)) {
         // Save must not write over a file it could not show.
         mnuFxScript->setChecked(false);
         shell::MessageBox::note(this,
                                 QStringLiteral("The effects script \"%1\" that the map calls could not be read: %2. "
                                                "The form shows the main script alone, and Save leaves the "
                                                "effects script as it is.")
-                                    .arg(QDir::toNativeSeparators(fxPath), QString::fromStdString(refused->reason)));
+                                    .arg(QDir::toNativeSeparators(fxPath),
+                                         QString::fromStdString(effects::FxScript::refusalText(*refused))));
     } else {
         fxDocument_ = std::move(std::get<effects::FxDocument>(read));
         fxPath_ = QFileInfo(fxPath).absoluteFilePath();

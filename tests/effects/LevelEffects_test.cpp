@@ -131,7 +131,7 @@ TEST(FxScript, PathsAndCallsOfTheMapsEffectsScript)
 FxDocument dunes()
 {
     auto read = FxScript::read(examples::dunesEffectsScript());
-    EXPECT_TRUE(std::holds_alternative<FxDocument>(read)) << std::get<FxScript::Refusal>(read).reason;
+    EXPECT_TRUE(std::holds_alternative<FxDocument>(read)) << std::get<diagnostic::Diagnostic>(read).message;
     return std::get<FxDocument>(std::move(read));
 }
 
@@ -151,8 +151,10 @@ TEST(FxScript, ReadsEveryLoadAndPlacementAsWrittenAndKeepsSoundsAndExploders)
     EXPECT_EQ(level.kept, (std::vector<std::string>{"maps\\mp\\_fx::soundfx(\"wind_loop\", (2000,700,60));",
                                                     "maps\\mp\\_fx::exploderfx(3, \"smoke\", (12,12,12));"}));
 
-    EXPECT_EQ(std::get<FxScript::Refusal>(FxScript::read("place()\n{\n}\n")).reason, "it holds no main() function");
-    EXPECT_EQ(std::get<FxScript::Refusal>(FxScript::read("main()\n{\n\tloopfx(\"a\";\n}\n")).reason.substr(0, 17),
+    EXPECT_EQ(FxScript::refusalText(std::get<diagnostic::Diagnostic>(FxScript::read("place()\n{\n}\n"))),
+              "it holds no main() function");
+    EXPECT_EQ(FxScript::refusalText(std::get<diagnostic::Diagnostic>(FxScript::read("main()\n{\n\tloopfx(\"a\";\n}\n")))
+                  .substr(0, 17),
               "line 3, column 12");
 }
 
