@@ -57,29 +57,6 @@ struct Expression {
     const Expression* right = nullptr;
     NodeList<Expression> arguments;
 
-    // Made by clear(): made whole, the node is zeroed by a string instruction whose start-up costs more
-    // than the rest, for every node of a tree.
-    Expression() { clear(); }
-
-    // As new. Field by field, for the same reason.
-    void clear()
-    {
-        kind = ExpressionKind::Identifier;
-        thread = false;
-        op = Symbol::None;
-        begin = {};
-        end = 0;
-        text = {};
-        value = {};
-        path = {};
-        object = nullptr;
-        index = nullptr;
-        pointer = nullptr;
-        left = nullptr;
-        right = nullptr;
-        arguments = {};
-    }
-
     // An integer or float, or one of them with a minus before it.
     bool isNumber() const;
     // A call of the function named `name`, any letter case, from any script.

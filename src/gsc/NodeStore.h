@@ -1,10 +1,12 @@
 // Where a script keeps nodes of one kind: in large blocks, so that making one is cheap and none moves.
-// A node has clear(), which makes it as new.
+// A node is made by its fields' own initializers, and made again the same way: no field can keep what
+// it held before.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -46,13 +48,15 @@ public:
         if (next_ == end_) [[unlikely]]
             nextBlock();
         Node* node = next_++;
-        // A node made before and released holds what it held then; clearing it keeps its list's room.
-        // A node never made is made in place: its block's memory is touched first here, not when the
-        // block is taken.
+        // Default-made, not value-made: value-making zeroes the whole node first, by a string instruction
+        // whose start-up costs more than the rest, for every node of a tree; made whole from a blank one,
+        // its fields are written twice. A node never made is made in place: its block's memory is
+        // touched first here, not when the block is taken.
         if (node < made_) {
-            node->clear();
+            std::destroy_at(node);
+            ::new (static_cast<void*>(node)) Node;
         } else {
-            std::construct_at(node);
+            ::new (static_cast<void*>(node)) Node;
             made_ = next_;
             ++blocks_[block_].made;
         }

@@ -48,24 +48,6 @@ struct Statement {
     const Statement* body = nullptr;
     const Statement* otherwise = nullptr;
     NodeList<Statement> statements;
-
-    // Made and made again as an expression is, field by field.
-    Statement() { clear(); }
-    void clear()
-    {
-        kind = StatementKind::Empty;
-        op = Symbol::None;
-        begin = {};
-        end = 0;
-        text = {};
-        target = nullptr;
-        expression = nullptr;
-        init = nullptr;
-        step = nullptr;
-        body = nullptr;
-        otherwise = nullptr;
-        statements = {};
-    }
 };
 
 } // namespace gsc

@@ -112,6 +112,53 @@ TEST(GscReadingWithoutTree, HandsOnEveryStatementOnceAndReportsTheSameErrors)
     }
 }
 
+// Every field of an expression, and of those it holds.
+std::string describe(const gsc::Expression* e)
+{
+    if (!e)
+        return "-";
+    std::string d = "(" + std::to_string(static_cast<int>(e->kind)) + " " + std::to_string(static_cast<int>(e->op))
+                    + (e->thread ? " thread " : " ") + std::to_string(e->begin.offset) + "-" + std::to_string(e->end)
+                    + " " + std::string(e->text) + "|" + std::string(e->value) + "|" + std::string(e->path);
+    for (const gsc::Expression* inner : {e->object, e->index, e->pointer, e->left, e->right})
+        d += " " + describe(inner);
+    d += " [";
+    for (const gsc::Expression* argument : e->arguments)
+        d += describe(argument);
+    return d + "])";
+}
+
+// Every field of a statement but its blocks, which a reading without its tree hands on apart.
+std::string describe(const Statement& s)
+{
+    return std::to_string(static_cast<int>(s.kind)) + " " + std::to_string(static_cast<int>(s.op)) + " "
+           + std::to_string(s.begin.offset) + "-" + std::to_string(s.end) + " " + std::string(s.text) + " "
+           + describe(s.target) + " " + describe(s.expression) + " " + (s.init ? describe(*s.init) : "-") + " "
+           + (s.step ? describe(*s.step) : "-");
+}
+
+// Each statement handed on is made in the nodes of the one before: none keeps anything of what they held.
+TEST(GscReadingWithoutTree, ANodeMadeAgainHoldsNothingOfItsLastUse)
+{
+    const std::string source = inMain(
+        "\tf(-a + b.c[d], thread g(, %anim), [[p]](1), (1, 2, 3), e ? \"s\\\"\" : &\"L\", maps\\mp\\_fx::h);\n"
+        "\twait -1;\n\tx = 2;\n\ty += 3;\n\tz++;\n\tfor (i = 0; i < 3; i++) ;\n\treturn;");
+    const ParseResult tree = Parser::parse(source);
+    ASSERT_TRUE(tree.errors.empty());
+    ASSERT_EQ(tree.script.functions.size(), 1u);
+    std::vector<std::string> expected;
+    for (const Statement* s : tree.script.functions[0].body->statements)
+        expected.push_back(describe(*s));
+
+    struct Describer : gsc::ScriptSink {
+        void statement(const Statement& s) override { seen.push_back(describe(s)); }
+        void function(const Function&) override {}
+        std::vector<std::string> seen;
+    } streamed;
+    Parser::parse(source, streamed);
+    EXPECT_EQ(streamed.seen, expected);
+}
+
 // The nodes of a statement handed on make the next one: a hundred times the statements, no more memory.
 TEST(GscReadingWithoutTree, HoldsNoMoreForMoreStatements)
 {
