@@ -168,7 +168,7 @@ constexpr std::array<std::uint32_t, kLongestKeyword + 1> kKeywordFirstLetters = 
     return letters;
 }();
 
-[[gnu::always_inline]] inline Symbol keywordOf(std::string_view name)
+Symbol keywordOf(std::string_view name)
 {
     // `| 0x20` lowers a letter; `_` and digits land past 'z', on a bit no keyword sets.
     const unsigned letter = (static_cast<unsigned char>(name[0]) | 0x20u) - 'a';
@@ -230,8 +230,8 @@ void Lexer::cut(TokenKind kind, std::size_t length, TokenProblem problem, Symbol
     offset_ += length;
 }
 
-// Inline: it runs before every token. Comments are skipped out of line, in cutOther().
-[[gnu::always_inline]] inline void Lexer::skipBlanks()
+// Past the blanks before a token; comments are passed in cutOther().
+void Lexer::skipBlanks()
 {
     const std::size_t size = source_.size();
     const char* const bytes = source_.data();
@@ -371,9 +371,8 @@ Token Lexer::next()
     return token;
 }
 
-// A name, a keyword or a script's path, which begins here with a letter. Out of line: cut in next(),
-// it takes so many registers that next() saves them for every token.
-[[gnu::noinline]] void Lexer::cutName()
+// A name, a keyword or a script's path, which begins here with a letter.
+void Lexer::cutName()
 {
     const char* const bytes = source_.data();
     const std::size_t size = source_.size();
@@ -385,8 +384,8 @@ Token Lexer::next()
     cut(TokenKind::Identifier, length, TokenProblem::None, keywordOf(std::string_view(bytes + at, length)));
 }
 
-// A script's path, `maps\mp\_fx`, whose first name ends at `end`. Out of line, as few names are paths.
-[[gnu::noinline]] void Lexer::cutPath(std::size_t end)
+// A script's path, `maps\mp\_fx`, whose first name ends at `end`.
+void Lexer::cutPath(std::size_t end)
 {
     const char* const bytes = source_.data();
     const std::size_t size = source_.size();
@@ -397,7 +396,7 @@ Token Lexer::next()
 
 // The one-byte punctuation most of a script's punctuation is: cut at once, and true; false for any
 // other byte.
-[[gnu::always_inline]] inline bool Lexer::cutAlone()
+bool Lexer::cutAlone()
 {
     const char c = offset_ < source_.size() ? source_[offset_] : '\0';
     const Symbol alone = kAlone[static_cast<unsigned char>(c)];
@@ -407,8 +406,7 @@ Token Lexer::next()
     return true;
 }
 
-// Every token passes here. It calls another function only as its last step, so that it saves next to
-// no registers.
+// Every token passes here.
 void Lexer::next(Token& into)
 {
     into_ = &into;
@@ -441,7 +439,7 @@ void Lexer::cutString(std::size_t quote, TokenKind kind)
 
 // Comments, the end, numbers, strings, the # words, developer blocks and the punctuation of more than
 // one byte.
-[[gnu::noinline]] void Lexer::cutOther()
+void Lexer::cutOther()
 {
     if (atComment()) {
         do {
