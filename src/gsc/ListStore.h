@@ -29,10 +29,7 @@ public:
         if (blocks_.empty() || used_ + size > blocks_[block_].size) [[unlikely]]
             makeRoom(size);
         const Node** list = blocks_[block_].nodes.get() + used_;
-        // Copied one by one: most lists hold one to three nodes, fewer than a call of memmove costs.
-        const Node* const* nodes = pending.data() + from;
-        for (std::size_t i = 0; i < size; ++i)
-            list[i] = nodes[i];
+        std::copy_n(pending.data() + from, size, list);
         used_ += size;
         pending.resize(from);
         return {list, size};
