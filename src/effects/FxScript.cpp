@@ -142,10 +142,12 @@ std::string FxScript::mapOf(std::string_view fileName)
 
 bool FxScript::calledBy(std::string_view mainScript, std::string_view map)
 {
-    if (map.empty())
-        return false;
-    const gsc::ParseResult read = gsc::Parser::parse(mainScript);
-    if (!read.errors.empty())
+    return !map.empty() && calledBy(gsc::Parser::parse(mainScript), map);
+}
+
+bool FxScript::calledBy(const gsc::ParseResult& read, std::string_view map)
+{
+    if (map.empty() || !read.errors.empty())
         return false;
     const std::string wanted = text::scriptPathKey("maps\\mp\\" + std::string(map) + "_fx");
     bool called = false;

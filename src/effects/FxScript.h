@@ -5,6 +5,7 @@
 #include "diagnostic/Diagnostic.h"
 #include "effects/FxDocument.h"
 #include "effects/LevelEffects.h"
+#include "gsc/ParseResult.h"
 
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ public:
     // Whether a main script calls its effects script, `maps\mp\<map>_fx::main()`, in any letter case and
     // with either slash; false for a script that does not read.
     static bool calledBy(std::string_view mainScript, std::string_view map);
+    // The same of a main script already read.
+    static bool calledBy(const gsc::ParseResult& mainScript, std::string_view map);
 
     // Reads an effects script: each `level._effect["alias"] = loadfx("path");` is a load, each plain
     // call of loopfx or oneshotfx (any script path) with an alias and up to three values more a

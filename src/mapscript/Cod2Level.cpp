@@ -77,10 +77,9 @@ struct Places {
     std::optional<Range> map;
 };
 
-Places placesIn(std::string_view source)
+Places placesIn(std::string_view source, const gsc::ParseResult& read)
 {
     Places places;
-    const gsc::ParseResult read = gsc::Parser::parse(source);
     std::vector<const gsc::Statement*> statements;
     std::vector<const gsc::Expression*> expressions;
     const auto see = [&](const gsc::Expression& e) {
@@ -115,8 +114,13 @@ Places placesIn(std::string_view source)
 
 Cod2Level Cod2Level::of(std::string_view source)
 {
+    return of(source, gsc::Parser::parse(source));
+}
+
+Cod2Level Cod2Level::of(std::string_view source, const gsc::ParseResult& read)
+{
     Cod2Level level;
-    const Places places = placesIn(source);
+    const Places places = placesIn(source, read);
     const auto text = [source](Places::Range r) { return std::string(source.substr(r.begin, r.end - r.begin)); };
     if (places.fog) {
         std::string* parts[] = {&level.density, &level.red, &level.green, &level.blue, &level.transition};
@@ -132,7 +136,7 @@ Cod2Level Cod2Level::of(std::string_view source)
 
 void Cod2Level::putInto(ComposedScript& script) const
 {
-    const Places places = placesIn(script.text);
+    const Places places = placesIn(script.text, gsc::Parser::parse(script.text));
     struct Edit {
         Places::Range range;
         const std::string* text;

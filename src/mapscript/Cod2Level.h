@@ -2,6 +2,7 @@
 // effects script called first, and CoD2's own teams and soldier types.
 #pragma once
 
+#include "gsc/ParseResult.h"
 #include "mapscript/mymapgsc.h"
 
 #include <initializer_list>
@@ -33,6 +34,8 @@ struct Cod2Level {
     // What an opened script's own statements hold of these: its setExpFog call's arguments (each but
     // the last with its comma) and the map of the `_fx` script it calls; the rest as a new level has it.
     static Cod2Level of(std::string_view script);
+    // The same of a script already read from `script`.
+    static Cod2Level of(std::string_view script, const gsc::ParseResult& read);
     // Puts these values in place of those an opened script's text holds, each where the script writes
     // it; the places of the form's fields after a changed value move with it. A value the script has
     // no place for is left out.

@@ -767,18 +767,17 @@ void frmMapGsc::openFile(const QString& path)
 frmMapGsc::Opening frmMapGsc::openingOf(const std::string& text, const std::string& name, const mymapgsc& form,
                                         const std::atomic<bool>* stop)
 {
-    Opening opening{OpenedFile::read(text, name, form, stop)};
-    const auto stopped = [stop] { return stop && stop->load(); };
-    if (!std::holds_alternative<OpenedFile::Script>(opening.read) || stopped())
+    Opening opening;
+    opening.read = OpenedFile::read(text, name, form, stop);
+    if (!std::holds_alternative<OpenedFile::Script>(opening.read) || (stop && stop->load()))
         return opening;
-    opening.cod2 = Cod2Level::of(text);
+    const gsc::ParseResult read = gsc::Parser::parse(text);
+    opening.cod2 = Cod2Level::of(text, read);
     // The script of the map's own name, or the one its call names.
     opening.fxMap = effects::FxScript::mapOf(name);
-    if (stopped())
-        return opening;
-    if (!effects::FxScript::calledBy(text, opening.fxMap))
+    if (!effects::FxScript::calledBy(read, opening.fxMap))
         opening.fxMap = opening.cod2.map;
-    opening.callsFx = !stopped() && effects::FxScript::calledBy(text, opening.fxMap);
+    opening.callsFx = effects::FxScript::calledBy(read, opening.fxMap);
     return opening;
 }
 
