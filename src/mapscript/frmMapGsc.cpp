@@ -683,10 +683,8 @@ bool frmMapGsc::save()
     if (!saved || (ownScript && !saveEffectsScript(path)))
         return false;
     // Saved under another name, the new file is the document: the line under the form names it.
-    const QString openedName = QFileInfo(lastScriptPath_).fileName() + QStringLiteral(": ");
-    if (document_ && lblOpened->text().startsWith(openedName))
-        lblOpened->setText(QFileInfo(path).fileName() + QStringLiteral(": ")
-                           + lblOpened->text().mid(openedName.size()));
+    if (document_ && !documentNote_.isEmpty())
+        lblOpened->setText(QFileInfo(path).fileName() + QStringLiteral(": ") + documentNote_);
     lastScriptPath_ = QFileInfo(path).absoluteFilePath();
     draft_.saved(*draft_.lastComposed(), fileLineName(path));
     showScriptState();
@@ -800,7 +798,10 @@ void frmMapGsc::opened(const QString& path, Opening opening, const std::string& 
         document_ = std::move(script->document);
         documentCharset_ = charset;
         documentText_.clear();
-        lblOpened->setText(QString::fromStdString(script->note));
+        const QString note = QString::fromStdString(script->note);
+        const QString named = QFileInfo(path).fileName() + QStringLiteral(": ");
+        documentNote_ = note.startsWith(named) ? note.mid(named.size()) : QString();
+        lblOpened->setText(note);
         // Before the Check Work that showing the script does, which checks it against its mod's scripts.
         lastScriptPath_ = QFileInfo(path).absoluteFilePath();
         known_.emplace(path, text, charset);

@@ -174,6 +174,9 @@ private:
     std::optional<ScriptDocument> document_;
     // What the last Check Work composed of an opened file, which Save writes as it stands.
     std::string documentText_;
+    // What the line above the form says of the opened file after its name, kept for when Save gives
+    // the file another name.
+    QString documentNote_;
     // The map script last opened or saved, as this window read or wrote it.
     std::optional<files::KnownFile> known_;
     // The character set the opened file's bytes are in, in which Save writes it again.
