@@ -27,6 +27,7 @@ void usage(std::ostream& out)
 {
     out << "Usage: " << product::kProgram << " [FILE]\n"
         << "       " << product::kProgram << " --check [--game cod|uo|cod2] PATH...\n"
+        << "       " << product::kProgram << " --lsp\n"
         << "\n"
         << "With no option, opens the windows; a FILE (a map script or an arena file) opens as File > Open\n"
         << "opens it once the main window shows.\n"

@@ -677,10 +677,13 @@ bool frmMapGsc::save()
                                            : cod2Text_;
     if (ownScript)
         text = FormEffects::withCall(text, effectsMap(path));
+    // The effects script first: a main script saved without it would call what is not there.
+    if (ownScript && !saveEffectsScript(path))
+        return false;
     const bool saved = document_ ? shell::UserFile::save(this, path, text, files::TextFile::Ending::AsGiven, &known_,
                                                          documentCharset_)
                                  : shell::UserFile::save(this, path, text, files::TextFile::Ending::LineBreak, &known_);
-    if (!saved || (ownScript && !saveEffectsScript(path)))
+    if (!saved)
         return false;
     // Saved under another name, the new file is the document: the line under the form names it.
     if (document_ && !documentNote_.isEmpty())
@@ -970,6 +973,7 @@ void frmMapGsc::openEffectsScript(const QString& path, const std::string& map, b
     level = {};
     fxDocument_.reset();
     fxPath_.clear();
+    fxKnown_.reset();
     mnuFxScript->setChecked(calls);
     if (!calls) {
         emit levelEffectsChanged();
@@ -982,6 +986,8 @@ void frmMapGsc::openEffectsScript(const QString& path, const std::string& map, b
     std::optional<std::string> fxText;
     if (QFileInfo(fxPath).isFile())
         fxText = shell::UserFile::load(this, fxPath);
+    if (fxText)
+        fxKnown_.emplace(fxPath, *fxText);
     auto read = fxText ? effects::FxScript::read(*fxText)
                        : std::variant<effects::FxDocument, diagnostic::Diagnostic>(
                            diagnostic::Diagnostic{diagnostic::Severity::Error,
@@ -1017,8 +1023,28 @@ bool frmMapGsc::saveEffectsScript(const QString& path)
                                                             "with the level's effects?")
                                                  .arg(QDir::toNativeSeparators(fxPath))))
         return false;
+    if (fxKnown_ && fxKnown_->isAt(fxPath)) {
+        static const files::KnownFile::Words words{
+            QStringLiteral("the form and the level's effects"),
+            QStringLiteral("Replace writes the level's effects over it; the other program's changes are lost."),
+            QStringLiteral("Replace writes the level's effects into \"%1\", where the link leads; what that file "
+                           "holds now is lost."),
+            QStringLiteral("Replace writes the level's effects to it again."),
+            QStringLiteral("Replace writes the level's effects over it; all it holds now is lost."),
+        };
+        switch (shell::UserFile::beforeReplacing(this, *fxKnown_, words)) {
+        case shell::ReplaceQuestion::Answer::Replace:
+            break;
+        case shell::ReplaceQuestion::Answer::Reload:
+            if (known_)
+                openFile(known_->path());
+            return false;
+        case shell::ReplaceQuestion::Answer::Cancel:
+            return false;
+        }
+    }
     const std::string text = inPlace ? fxDocument_->compose(level) : effects::FxScript::compose(level);
-    if (!shell::UserFile::save(this, fxPath, text, files::TextFile::Ending::AsGiven))
+    if (!shell::UserFile::save(this, fxPath, text, files::TextFile::Ending::AsGiven, &fxKnown_))
         return false;
     // The file as saved is the one the next Save edits in place.
     auto read = effects::FxScript::read(text);

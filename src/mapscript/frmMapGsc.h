@@ -163,6 +163,8 @@ private:
     // The level's effects script as opened, or as last saved, which Save edits in place; none for a new one.
     std::optional<effects::FxDocument> fxDocument_;
     QString fxPath_;
+    // That effects script as this window last read or wrote it, so that Save sees another program's change.
+    std::optional<files::KnownFile> fxKnown_;
     // What the last Check Work composed of a new script whose effects go to their own script.
     std::string fxMainText_;
     // How many edits the level's effects window made: a change Save has not written, like a field's.

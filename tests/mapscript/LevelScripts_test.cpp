@@ -5,6 +5,7 @@
 #include "effects/frmFx.h"
 #include "shell/FileDialog.h"
 #include "shell/MessageBox.h"
+#include "shell/ReplaceQuestion.h"
 #include "shell/SaveQuestion.h"
 
 #include <QAbstractItemModel>
@@ -134,6 +135,37 @@ TEST_F(LevelScripts, TheOpenedPairSavedUnchangedIsTheSameBytes)
     save("mp_dunes.gsc");
     EXPECT_EQ(readFile(mapsMp("mp_dunes.gsc")).toStdString(), examples::dunesMainScript());
     EXPECT_EQ(readFile(mapsMp("mp_dunes_fx.gsc")).toStdString(), examples::dunesEffectsScript());
+}
+
+// An effects script another program changed since Open is not written over without asking: Cancel
+// leaves both files as they are, Replace writes both, and the main script is written last, once its
+// effects script is.
+TEST_F(LevelScripts, AnEffectsScriptChangedOutsideIsAskedAboutBeforeEitherFileIsWritten)
+{
+    openDunes();
+    const QByteArray edited = QByteArray::fromStdString(examples::dunesEffectsScript()) + "// by hand\r\n";
+    writeFile(mapsMp("mp_dunes_fx.gsc"), edited);
+    box("txtX")->setText(QStringLiteral("2028,"));
+    checkWork();
+
+    shell::ReplaceQuestion::setAnswer(shell::ReplaceQuestion::Answer::Cancel);
+    save("mp_dunes.gsc");
+    const QStringList asked = shell::ReplaceQuestion::takeAskedTexts();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].contains(QStringLiteral("mp_dunes_fx.gsc"))) << asked[0].toStdString();
+    EXPECT_EQ(readFile(mapsMp("mp_dunes_fx.gsc")), edited);
+    EXPECT_EQ(readFile(mapsMp("mp_dunes.gsc")).toStdString(), examples::dunesMainScript());
+
+    shell::ReplaceQuestion::setAnswer(shell::ReplaceQuestion::Answer::Replace);
+    save("mp_dunes.gsc");
+    shell::ReplaceQuestion::setAnswer(std::nullopt);
+    EXPECT_EQ(shell::ReplaceQuestion::takeAskedTexts().size(), 1);
+    EXPECT_TRUE(readFile(mapsMp("mp_dunes_fx.gsc")).contains("2028,"));
+    EXPECT_EQ(readFile(mapsMp("mp_dunes.gsc")).toStdString(), examples::dunesMainScript());
+
+    // Written by the tool, it is known again: the next Save asks nothing.
+    save("mp_dunes.gsc");
+    EXPECT_TRUE(shell::ReplaceQuestion::takeAskedTexts().isEmpty());
 }
 
 // A changed origin changes its own line, a removed placement its own statement, and the form's first
