@@ -5,6 +5,7 @@
 #include "gsc/Parser.h"
 #include "gsc/ScriptWarnings.h"
 #include "mapscript/MapGscForm.h"
+#include "text/Ascii.h"
 
 #include <algorithm>
 #include <string_view>
@@ -193,7 +194,7 @@ const NamedField* named(const std::vector<NamedField>& fields, ScriptCheck::Fiel
 
 std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScript& script,
                                      const std::vector<NamedField>& fields, const std::filesystem::path& file,
-                                     const std::atomic<bool>* stop, gsc::Game game)
+                                     const std::atomic<bool>* stop, gsc::Game game, const std::string& written)
 {
     const std::string_view text = script.text;
     const std::vector<Span> spans = spansOf(script, fields);
@@ -233,8 +234,8 @@ std::vector<Problem> ScriptCheck::of(const mymapgsc& record, const ComposedScrip
         // A box left empty in a built-in's statement is said below, in the box's own words.
         if (d.code == gsc::Code::BuiltinArguments && emptiedOnLine(d.position.line))
             continue;
-        // A box left empty in a built-in's statement is said below, in the box's own words.
-        if (d.code == gsc::Code::BuiltinArguments && emptiedOnLine(d.position.line))
+        if (d.code == gsc::Code::UnknownScript && !written.empty()
+            && text::scriptPathKey(d.found) == text::scriptPathKey(written))
             continue;
         if (!span) {
             problems.push_back(onLine(d));

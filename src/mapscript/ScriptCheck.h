@@ -43,10 +43,13 @@ public:
         const char* example;
     };
     // A check beside the window ends early, with an error saying so, once `stop` is set. The script is
-    // checked for `game`'s stock scripts and built-ins (all three games' for Any).
+    // checked for `game`'s stock scripts and built-ins (all three games' for Any). `written` is the path
+    // of a script Save writes beside this one (the level's effects script, `maps\mp\<map>_fx`): a call
+    // of it is not warned as naming no script.
     static std::vector<Problem> of(const mymapgsc& record, const ComposedScript& script,
                                    const std::vector<NamedField>& fields, const std::filesystem::path& file = {},
-                                   const std::atomic<bool>* stop = nullptr, gsc::Game game = gsc::Game::Any);
+                                   const std::atomic<bool>* stop = nullptr, gsc::Game game = gsc::Game::Any,
+                                   const std::string& written = {});
 };
 
 } // namespace mapscript

@@ -604,8 +604,11 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
     // A check still running is of fields as they stood before.
     reading_.cancel();
     endReading();
+    // The effects script Save writes beside it is no missing script.
+    const std::string written = mnuFxScript->isChecked() ? "maps\\mp\\" + effectsMap(lastScriptPath_) + "_fx"
+                                                         : std::string();
     if (script.text.size() <= kReadBeside) {
-        mark(ScriptCheck::of(record, script, named, opened, nullptr, game_));
+        mark(ScriptCheck::of(record, script, named, opened, nullptr, game_, written));
         return;
     }
     // The check reads copies: the fields may change meanwhile, as after any Check Work.
@@ -613,8 +616,8 @@ void frmMapGsc::checkScript(const mymapgsc& record, const ComposedScript& script
                                   "Press << Check Work >> to read it again.");
     startReading(QStringLiteral("Checking the script"), false);
     reading_.start<std::vector<ScriptCheck::Problem>>(
-        [record, script, named, opened, game = game_](const shell::BackgroundWork::Cancelled& cancelled) {
-            return ScriptCheck::of(record, script, named, opened, &cancelled, game);
+        [record, script, named, opened, game = game_, written](const shell::BackgroundWork::Cancelled& cancelled) {
+            return ScriptCheck::of(record, script, named, opened, &cancelled, game, written);
         },
         [this, mark](std::vector<ScriptCheck::Problem> problems) {
             endReading();

@@ -105,6 +105,13 @@ TEST_F(GameMenu, Cod2ComposesWhatACod2LevelHolds)
     EXPECT_FALSE(script.contains(QStringLiteral("variation")));
     EXPECT_FALSE(script.contains(QStringLiteral("layoutimage")));
     EXPECT_EQ(control<QLabel>(WindowId::MapGsc, "lblGame")->text(), QStringLiteral("For CoD2"));
+    // The effects script its call names is the one Save writes beside it: no missing script.
+    ASSERT_TRUE(entry("mnuFxScript")->isChecked());
+    auto* problems = control<QListWidget>(WindowId::MapGsc, "lstCheck");
+    ASSERT_GT(problems->count(), 0);
+    for (int i = 0; i < problems->count(); ++i)
+        EXPECT_FALSE(problems->item(i)->text().contains(QStringLiteral("mp_dunes_fx")))
+            << problems->item(i)->text().toStdString();
 
     entry("mnuGameCoD")->trigger();
     EXPECT_EQ(items("cboDivision"), divisions) << "CoD's own pick lists again";
