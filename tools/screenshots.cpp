@@ -2,6 +2,7 @@
 #include "app/TavrikApplication.h"
 #include "shell/FileDialog.h"
 #include "shell/PickList.h"
+#include "shell/SaveQuestion.h"
 
 #include <QAction>
 #include <QApplication>
@@ -187,8 +188,11 @@ int main(int argc, char* argv[])
         ok = save(choice, folder, "choice.png") && ok;
         choice->close();
     });
+    // The level's effects taken above are changes Open asks about first; the picture is of the choice.
+    shell::SaveQuestion::setAnswer(shell::SaveQuestion::Answer::Discard);
     shell::FileDialog::setNextFileName(arenas);
     control<QAction>(main, "mnuOpen")->trigger();
+    shell::SaveQuestion::setAnswer(std::nullopt);
 
     return ok ? 0 : 1;
 }
