@@ -1,8 +1,9 @@
 # Writes a C++ table from one of the facts lists in data/ (tab-separated, `#` lines are comments), run
 # by the build with the host's cmake, so that a cross-build makes its tables the same way:
-#   cmake -DKIND=stock-scripts|builtins -DIN=list.tsv -DOUT=table.cpp -P FactTable.cmake
+#   cmake -DKIND=stock-scripts|builtins|cod2-effect-paths -DIN=list.tsv -DOUT=table.cpp -P FactTable.cmake
 # stock-scripts: game, path as a call names it, functions as name/parameters.
 # builtins: game, name, forms (function, method or both), least and most arguments, files.
+# cod2-effect-paths: category, effect, path, loads (CoD2's alone, so no game).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -15,7 +16,32 @@ foreach(line IN LISTS lines)
   endif()
   string(REPLACE "\t" ";" cells "${line}")
   list(GET cells 0 game)
-  if(game STREQUAL "game")
+  if(game STREQUAL "game" OR game STREQUAL "category")
+    continue()
+  endif()
+  if(KIND STREQUAL "cod2-effect-paths")
+    list(LENGTH cells n)
+    if(NOT n EQUAL 4)
+      message(FATAL_ERROR "${IN}: a row without its four cells: ${line}")
+    endif()
+    list(GET cells 0 category)
+    list(GET cells 1 effect)
+    list(GET cells 2 path)
+    list(GET cells 3 loads)
+    if(NOT loads MATCHES "^[0-9]+$" OR path MATCHES "[\"\\\\]" OR effect MATCHES "[\"\\\\]")
+      message(FATAL_ERROR "${IN}: a row the table cannot hold: ${line}")
+    endif()
+    string(LENGTH "${category}" width)
+    math(EXPR pad "26 - ${width}")
+    string(REPEAT " " ${pad} categoryPad)
+    string(LENGTH "${effect}" width)
+    math(EXPR pad "42 - ${width}")
+    string(REPEAT " " ${pad} effectPad)
+    string(LENGTH "${path}" width)
+    math(EXPR pad "62 - ${width}")
+    string(REPEAT " " ${pad} pathPad)
+    string(APPEND rows "    {\"${category}\",${categoryPad} \"${effect}\",${effectPad} \"${path}\",${pathPad} ${loads}},\n")
+    math(EXPR count "${count} + 1")
     continue()
   endif()
   if(NOT game MATCHES "^(CoD|UO|CoD2)$")
@@ -86,6 +112,29 @@ static_assert(std::size(kRows) == ${count});
 static_assert(std::size(kRows) <= 0xFFFF, \"StockScripts numbers the rows in 16 bits\");
 
 std::span<const StockScriptRow> stockScriptRows()
+{
+    return kRows;
+}
+
+} // namespace gsc
+")
+elseif(KIND STREQUAL "cod2-effect-paths")
+  set(text "#include \"gsc/StockEffectPaths.h\"
+
+#include <iterator>
+
+namespace gsc {
+
+// Made by the build from data/${list}; not edited by hand.
+// clang-format off
+static constinit const StockEffectPath kRows[] = {
+    // category                    effect                                        path                                                              loads
+${rows}};
+// clang-format on
+
+static_assert(std::size(kRows) == ${count});
+
+std::span<const StockEffectPath> StockEffectPaths::rows()
 {
     return kRows;
 }
